@@ -1,0 +1,1 @@
+// Keeps a layer that has no sources yet a valid static library.

@@ -1,0 +1,375 @@
+#include "engine/core/Engine.h"
+
+#include <algorithm>
+#include <exception>
+
+#include "engine/core/Debug.h"
+#include "engine/core/Screen.h"
+#include "engine/core/Time.h"
+#include "engine/core/scene/GameObject.h"
+#include "engine/core/scene/Scene.h"
+#include "engine/core/scene/SceneManager.h"
+
+namespace engine {
+
+namespace {
+
+struct PhaseHandler {
+    int order;
+    uint64_t seq;
+    std::function<void()> fn;
+};
+
+struct Tracked {
+    Object* obj;
+    std::shared_ptr<LifeToken> life;
+    bool Alive() const { return life && life->alive; }
+};
+
+struct State {
+    std::vector<std::unique_ptr<GameObject>> objects;
+    std::vector<Component*> components;  // creation order; null where destroyed
+    size_t holes = 0;
+    std::vector<Tracked> pendingStart;
+    std::vector<Tracked> deferredAwake;
+    int constructionDepth = 0;
+    std::vector<Tracked> pendingDestroy;
+    std::vector<std::shared_ptr<detail::Runner>> routines;
+    std::vector<PhaseHandler> phases[static_cast<int>(Phase::Count)];
+    std::vector<std::function<void()>> resetHandlers;
+    uint64_t handlerSeq = 0;
+    bool inFrame = false;
+};
+
+State& S() {
+    static State s;
+    return s;
+}
+
+// No exception crosses the frame loop: a failing callback is logged and the frame goes on.
+template <class F>
+void Guarded(const char* what, const Object* obj, F&& f) {
+    try {
+        f();
+    } catch (const std::exception& e) {
+        Debug::LogError(std::string(what) + (obj ? " of \"" + obj->Name() + "\"" : std::string()) + " threw: " + e.what());
+    } catch (...) {
+        Debug::LogError(std::string(what) + " threw an unknown exception");
+    }
+}
+
+void RunPhase(Phase phase) {
+    auto handlers = S().phases[static_cast<int>(phase)];
+    for (auto& h : handlers) Guarded("engine phase handler", nullptr, h.fn);
+}
+
+}  // namespace
+
+void Engine::CompactComponents() {
+    auto& s = S();
+    if (s.holes == 0 || s.holes < s.components.size() / 2) return;
+    std::vector<Component*> kept;
+    kept.reserve(s.components.size() - s.holes);
+    for (auto* c : s.components)
+        if (c) kept.push_back(c);
+    s.components = std::move(kept);
+    s.holes = 0;
+    for (size_t i = 0; i < s.components.size(); ++i) s.components[i]->_registryIndex = i;
+}
+
+void Engine::Unregister(Component* c) {
+    auto& s = S();
+    if (c->_registryIndex < s.components.size() && s.components[c->_registryIndex] == c) {
+        s.components[c->_registryIndex] = nullptr;
+        ++s.holes;
+    }
+}
+
+void Engine::Free(GameObject* go) {
+    auto& objs = S().objects;
+    size_t i = go->_storageIndex;
+    if (i != objs.size() - 1) {
+        std::swap(objs[i], objs.back());
+        objs[i]->_storageIndex = i;
+    }
+    objs.pop_back();
+}
+
+namespace {
+void CollectSubtree(GameObject* go, std::vector<GameObject*>& out) {
+    out.push_back(go);
+    for (auto* child : go->GetTransform()->Children()) CollectSubtree(child->GetGameObject(), out);
+}
+
+}  // namespace
+
+Engine::ConstructionScope::ConstructionScope() { ++S().constructionDepth; }
+
+Engine::ConstructionScope::~ConstructionScope() {
+    auto& s = S();
+    if (--s.constructionDepth > 0) return;
+    while (!s.deferredAwake.empty()) {
+        auto list = std::move(s.deferredAwake);
+        s.deferredAwake.clear();
+        for (auto& t : list)
+            if (t.Alive()) Awaken(static_cast<Component*>(t.obj));
+    }
+}
+
+void Engine::AddPhaseHandler(Phase phase, std::function<void()> fn, int order) {
+    auto& list = S().phases[static_cast<int>(phase)];
+    list.push_back(PhaseHandler{order, ++S().handlerSeq, std::move(fn)});
+    std::stable_sort(list.begin(), list.end(), [](auto& a, auto& b) { return a.order < b.order; });
+}
+
+void Engine::AddResetHandler(std::function<void()> fn) { S().resetHandlers.push_back(std::move(fn)); }
+
+size_t Engine::ObjectCount() { return S().objects.size(); }
+size_t Engine::RoutineCount() {
+    size_t n = 0;
+    for (auto& r : S().routines)
+        if (!r->finished && !r->stopped) ++n;
+    return n;
+}
+bool Engine::InFrame() { return S().inFrame; }
+
+GameObject* Engine::Store(std::unique_ptr<GameObject> go) {
+    auto& objs = S().objects;
+    go->_storageIndex = objs.size();
+    objs.push_back(std::move(go));
+    return objs.back().get();
+}
+
+void Engine::RegisterComponent(Component* c) {
+    auto& s = S();
+    c->_registryIndex = s.components.size();
+    s.components.push_back(c);
+    if (!dynamic_cast<Transform*>(c)) s.pendingStart.push_back({c, c->Life()});
+}
+
+void Engine::Awaken(Component* c) {
+    auto& s = S();
+    if (c->_awoken || c->_destroying) return;
+    if (s.constructionDepth > 0) {
+        auto found = std::find_if(s.deferredAwake.begin(), s.deferredAwake.end(), [c](auto& t) { return t.obj == c; });
+        if (found == s.deferredAwake.end()) s.deferredAwake.push_back({c, c->Life()});
+        return;
+    }
+    if (!c->_gameObject->ActiveInHierarchy()) return;
+    auto life = c->Life();
+    c->_awoken = true;
+    Guarded("Awake", c->_gameObject, [&] { c->Awake(); });
+    if (!life->alive || c->_destroying) return;
+    if (c->_enabled && !c->_enableNotified && c->_gameObject->ActiveInHierarchy()) {
+        c->_enableNotified = true;
+        Guarded("OnEnable", c->_gameObject, [&] { c->OnEnable(); });
+    }
+}
+
+void Engine::MarkForDestroy(Object* obj) {
+    if (auto* go = dynamic_cast<GameObject*>(obj)) {
+        if (go->_destroying) return;
+        go->_destroying = true;
+    } else if (auto* c = dynamic_cast<Component*>(obj)) {
+        if (dynamic_cast<Transform*>(c)) {
+            Debug::LogError("a Transform cannot be destroyed; destroy its game object instead");
+            return;
+        }
+        if (c->_destroying) return;
+        c->_destroying = true;
+    }
+    S().pendingDestroy.push_back({obj, obj->Life()});
+}
+
+void Engine::DestroyNow(GameObject* go) {
+    if (!go || go->_tearingDown) return;
+    auto life = go->Life();
+    std::vector<GameObject*> subtree;
+    CollectSubtree(go, subtree);
+    for (auto* g : subtree) g->_tearingDown = true;
+    if (go->ActiveInHierarchy()) go->NotifyActivation(false);
+    for (auto* g : subtree) {
+        for (size_t i = 0; i < g->_components.size(); ++i) {
+            Component* c = g->_components[i].get();
+            StopRoutines(c);
+            c->_destroying = true;
+            if (c->_awoken) {
+                c->_awoken = false;
+                Guarded("OnDestroy", g, [&] { c->OnDestroy(); });
+            }
+            Unregister(c);
+        }
+    }
+    if (!life->alive) return;
+    Transform* t = go->GetTransform();
+    if (Transform* parent = t->Parent()) {
+        auto& siblings = parent->_children;
+        siblings.erase(std::find(siblings.begin(), siblings.end(), t));
+        t->_parent = nullptr;
+    } else if (go->GetScene()) {
+        go->GetScene()->RemoveRoot(t);
+    }
+    // Children first, so no freed parent is reachable from a live child.
+    for (auto it = subtree.rbegin(); it != subtree.rend(); ++it) {
+        for (auto& c : (*it)->_components) Unregister(c.get());
+        Free(*it);
+    }
+}
+
+void Engine::DestroyComponentNow(Component* c) {
+    if (!c || !c->_gameObject) return;
+    StopRoutines(c);
+    bool wasDestroying = c->_destroying;
+    c->_destroying = true;
+    if (c->_enableNotified) {
+        c->_enableNotified = false;
+        Guarded("OnDisable", c->_gameObject, [&] { c->OnDisable(); });
+    }
+    if (c->_awoken) {
+        c->_awoken = false;
+        Guarded("OnDestroy", c->_gameObject, [&] { c->OnDestroy(); });
+    }
+    (void)wasDestroying;
+    Unregister(c);
+    c->_gameObject->RemoveComponent(c);
+}
+
+void Engine::DestroyPending() {
+    auto& s = S();
+    while (!s.pendingDestroy.empty()) {
+        auto list = std::move(s.pendingDestroy);
+        s.pendingDestroy.clear();
+        for (auto& t : list) {
+            if (!t.Alive()) continue;
+            if (auto* go = dynamic_cast<GameObject*>(t.obj))
+                DestroyNow(go);
+            else if (auto* c = dynamic_cast<Component*>(t.obj))
+                DestroyComponentNow(c);
+        }
+    }
+}
+
+Coroutine Engine::StartRoutine(Component* host, Routine<> routine) {
+    if (!routine) return {};
+    if (!host || host->_destroying || !host->_gameObject || !host->_gameObject->ActiveInHierarchy()) {
+        Debug::LogWarning("a routine cannot start on an inactive or destroyed object" +
+                          (host && host->_gameObject ? " (\"" + host->_gameObject->Name() + "\")" : std::string()));
+        return {};
+    }
+    auto r = std::make_shared<detail::Runner>();
+    auto h = routine.Release();
+    h.promise().runner = r.get();
+    r->top = h;
+    r->leaf = h;
+    r->host = host;
+    r->hostLife = host->Life();
+    S().routines.push_back(r);
+    r->Resume();
+    return Coroutine(r);
+}
+
+void Engine::StopRoutines(Component* host) {
+    for (auto& r : S().routines)
+        if (r->host == host && !r->finished && !r->stopped) r->Stop();
+}
+
+void Engine::StepRoutines() {
+    auto& s = S();
+    size_t n = s.routines.size();
+    for (size_t i = 0; i < n; ++i) {
+        auto r = s.routines[i];
+        if (r->finished || r->stopped) continue;
+        if (!r->hostLife || !r->hostLife->alive) {
+            r->Stop();
+            continue;
+        }
+        if (r->WaitSatisfied()) r->Resume();
+    }
+    std::erase_if(s.routines, [](auto& r) { return r->finished || r->stopped; });
+}
+
+void Engine::RunStarts() {
+    auto& s = S();
+    if (s.pendingStart.empty()) return;
+    auto list = std::move(s.pendingStart);
+    s.pendingStart.clear();
+    std::vector<Tracked> waiting;
+    for (auto& t : list) {
+        if (!t.Alive()) continue;
+        auto* c = static_cast<Component*>(t.obj);
+        if (c->_started || c->_destroying) continue;
+        if (!c->_awoken || !c->IsActiveAndEnabled()) {
+            waiting.push_back(t);  // starts once it is first enabled
+            continue;
+        }
+        c->_started = true;
+        Guarded("Start", c->_gameObject, [&] { c->Start(); });
+    }
+    // Components created during Start wait for the next frame, as do disabled ones.
+    waiting.insert(waiting.end(), s.pendingStart.begin(), s.pendingStart.end());
+    s.pendingStart = std::move(waiting);
+}
+
+void Engine::RunUpdates(bool late) {
+    auto& s = S();
+    size_t n = s.components.size();
+    for (size_t i = 0; i < n && i < s.components.size(); ++i) {
+        Component* c = s.components[i];
+        if (!c || !c->_started || !c->IsActiveAndEnabled()) continue;
+        if (late)
+            Guarded("LateUpdate", c->_gameObject, [&] { c->LateUpdate(); });
+        else
+            Guarded("Update", c->_gameObject, [&] { c->Update(); });
+    }
+}
+
+void Engine::Step(float unscaledDt) {
+    auto& s = S();
+    s.inFrame = true;
+    Time::Advance(unscaledDt);
+    RunPhase(Phase::Input);
+    RunPhase(Phase::Physics);
+    RunPhase(Phase::PhysicsMessages);
+    SceneManager::Tick();
+    RunStarts();
+    RunPhase(Phase::Start);
+    RunUpdates(false);
+    RunPhase(Phase::Update);
+    StepRoutines();
+    RunPhase(Phase::Routines);
+    RunPhase(Phase::Tweens);
+    RunUpdates(true);
+    RunPhase(Phase::LateUpdate);
+    RunPhase(Phase::Animators);
+    RunPhase(Phase::Render);
+    DestroyPending();
+    CompactComponents();
+    s.inFrame = false;
+}
+
+void Engine::Reset() {
+    auto& s = S();
+    s.inFrame = false;
+    for (auto& r : s.routines) r->Stop();
+    SceneManager::DestroyAllSceneObjects();
+    DestroyPending();
+    while (!s.objects.empty()) {
+        GameObject* root = s.objects.back()->GetTransform()->Root()->GetGameObject();
+        DestroyNow(root);
+    }
+    SceneManager::ClearScenes();
+    for (auto& r : s.routines) r->Stop();
+    s.routines.clear();
+    s.components.clear();
+    s.holes = 0;
+    s.pendingStart.clear();
+    s.deferredAwake.clear();
+    s.pendingDestroy.clear();
+    s.constructionDepth = 0;
+    Time::Reset();
+    Application::ResetQuit();
+    Screen::Reset();
+    for (auto& fn : s.resetHandlers) Guarded("reset handler", nullptr, fn);
+}
+
+}  // namespace engine

@@ -1,0 +1,70 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "engine/core/Routine.h"
+
+namespace engine {
+
+class Component;
+class GameObject;
+class Scene;
+
+/// Frame phases in the order Step runs them.
+enum class Phase { Input, Physics, PhysicsMessages, Start, Update, Routines, Tweens, LateUpdate, Animators, Render, Count };
+
+/// The object world and the frame loop. One per process; tests call Reset between cases.
+class Engine {
+public:
+    /// Runs one frame of `unscaledDt` seconds: input, physics, messages, Start, Update, routines,
+    /// tweens, LateUpdate, animators, render, then deferred destruction.
+    static void Step(float unscaledDt);
+    /// Destroys every object and scene and clears time, routines and every registered module state.
+    static void Reset();
+
+    /// Adds work to a phase that core does not own (physics, rendering, the UI event system).
+    static void AddPhaseHandler(Phase phase, std::function<void()> fn, int order = 0);
+    /// Called by Reset, for modules that keep static state.
+    static void AddResetHandler(std::function<void()> fn);
+
+    /// Components created inside a construction scope get Awake/OnEnable when the outermost scope
+    /// ends, so builders can wire fields first (as loading a scene or a template does).
+    class ConstructionScope {
+    public:
+        ConstructionScope();
+        ~ConstructionScope();
+        ConstructionScope(const ConstructionScope&) = delete;
+        ConstructionScope& operator=(const ConstructionScope&) = delete;
+    };
+
+    static size_t ObjectCount();
+    static size_t RoutineCount();
+    static bool InFrame();
+
+private:
+    friend class GameObject;
+    friend class Component;
+    friend class Object;
+    friend class Transform;
+    friend class SceneManager;
+
+    static GameObject* Store(std::unique_ptr<GameObject> go);
+    static void RegisterComponent(Component* c);
+    static void Awaken(Component* c);
+    static void MarkForDestroy(Object* obj);
+    static void DestroyNow(GameObject* go);
+    static void DestroyComponentNow(Component* c);
+    static void DestroyPending();
+    static Coroutine StartRoutine(Component* host, Routine<> routine);
+    static void StopRoutines(Component* host);
+    static void StepRoutines();
+    static void RunStarts();
+    static void RunUpdates(bool late);
+    static void Unregister(Component* c);
+    static void Free(GameObject* go);
+    static void CompactComponents();
+};
+
+}  // namespace engine

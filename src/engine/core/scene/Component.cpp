@@ -1,0 +1,38 @@
+#include "engine/core/scene/Component.h"
+
+#include "engine/core/Engine.h"
+#include "engine/core/scene/GameObject.h"
+
+namespace engine {
+
+Component::~Component() = default;
+
+Transform* Component::GetTransform() const { return _gameObject ? _gameObject->GetTransform() : nullptr; }
+
+void Component::SetEnabled(bool enabled) {
+    if (_enabled == enabled) return;
+    _enabled = enabled;
+    if (!_awoken || !_gameObject || !_gameObject->ActiveInHierarchy()) return;
+    if (enabled && !_enableNotified) {
+        _enableNotified = true;
+        OnEnable();
+    } else if (!enabled && _enableNotified) {
+        _enableNotified = false;
+        OnDisable();
+    }
+}
+
+bool Component::IsActiveAndEnabled() const {
+    return _enabled && !_destroying && _gameObject && _gameObject->ActiveInHierarchy();
+}
+
+Coroutine Component::StartCoroutine(Routine<> routine) { return Engine::StartRoutine(this, std::move(routine)); }
+
+void Component::StopCoroutine(const Coroutine& c) {
+    auto r = c.Lock();
+    if (r && r->host == this) r->Stop();
+}
+
+void Component::StopAllCoroutines() { Engine::StopRoutines(this); }
+
+}  // namespace engine

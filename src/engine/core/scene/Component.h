@@ -1,0 +1,71 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/core/Object.h"
+#include "engine/core/Routine.h"
+
+namespace engine {
+
+class GameObject;
+class Transform;
+
+/// A behaviour attached to a game object. Lifecycle: Awake at creation (once its object is active),
+/// OnEnable, Start before the first Update, Update and LateUpdate every frame, OnDisable, OnDestroy.
+class Component : public Object {
+public:
+    ~Component() override;
+
+    GameObject* GetGameObject() const { return _gameObject; }
+    Transform* GetTransform() const;
+
+    bool Enabled() const { return _enabled; }
+    void SetEnabled(bool enabled);
+    /// Enabled and its object active in the hierarchy.
+    bool IsActiveAndEnabled() const;
+    bool IsDestroying() const { return _destroying; }
+
+    template <class T>
+    T* GetComponent() const;
+    template <class T>
+    T* GetComponentInChildren(bool includeInactive = false) const;
+    template <class T>
+    T* GetComponentInParent() const;
+    template <class T>
+    std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const;
+
+    /// Runs `routine` at once up to its first wait; it then advances once a frame after Update.
+    /// Returns an empty handle when the object is inactive.
+    Coroutine StartCoroutine(Routine<> routine);
+    template <class T>
+    Coroutine StartCoroutine(Routine<T> routine) {
+        return StartCoroutine(detail::Discard(std::move(routine)));
+    }
+    void StopCoroutine(const Coroutine& c);
+    void StopAllCoroutines();
+
+protected:
+    Component() = default;
+
+    virtual void Awake() {}
+    virtual void OnEnable() {}
+    virtual void Start() {}
+    virtual void Update() {}
+    virtual void LateUpdate() {}
+    virtual void OnDisable() {}
+    virtual void OnDestroy() {}
+
+private:
+    friend class GameObject;
+    friend class Engine;
+
+    GameObject* _gameObject = nullptr;
+    bool _enabled = true;
+    bool _awoken = false;
+    bool _started = false;
+    bool _enableNotified = false;  // OnEnable delivered and OnDisable not yet
+    bool _destroying = false;
+    size_t _registryIndex = 0;
+};
+
+}  // namespace engine

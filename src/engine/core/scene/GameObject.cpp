@@ -1,0 +1,104 @@
+#include "engine/core/scene/GameObject.h"
+
+#include <algorithm>
+
+#include "engine/core/Engine.h"
+#include "engine/core/scene/Scene.h"
+#include "engine/core/scene/SceneManager.h"
+#include "engine/core/ui/RectTransform.h"
+
+namespace engine {
+
+GameObject* GameObject::Create(std::string name, Transform* parent) { return CreateWith(std::move(name), parent, false); }
+
+GameObject* GameObject::CreateUI(std::string name, Transform* parent) { return CreateWith(std::move(name), parent, true); }
+
+GameObject* GameObject::CreateWith(std::string name, Transform* parent, bool rect) {
+    GameObject* go = Engine::Store(std::unique_ptr<GameObject>(new GameObject()));
+    go->_name = std::move(name);
+    std::unique_ptr<Transform> t = rect ? std::make_unique<RectTransform>() : std::make_unique<Transform>();
+    go->_transform = t.get();
+    t->_gameObject = go;
+    if (parent) {
+        go->_scene = parent->GetGameObject()->GetScene();
+        t->_parent = parent;
+        parent->_children.push_back(t.get());
+    } else {
+        go->_scene = SceneManager::SceneForNewObjects();
+        go->_scene->AddRoot(t.get());
+    }
+    go->Attach(std::move(t));
+    return go;
+}
+
+GameObject::~GameObject() = default;
+
+RectTransform* GameObject::GetRectTransform() const { return dynamic_cast<RectTransform*>(_transform); }
+
+bool GameObject::ActiveInHierarchy() const {
+    for (const Transform* t = _transform; t; t = t->Parent())
+        if (!t->GetGameObject()->_activeSelf) return false;
+    return true;
+}
+
+void GameObject::SetActive(bool active) {
+    if (_activeSelf == active) return;
+    bool was = ActiveInHierarchy();
+    _activeSelf = active;
+    PropagateActive(was);
+}
+
+void GameObject::SetLayer(int layer) {
+    if (_layer == layer) return;
+    _layer = layer;
+    if (OnLayerChanged) OnLayerChanged(this);
+}
+
+void GameObject::Attach(std::unique_ptr<Component> c) {
+    Component* raw = c.get();
+    raw->_gameObject = this;
+    _components.push_back(std::move(c));
+    Engine::RegisterComponent(raw);
+    Engine::Awaken(raw);
+}
+
+void GameObject::PropagateActive(bool wasActive) {
+    bool now = ActiveInHierarchy();
+    if (now != wasActive) NotifyActivation(now);
+}
+
+void GameObject::NotifyActivation(bool active) {
+    if (!_activeSelf) return;
+    auto life = Life();
+    // Index loop: Awake may add components.
+    for (size_t i = 0; i < _components.size(); ++i) {
+        Component* c = _components[i].get();
+        if (c->_destroying) continue;
+        if (active) {
+            if (!c->_awoken) {
+                Engine::Awaken(c);
+            } else if (c->_enabled && !c->_enableNotified) {
+                c->_enableNotified = true;
+                c->OnEnable();
+            }
+        } else {
+            if (c->_enableNotified) {
+                c->_enableNotified = false;
+                c->OnDisable();
+            }
+            Engine::StopRoutines(c);
+        }
+        if (!life->alive) return;
+    }
+    std::vector<Transform*> children = _transform->Children();
+    for (auto* child : children) child->GetGameObject()->NotifyActivation(active);
+}
+
+void GameObject::RemoveComponent(Component* c) {
+    auto it = std::find_if(_components.begin(), _components.end(), [c](auto& p) { return p.get() == c; });
+    if (it == _components.end()) return;
+    auto owned = std::move(*it);
+    _components.erase(it);
+}
+
+}  // namespace engine

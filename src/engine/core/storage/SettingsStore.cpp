@@ -1,0 +1,408 @@
+#include "engine/core/storage/SettingsStore.h"
+
+#include <sqlite3.h>
+#include <unistd.h>
+
+#include <charconv>
+#include <cstdio>
+#include <ctime>
+#include <set>
+#include <string_view>
+#include <system_error>
+
+#include "engine/core/Debug.h"
+#include "engine/core/storage/DataFolder.h"
+
+namespace engine {
+
+namespace {
+
+constexpr int kDefaultBusyTimeoutMs = 3000;
+constexpr const char* kFileName = "settings.db";
+
+struct Statements {
+    sqlite3_stmt* begin = nullptr;
+    sqlite3_stmt* commit = nullptr;
+    sqlite3_stmt* rollback = nullptr;
+    sqlite3_stmt* upsert = nullptr;
+    sqlite3_stmt* get = nullptr;
+    sqlite3_stmt* has = nullptr;
+    sqlite3_stmt* remove = nullptr;
+    sqlite3_stmt* removeAll = nullptr;
+    sqlite3_stmt* keys = nullptr;
+
+    void FinalizeAll() {
+        for (sqlite3_stmt** s : {&begin, &commit, &rollback, &upsert, &get, &has, &remove, &removeAll, &keys}) {
+            sqlite3_finalize(*s);
+            *s = nullptr;
+        }
+    }
+};
+
+sqlite3* g_db = nullptr;
+Statements g_stmts;
+std::filesystem::path g_file;
+pid_t g_ownerPid = 0;
+int g_busyTimeoutMs = kDefaultBusyTimeoutMs;
+std::set<int> g_reportedFailures;  // SQLite error codes already reported since the last successful write
+bool g_lazyOpenFailureReported = false;
+
+/// A key fit for one stderr line: control bytes escaped, long keys cut.
+std::string Printable(std::string_view key) {
+    std::string out;
+    for (unsigned char c : key.substr(0, 200)) {
+        if (c < 0x20 || c == 0x7f || c == '\\') {
+            char buf[8];
+            std::snprintf(buf, sizeof buf, "\\x%02x", c);
+            out += buf;
+        } else {
+            out += static_cast<char>(c);
+        }
+    }
+    if (key.size() > 200) out += "...";
+    return out;
+}
+
+void ReportFailure(const char* what, std::string_view key, int rc, const std::string& detail) {
+    if (!g_reportedFailures.insert(rc).second) return;
+    Debug::LogError("SettingsStore: " + std::string(what) + " of key \"" + Printable(key) +
+                    "\" failed: " + sqlite3_errstr(rc) + " (" + detail + ")");
+}
+
+/// A connection inherited through fork() belongs to the parent: forget it without closing (closing could
+/// checkpoint or delete the parent's WAL).
+void DropIfInherited() {
+    if (g_db != nullptr && g_ownerPid != ::getpid()) {
+        g_db = nullptr;
+        g_stmts = Statements{};
+        g_file.clear();
+    }
+}
+
+bool IsCorruptCode(int rc) { return (rc & 0xff) == SQLITE_NOTADB || (rc & 0xff) == SQLITE_CORRUPT; }
+
+enum class OpenResult { Ok, Corrupt, Failed };
+
+struct Attempt {
+    OpenResult result = OpenResult::Failed;
+    sqlite3* db = nullptr;
+    Statements stmts;
+    std::string error;
+};
+
+/// Runs a statement to completion; the first column of the first row goes to *firstText.
+int Exec(sqlite3* db, const char* sql, std::string* firstText = nullptr) {
+    sqlite3_stmt* s = nullptr;
+    int rc = sqlite3_prepare_v2(db, sql, -1, &s, nullptr);
+    if (rc != SQLITE_OK) return rc;
+    bool first = true;
+    while ((rc = sqlite3_step(s)) == SQLITE_ROW) {
+        if (first && firstText != nullptr) {
+            const unsigned char* t = sqlite3_column_text(s, 0);
+            *firstText = t ? reinterpret_cast<const char*>(t) : "";
+        }
+        first = false;
+    }
+    sqlite3_finalize(s);
+    return rc == SQLITE_DONE ? SQLITE_OK : rc;
+}
+
+Attempt TryOpen(const std::filesystem::path& file) {
+    Attempt a;
+    auto fail = [&a](int rc, const char* step) {
+        a.result = IsCorruptCode(rc) ? OpenResult::Corrupt : OpenResult::Failed;
+        a.error = std::string(step) + ": " + (a.db ? sqlite3_errmsg(a.db) : sqlite3_errstr(rc));
+        a.stmts.FinalizeAll();
+        sqlite3_close(a.db);
+        a.db = nullptr;
+        return a;
+    };
+
+    int rc = sqlite3_open_v2(file.c_str(), &a.db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    if (rc != SQLITE_OK) return fail(rc, "open");
+    sqlite3_extended_result_codes(a.db, 1);
+    sqlite3_busy_timeout(a.db, g_busyTimeoutMs);
+
+    std::string mode;
+    if ((rc = Exec(a.db, "PRAGMA journal_mode=WAL", &mode)) != SQLITE_OK) return fail(rc, "journal_mode");
+    if ((rc = Exec(a.db, "PRAGMA synchronous=FULL")) != SQLITE_OK) return fail(rc, "synchronous");
+    if ((rc = Exec(a.db, "CREATE TABLE IF NOT EXISTS settings(key TEXT PRIMARY KEY, value ANY) STRICT")) !=
+        SQLITE_OK)
+        return fail(rc, "create table");
+    std::string check;
+    if ((rc = Exec(a.db, "PRAGMA quick_check", &check)) != SQLITE_OK) return fail(rc, "quick_check");
+    if (check != "ok") {
+        a.result = OpenResult::Corrupt;
+        a.error = "quick_check: " + check;
+        sqlite3_close(a.db);
+        a.db = nullptr;
+        return a;
+    }
+
+    const struct {
+        sqlite3_stmt** stmt;
+        const char* sql;
+    } prepared[] = {
+        {&a.stmts.begin, "BEGIN IMMEDIATE"},
+        {&a.stmts.commit, "COMMIT"},
+        {&a.stmts.rollback, "ROLLBACK"},
+        {&a.stmts.upsert,
+         "INSERT INTO settings(key, value) VALUES(?1, ?2) ON CONFLICT(key) DO UPDATE SET value = excluded.value"},
+        {&a.stmts.get, "SELECT value FROM settings WHERE key = ?1"},
+        {&a.stmts.has, "SELECT 1 FROM settings WHERE key = ?1"},
+        {&a.stmts.remove, "DELETE FROM settings WHERE key = ?1"},
+        {&a.stmts.removeAll, "DELETE FROM settings"},
+        {&a.stmts.keys, "SELECT key FROM settings ORDER BY key"},
+    };
+    for (const auto& p : prepared) {
+        rc = sqlite3_prepare_v3(a.db, p.sql, -1, SQLITE_PREPARE_PERSISTENT, p.stmt, nullptr);
+        if (rc != SQLITE_OK) return fail(rc, "prepare");
+    }
+
+    if (sqlite3_db_readonly(a.db, "main") == 1)
+        Debug::LogWarning("SettingsStore: '" + file.string() + "' is read-only; settings will not be saved");
+    else if (mode != "wal")
+        Debug::LogWarning("SettingsStore: '" + file.string() + "' runs in journal mode '" + mode + "' instead of WAL");
+    a.result = OpenResult::Ok;
+    return a;
+}
+
+/// Moves a damaged settings.db (and its WAL or rollback journal) aside; returns the new name, empty on failure.
+std::filesystem::path Quarantine(const std::filesystem::path& file, std::string* error) {
+    const std::string base = file.string() + ".corrupt-" + std::to_string(static_cast<long long>(std::time(nullptr)));
+    std::filesystem::path target = base;
+    std::error_code ec;
+    for (int i = 2; std::filesystem::exists(target, ec) && i < 1000; ++i) target = base + "-" + std::to_string(i);
+    std::filesystem::rename(file, target, ec);
+    if (ec) {
+        *error = ec.message();
+        return {};
+    }
+    // A leftover WAL would be replayed into the fresh database: keep it beside the damaged file instead.
+    for (const char* suffix : {"-wal", "-journal"}) {
+        std::filesystem::path side = file.string() + suffix;
+        if (std::filesystem::exists(side, ec)) std::filesystem::rename(side, target.string() + suffix, ec);
+    }
+    std::filesystem::remove(file.string() + "-shm", ec);  // only an index of the WAL, rebuilt on open
+    return target;
+}
+
+bool OpenImpl(const std::filesystem::path& folder, bool report) {
+    SettingsStore::Close();
+    std::error_code ec;
+    std::filesystem::create_directories(folder, ec);
+    if (ec) {
+        if (report)
+            Debug::LogError("SettingsStore: cannot create folder '" + folder.string() + "': " + ec.message());
+        return false;
+    }
+    const std::filesystem::path file = folder / kFileName;
+    Attempt a = TryOpen(file);
+    if (a.result == OpenResult::Corrupt) {
+        std::string why;
+        std::filesystem::path kept = Quarantine(file, &why);
+        if (kept.empty()) {
+            if (report)
+                Debug::LogError("SettingsStore: '" + file.string() + "' is not a valid database (" + a.error +
+                                ") and cannot be moved aside: " + why);
+            return false;
+        }
+        Debug::LogWarning("SettingsStore: '" + file.string() + "' is not a valid database (" + a.error +
+                          "); kept it as '" + kept.string() + "' and started a fresh store");
+        a = TryOpen(file);
+    }
+    if (a.result != OpenResult::Ok) {
+        if (report) Debug::LogError("SettingsStore: cannot open '" + file.string() + "': " + a.error);
+        return false;
+    }
+    g_db = a.db;
+    g_stmts = a.stmts;
+    g_file = file;
+    g_ownerPid = ::getpid();
+    g_reportedFailures.clear();
+    g_lazyOpenFailureReported = false;
+    return true;
+}
+
+/// Steps a bound write statement inside its own transaction; rolls back on any failure.
+bool RunWrite(sqlite3_stmt* stmt, const char* what, std::string_view key) {
+    int rc = sqlite3_step(g_stmts.begin);
+    sqlite3_reset(g_stmts.begin);
+    if (rc != SQLITE_DONE) {
+        ReportFailure(what, key, rc, sqlite3_errmsg(g_db));
+        sqlite3_clear_bindings(stmt);
+        return false;
+    }
+    rc = sqlite3_step(stmt);
+    std::string detail = rc == SQLITE_DONE ? "" : sqlite3_errmsg(g_db);
+    sqlite3_reset(stmt);
+    sqlite3_clear_bindings(stmt);
+    if (rc == SQLITE_DONE) {
+        rc = sqlite3_step(g_stmts.commit);
+        if (rc != SQLITE_DONE) detail = sqlite3_errmsg(g_db);
+        sqlite3_reset(g_stmts.commit);
+    }
+    if (rc != SQLITE_DONE) {
+        if (!sqlite3_get_autocommit(g_db)) {
+            sqlite3_step(g_stmts.rollback);
+            sqlite3_reset(g_stmts.rollback);
+        }
+        ReportFailure(what, key, rc, detail);
+        return false;
+    }
+    g_reportedFailures.clear();
+    return true;
+}
+
+void BindKey(sqlite3_stmt* stmt, const std::string& key) {
+    sqlite3_bind_text64(stmt, 1, key.data(), key.size(), SQLITE_STATIC, SQLITE_UTF8);
+}
+
+/// Looks the key up; calls onRow(stmt) while the row is current. False when the key is missing or on error.
+template <typename F>
+bool ReadValue(const std::string& key, F&& onRow) {
+    if (!SettingsStore::EnsureOpen()) return false;
+    BindKey(g_stmts.get, key);
+    int rc = sqlite3_step(g_stmts.get);
+    bool found = rc == SQLITE_ROW;
+    if (found) onRow(g_stmts.get);
+    if (rc != SQLITE_ROW && rc != SQLITE_DONE) ReportFailure("read", key, rc, sqlite3_errmsg(g_db));
+    sqlite3_reset(g_stmts.get);
+    sqlite3_clear_bindings(g_stmts.get);
+    return found;
+}
+
+std::string_view ColumnText(sqlite3_stmt* stmt, int col) {
+    const unsigned char* t = sqlite3_column_text(stmt, col);
+    return t ? std::string_view(reinterpret_cast<const char*>(t), static_cast<size_t>(sqlite3_column_bytes(stmt, col)))
+             : std::string_view();
+}
+
+/// Closes the store at normal process exit so the WAL is checkpointed.
+struct CloseAtExit {
+    ~CloseAtExit() { SettingsStore::Close(); }
+} g_closeAtExit;
+
+}  // namespace
+
+bool SettingsStore::Open(const std::filesystem::path& folder) { return OpenImpl(folder, true); }
+
+bool SettingsStore::EnsureOpen() {
+    DropIfInherited();
+    if (g_db != nullptr) return true;
+    // Report a failing lazy open once, not on every accessor call.
+    bool ok = OpenImpl(DataFolder::Path(), !g_lazyOpenFailureReported);
+    g_lazyOpenFailureReported = !ok;
+    return ok;
+}
+
+void SettingsStore::Close() {
+    DropIfInherited();
+    if (g_db == nullptr) return;
+    g_stmts.FinalizeAll();
+    sqlite3_close_v2(g_db);
+    g_db = nullptr;
+    g_file.clear();
+}
+
+bool SettingsStore::IsOpen() {
+    DropIfInherited();
+    return g_db != nullptr;
+}
+
+std::filesystem::path SettingsStore::FilePath() {
+    DropIfInherited();
+    return g_db != nullptr ? g_file : DataFolder::Path() / kFileName;
+}
+
+bool SettingsStore::SetInt(const std::string& key, int64_t value) {
+    if (!EnsureOpen()) return false;
+    BindKey(g_stmts.upsert, key);
+    sqlite3_bind_int64(g_stmts.upsert, 2, value);
+    return RunWrite(g_stmts.upsert, "write", key);
+}
+
+bool SettingsStore::SetString(const std::string& key, const std::string& value) {
+    if (!EnsureOpen()) return false;
+    BindKey(g_stmts.upsert, key);
+    sqlite3_bind_text64(g_stmts.upsert, 2, value.data(), value.size(), SQLITE_STATIC, SQLITE_UTF8);
+    return RunWrite(g_stmts.upsert, "write", key);
+}
+
+int64_t SettingsStore::GetInt(const std::string& key, int64_t defaultValue) {
+    int64_t result = defaultValue;
+    ReadValue(key, [&](sqlite3_stmt* s) {
+        switch (sqlite3_column_type(s, 0)) {
+            case SQLITE_INTEGER:
+                result = sqlite3_column_int64(s, 0);
+                break;
+            case SQLITE_TEXT: {
+                std::string_view t = ColumnText(s, 0);
+                int64_t parsed = 0;
+                auto [end, ec] = std::from_chars(t.data(), t.data() + t.size(), parsed);
+                if (ec == std::errc() && end == t.data() + t.size() && !t.empty()) result = parsed;
+                break;
+            }
+            default:
+                break;
+        }
+    });
+    return result;
+}
+
+std::string SettingsStore::GetString(const std::string& key, const std::string& defaultValue) {
+    std::string result = defaultValue;
+    ReadValue(key, [&](sqlite3_stmt* s) {
+        switch (sqlite3_column_type(s, 0)) {
+            case SQLITE_INTEGER:
+                result = std::to_string(sqlite3_column_int64(s, 0));
+                break;
+            case SQLITE_TEXT:
+            case SQLITE_FLOAT:
+                result = std::string(ColumnText(s, 0));
+                break;
+            default:
+                break;
+        }
+    });
+    return result;
+}
+
+bool SettingsStore::HasKey(const std::string& key) {
+    if (!EnsureOpen()) return false;
+    BindKey(g_stmts.has, key);
+    int rc = sqlite3_step(g_stmts.has);
+    if (rc != SQLITE_ROW && rc != SQLITE_DONE) ReportFailure("read", key, rc, sqlite3_errmsg(g_db));
+    sqlite3_reset(g_stmts.has);
+    sqlite3_clear_bindings(g_stmts.has);
+    return rc == SQLITE_ROW;
+}
+
+bool SettingsStore::DeleteKey(const std::string& key) {
+    if (!EnsureOpen()) return false;
+    BindKey(g_stmts.remove, key);
+    return RunWrite(g_stmts.remove, "delete", key);
+}
+
+bool SettingsStore::DeleteAll() {
+    if (!EnsureOpen()) return false;
+    return RunWrite(g_stmts.removeAll, "delete", "(all keys)");
+}
+
+std::vector<std::string> SettingsStore::Keys() {
+    std::vector<std::string> keys;
+    if (!EnsureOpen()) return keys;
+    int rc;
+    while ((rc = sqlite3_step(g_stmts.keys)) == SQLITE_ROW) keys.emplace_back(ColumnText(g_stmts.keys, 0));
+    if (rc != SQLITE_DONE) ReportFailure("listing", "(all keys)", rc, sqlite3_errmsg(g_db));
+    sqlite3_reset(g_stmts.keys);
+    return keys;
+}
+
+void SettingsStore::SetBusyTimeout(std::chrono::milliseconds timeout) {
+    g_busyTimeoutMs = static_cast<int>(timeout.count());
+    DropIfInherited();
+    if (g_db != nullptr) sqlite3_busy_timeout(g_db, g_busyTimeoutMs);
+}
+
+}  // namespace engine

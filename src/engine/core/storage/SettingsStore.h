@@ -1,0 +1,55 @@
+#pragma once
+
+#include <chrono>
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace engine {
+
+/// The game's key-value settings ("player prefs"): int and string values by key, persisted at once.
+///
+/// Storage: the SQLite file <folder>/settings.db, table
+/// `settings(key TEXT PRIMARY KEY, value ANY) STRICT` (STRICT so that ANY keeps a string such as "007" as
+/// text; in a plain table ANY means NUMERIC affinity and would turn it into the integer 7), WAL journal,
+/// synchronous=FULL, one connection per process, prepared statements with bound parameters only.
+///
+/// Every write is its own transaction (BEGIN IMMEDIATE ... COMMIT). A failed write rolls back (the previous
+/// value stays), returns false and logs one console error (Debug::LogError) naming the key and the SQLite error; further
+/// failures with the same SQLite error code stay quiet until a write succeeds again. No exception escapes.
+///
+/// Main thread only. Never use a store across fork(): a child process that inherited an open store drops
+/// the inherited connection (without closing it) and opens its own on first use.
+class SettingsStore {
+public:
+    /// Opens (creating) <folder>/settings.db; closes any open store first. False + console error on failure.
+    /// A settings.db that is not a database is kept as settings.db.corrupt-<unix time> and a fresh store opened.
+    static bool Open(const std::filesystem::path& folder);
+    /// Opens in DataFolder::Path() when nothing is open yet (called lazily by every accessor).
+    static bool EnsureOpen();
+    static void Close();
+    static bool IsOpen();
+    /// The open store's file, else where EnsureOpen() would open it.
+    static std::filesystem::path FilePath();
+
+    static bool SetInt(const std::string& key, int64_t value);  // false when the write failed
+    /// Integer values as they are; a text value when the whole text is a base-10 int64 ("-12"; no spaces,
+    /// no '+'); anything else, or a missing key, gives defaultValue.
+    static int64_t GetInt(const std::string& key, int64_t defaultValue = 0);
+    static bool SetString(const std::string& key, const std::string& value);
+    /// Text values as they are; integer values as decimal text; a missing key gives defaultValue.
+    static std::string GetString(const std::string& key, const std::string& defaultValue = "");
+    static bool HasKey(const std::string& key);
+    /// True when the key is now absent (also when it never existed); false when the write failed.
+    static bool DeleteKey(const std::string& key);
+    static bool DeleteAll();
+    /// All keys, sorted bytewise (for tools and tests).
+    static std::vector<std::string> Keys();
+
+    /// How long a write waits for another connection's lock before failing (default 3 s). Applies to the
+    /// open connection and later ones; tests shorten it.
+    static void SetBusyTimeout(std::chrono::milliseconds timeout);
+};
+
+}  // namespace engine
