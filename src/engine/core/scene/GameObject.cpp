@@ -68,7 +68,6 @@ void GameObject::PropagateActive(bool wasActive) {
 }
 
 void GameObject::NotifyActivation(bool active) {
-    if (!_activeSelf) return;
     auto life = Life();
     // Index loop: Awake may add components.
     for (size_t i = 0; i < _components.size(); ++i) {
@@ -91,7 +90,8 @@ void GameObject::NotifyActivation(bool active) {
         if (!life->alive) return;
     }
     std::vector<Transform*> children = _transform->Children();
-    for (auto* child : children) child->GetGameObject()->NotifyActivation(active);
+    for (auto* child : children)
+        if (child->GetGameObject()->_activeSelf) child->GetGameObject()->NotifyActivation(active);
 }
 
 void GameObject::RemoveComponent(Component* c) {
