@@ -8,9 +8,15 @@ namespace {
 std::function<void(LogLevel, std::string_view)> g_sink;
 }
 
-void Debug::Log(std::string_view message) { Write(LogLevel::Info, message); }
-void Debug::LogWarning(std::string_view message) { Write(LogLevel::Warning, message); }
-void Debug::LogError(std::string_view message) { Write(LogLevel::Error, message); }
+void Debug::Log(std::string_view message) {
+    Write(LogLevel::Info, message);
+}
+void Debug::LogWarning(std::string_view message) {
+    Write(LogLevel::Warning, message);
+}
+void Debug::LogError(std::string_view message) {
+    Write(LogLevel::Error, message);
+}
 
 void Debug::Write(LogLevel level, std::string_view message) {
     if (g_sink) {
@@ -23,6 +29,8 @@ void Debug::Write(LogLevel level, std::string_view message) {
     std::fflush(out);
 }
 
-void Debug::SetSink(std::function<void(LogLevel, std::string_view)> sink) { g_sink = std::move(sink); }
+void Debug::SetSink(std::function<void(LogLevel, std::string_view)> sink) {
+    g_sink = std::move(sink);
+}
 
 }  // namespace engine

@@ -52,7 +52,8 @@ void Guarded(const char* what, const Object* obj, F&& f) {
     try {
         f();
     } catch (const std::exception& e) {
-        Debug::LogError(std::string(what) + (obj ? " of \"" + obj->Name() + "\"" : std::string()) + " threw: " + e.what());
+        Debug::LogError(std::string(what) + (obj ? " of \"" + obj->Name() + "\"" : std::string()) +
+                        " threw: " + e.what());
     } catch (...) {
         Debug::LogError(std::string(what) + " threw an unknown exception");
     }
@@ -103,7 +104,9 @@ void CollectSubtree(GameObject* go, std::vector<GameObject*>& out) {
 
 }  // namespace
 
-Engine::ConstructionScope::ConstructionScope() { ++S().constructionDepth; }
+Engine::ConstructionScope::ConstructionScope() {
+    ++S().constructionDepth;
+}
 
 Engine::ConstructionScope::~ConstructionScope() {
     auto& s = S();
@@ -122,16 +125,22 @@ void Engine::AddPhaseHandler(Phase phase, std::function<void()> fn, int order) {
     std::stable_sort(list.begin(), list.end(), [](auto& a, auto& b) { return a.order < b.order; });
 }
 
-void Engine::AddResetHandler(std::function<void()> fn) { S().resetHandlers.push_back(std::move(fn)); }
+void Engine::AddResetHandler(std::function<void()> fn) {
+    S().resetHandlers.push_back(std::move(fn));
+}
 
-size_t Engine::ObjectCount() { return S().objects.size(); }
+size_t Engine::ObjectCount() {
+    return S().objects.size();
+}
 size_t Engine::RoutineCount() {
     size_t n = 0;
     for (auto& r : S().routines)
         if (!r->finished && !r->stopped) ++n;
     return n;
 }
-bool Engine::InFrame() { return S().inFrame; }
+bool Engine::InFrame() {
+    return S().inFrame;
+}
 
 GameObject* Engine::Store(std::unique_ptr<GameObject> go) {
     auto& objs = S().objects;
@@ -151,7 +160,8 @@ void Engine::Awaken(Component* c) {
     auto& s = S();
     if (c->_awoken || c->_destroying) return;
     if (s.constructionDepth > 0) {
-        auto found = std::find_if(s.deferredAwake.begin(), s.deferredAwake.end(), [c](auto& t) { return t.obj == c; });
+        auto found =
+            std::find_if(s.deferredAwake.begin(), s.deferredAwake.end(), [c](auto& t) { return t.obj == c; });
         if (found == s.deferredAwake.end()) s.deferredAwake.push_back({c, c->Life()});
         return;
     }
@@ -252,8 +262,9 @@ void Engine::DestroyPending() {
 Coroutine Engine::StartRoutine(Component* host, Routine<> routine) {
     if (!routine) return {};
     if (!host || host->_destroying || !host->_gameObject || !host->_gameObject->ActiveInHierarchy()) {
-        Debug::LogWarning("a routine cannot start on an inactive or destroyed object" +
-                          (host && host->_gameObject ? " (\"" + host->_gameObject->Name() + "\")" : std::string()));
+        Debug::LogWarning(
+            "a routine cannot start on an inactive or destroyed object" +
+            (host && host->_gameObject ? " (\"" + host->_gameObject->Name() + "\")" : std::string()));
         return {};
     }
     auto r = std::make_shared<detail::Runner>();

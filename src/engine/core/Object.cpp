@@ -13,7 +13,9 @@ int g_nextInstanceId = 1;
 
 Object::Object() : _instanceId(g_nextInstanceId++) {}
 
-Object::~Object() { _life->alive = false; }
+Object::~Object() {
+    _life->alive = false;
+}
 
 void Object::Destroy(Object* obj) {
     if (obj) Engine::MarkForDestroy(obj);

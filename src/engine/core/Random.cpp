@@ -12,9 +12,13 @@ void Random::InitState(uint64_t seed) {
     g_gen.seed(seed);
 }
 
-uint64_t Random::Seed() { return g_seed; }
+uint64_t Random::Seed() {
+    return g_seed;
+}
 
-uint64_t Random::Next() { return g_gen(); }
+uint64_t Random::Next() {
+    return g_gen();
+}
 
 int Random::Range(int lo, int hi) {
     if (hi <= lo) return lo;
@@ -27,8 +31,12 @@ int Random::Range(int lo, int hi) {
     return static_cast<int>(lo + static_cast<int64_t>(v % span));
 }
 
-float Random::Value() { return static_cast<float>(static_cast<double>(Next() >> 40) / double((1ull << 24) - 1)); }
+float Random::Value() {
+    return static_cast<float>(static_cast<double>(Next() >> 40) / double((1ull << 24) - 1));
+}
 
-float Random::Range(float lo, float hi) { return lo + (hi - lo) * Value(); }
+float Random::Range(float lo, float hi) {
+    return lo + (hi - lo) * Value();
+}
 
 }  // namespace engine

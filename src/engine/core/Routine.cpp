@@ -8,9 +8,11 @@ namespace engine::detail {
 namespace {
 // Time waits end when the clock is this close to the target, so sums of float frame times land.
 constexpr double TIME_TOLERANCE = 1e-6;
-}
+}  // namespace
 
-Runner::~Runner() { Destroy(); }
+Runner::~Runner() {
+    Destroy();
+}
 
 void Runner::Resume() {
     if (finished || stopped || !leaf) return;
@@ -66,7 +68,8 @@ void Runner::Destroy() {
     t.destroy();
 }
 
-void SetWait(Runner* r, std::coroutine_handle<> h, WaitKind kind, double seconds, std::function<bool()> pred) {
+void SetWait(Runner* r, std::coroutine_handle<> h, WaitKind kind, double seconds,
+             std::function<bool()> pred) {
     r->leaf = h;
     r->wait = kind;
     r->waitFrame = Time::FrameCount();

@@ -7,7 +7,9 @@ namespace engine {
 
 Component::~Component() = default;
 
-Transform* Component::GetTransform() const { return _gameObject ? _gameObject->GetTransform() : nullptr; }
+Transform* Component::GetTransform() const {
+    return _gameObject ? _gameObject->GetTransform() : nullptr;
+}
 
 void Component::SetEnabled(bool enabled) {
     if (_enabled == enabled) return;
@@ -26,13 +28,17 @@ bool Component::IsActiveAndEnabled() const {
     return _enabled && !_destroying && _gameObject && _gameObject->ActiveInHierarchy();
 }
 
-Coroutine Component::StartCoroutine(Routine<> routine) { return Engine::StartRoutine(this, std::move(routine)); }
+Coroutine Component::StartCoroutine(Routine<> routine) {
+    return Engine::StartRoutine(this, std::move(routine));
+}
 
 void Component::StopCoroutine(const Coroutine& c) {
     auto r = c.Lock();
     if (r && r->host == this) r->Stop();
 }
 
-void Component::StopAllCoroutines() { Engine::StopRoutines(this); }
+void Component::StopAllCoroutines() {
+    Engine::StopRoutines(this);
+}
 
 }  // namespace engine

@@ -13,7 +13,7 @@ class Transform;
 /// A behaviour attached to a game object. Lifecycle: Awake at creation (once its object is active),
 /// OnEnable, Start before the first Update, Update and LateUpdate every frame, OnDisable, OnDestroy.
 class Component : public Object {
-public:
+  public:
     ~Component() override;
 
     GameObject* GetGameObject() const { return _gameObject; }
@@ -44,7 +44,7 @@ public:
     void StopCoroutine(const Coroutine& c);
     void StopAllCoroutines();
 
-protected:
+  protected:
     Component() = default;
 
     virtual void Awake() {}
@@ -55,7 +55,7 @@ protected:
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
 
-private:
+  private:
     friend class GameObject;
     friend class Engine;
 

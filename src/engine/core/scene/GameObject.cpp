@@ -9,9 +9,13 @@
 
 namespace engine {
 
-GameObject* GameObject::Create(std::string name, Transform* parent) { return CreateWith(std::move(name), parent, false); }
+GameObject* GameObject::Create(std::string name, Transform* parent) {
+    return CreateWith(std::move(name), parent, false);
+}
 
-GameObject* GameObject::CreateUI(std::string name, Transform* parent) { return CreateWith(std::move(name), parent, true); }
+GameObject* GameObject::CreateUI(std::string name, Transform* parent) {
+    return CreateWith(std::move(name), parent, true);
+}
 
 GameObject* GameObject::CreateWith(std::string name, Transform* parent, bool rect) {
     GameObject* go = Engine::Store(std::unique_ptr<GameObject>(new GameObject()));
@@ -33,7 +37,9 @@ GameObject* GameObject::CreateWith(std::string name, Transform* parent, bool rec
 
 GameObject::~GameObject() = default;
 
-RectTransform* GameObject::GetRectTransform() const { return dynamic_cast<RectTransform*>(_transform); }
+RectTransform* GameObject::GetRectTransform() const {
+    return dynamic_cast<RectTransform*>(_transform);
+}
 
 bool GameObject::ActiveInHierarchy() const {
     for (const Transform* t = _transform; t; t = t->Parent())

@@ -16,7 +16,7 @@ class RectTransform;
 
 /// An object in a scene: a transform, components and an active flag.
 class GameObject final : public Object {
-public:
+  public:
     /// Creates an object under `parent` (or at the root of the scene being built / the active scene).
     static GameObject* Create(std::string name, Transform* parent = nullptr);
     /// Same, with a RectTransform for UI.
@@ -70,7 +70,7 @@ public:
     /// Called when a layer changes; physics listens to move the body at once.
     static inline void (*OnLayerChanged)(GameObject*) = nullptr;
 
-private:
+  private:
     friend class Engine;
     friend class Transform;
     friend class Scene;
@@ -106,7 +106,8 @@ T* GameObject::GetComponentInChildren(bool includeInactive) const {
     if (!includeInactive && !ActiveInHierarchy()) return nullptr;
     if (auto* t = GetComponent<T>()) return t;
     for (int i = 0; i < _transform->ChildCount(); ++i)
-        if (auto* t = _transform->GetChild(i)->GetGameObject()->GetComponentInChildren<T>(includeInactive)) return t;
+        if (auto* t = _transform->GetChild(i)->GetGameObject()->GetComponentInChildren<T>(includeInactive))
+            return t;
     return nullptr;
 }
 

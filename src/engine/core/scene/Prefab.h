@@ -17,7 +17,7 @@ namespace engine {
 /// Copies share the template. `Type()` is the concrete class of the root component it builds.
 template <class T>
 class Prefab {
-public:
+  public:
     using Builder = std::function<T*(Transform* parent)>;
 
     Prefab() = default;
@@ -27,14 +27,16 @@ public:
     template <class D>
     static Prefab Of(std::string name, std::function<D*(Transform*)> builder) {
         static_assert(std::is_base_of_v<T, D>);
-        return Prefab(std::move(name), [b = std::move(builder)](Transform* p) -> T* { return b(p); }, typeid(D));
+        return Prefab(
+            std::move(name), [b = std::move(builder)](Transform* p) -> T* { return b(p); }, typeid(D));
     }
 
     template <class U, class = std::enable_if_t<std::is_convertible_v<T*, U*> && !std::is_same_v<T, U>>>
     operator Prefab<U>() const {
         if (!_impl) return {};
         auto impl = _impl;
-        return Prefab<U>(impl->name, [impl](Transform* p) -> U* { return impl->builder(p); }, impl->type);
+        return Prefab<U>(
+            impl->name, [impl](Transform* p) -> U* { return impl->builder(p); }, impl->type);
     }
 
     explicit operator bool() const { return _impl != nullptr; }
@@ -51,7 +53,7 @@ public:
     Prefab(std::string name, Builder builder, std::type_index type)
         : _impl(std::make_shared<Impl>(Impl{std::move(name), std::move(builder), type})) {}
 
-private:
+  private:
     struct Impl {
         std::string name;
         Builder builder;

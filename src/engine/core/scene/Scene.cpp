@@ -20,7 +20,9 @@ std::vector<GameObject*> Scene::GetRootGameObjects() const {
     return out;
 }
 
-void Scene::AddRoot(Transform* t) { _roots.push_back(t); }
+void Scene::AddRoot(Transform* t) {
+    _roots.push_back(t);
+}
 
 void Scene::RemoveRoot(Transform* t) {
     auto it = std::find(_roots.begin(), _roots.end(), t);

@@ -10,7 +10,7 @@ class Transform;
 
 /// A loaded scene: its name, build index and root objects in order. Objects belong to exactly one scene.
 class Scene {
-public:
+  public:
     Scene(std::string name, std::string path, int buildIndex);
     Scene(const Scene&) = delete;
     Scene& operator=(const Scene&) = delete;
@@ -25,7 +25,7 @@ public:
     const std::vector<Transform*>& RootTransforms() const { return _roots; }
     int RootCount() const { return static_cast<int>(_roots.size()); }
 
-private:
+  private:
     friend class Transform;
     friend class GameObject;
     friend class SceneManager;

@@ -57,9 +57,13 @@ void SceneManager::RegisterBuildScene(int buildIndex, std::string name, Builder 
     S().buildList[buildIndex] = BuildEntry{std::move(name), std::move(builder)};
 }
 
-void SceneManager::ClearBuildList() { S().buildList.clear(); }
+void SceneManager::ClearBuildList() {
+    S().buildList.clear();
+}
 
-int SceneManager::SceneCountInBuildSettings() { return static_cast<int>(S().buildList.size()); }
+int SceneManager::SceneCountInBuildSettings() {
+    return static_cast<int>(S().buildList.size());
+}
 
 std::string SceneManager::GetScenePathByBuildIndex(int buildIndex) {
     auto it = S().buildList.find(buildIndex);
@@ -126,7 +130,9 @@ Scene* SceneManager::LoadScene(const std::string& name, LoadSceneMode mode) {
     return Build(index, mode);
 }
 
-Scene* SceneManager::LoadScene(int buildIndex, LoadSceneMode mode) { return Build(buildIndex, mode); }
+Scene* SceneManager::LoadScene(int buildIndex, LoadSceneMode mode) {
+    return Build(buildIndex, mode);
+}
 
 std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(int buildIndex, LoadSceneMode mode) {
     if (!S().buildList.count(buildIndex)) {
@@ -193,7 +199,9 @@ void SceneManager::Tick() {
     }
 }
 
-Scene* SceneManager::GetActiveScene() { return S().active; }
+Scene* SceneManager::GetActiveScene() {
+    return S().active;
+}
 
 bool SceneManager::SetActiveScene(Scene* scene) {
     if (!scene || !scene->IsLoaded()) return false;
@@ -213,7 +221,9 @@ Scene* SceneManager::GetSceneByBuildIndex(int buildIndex) {
     return nullptr;
 }
 
-int SceneManager::SceneCount() { return static_cast<int>(S().loaded.size()); }
+int SceneManager::SceneCount() {
+    return static_cast<int>(S().loaded.size());
+}
 
 Scene* SceneManager::GetSceneAt(int index) {
     return index >= 0 && index < SceneCount() ? S().loaded[static_cast<size_t>(index)] : nullptr;
@@ -236,7 +246,9 @@ void SceneManager::MoveGameObjectToScene(GameObject* root, Scene* scene) {
     Scene::MoveSubtree(t, scene);
 }
 
-void SceneManager::MoveToDontDestroyOnLoad(GameObject* root) { MoveGameObjectToScene(root, DontDestroyOnLoadScene()); }
+void SceneManager::MoveToDontDestroyOnLoad(GameObject* root) {
+    MoveGameObjectToScene(root, DontDestroyOnLoadScene());
+}
 
 Scene* SceneManager::SceneForNewObjects() {
     if (S().building) return S().building;

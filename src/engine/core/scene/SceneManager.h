@@ -16,12 +16,12 @@ enum class LoadSceneMode { Single, Additive };
 
 /// Progress of an asynchronous scene load or unload. Loads report up to 0.9 while waiting, then 1.
 class AsyncOperation {
-public:
+  public:
     float Progress() const { return _progress; }
     bool IsDone() const { return _isDone; }
     Event<> OnCompleted;
 
-private:
+  private:
     friend class SceneManager;
     float _progress = 0;
     bool _isDone = false;
@@ -30,7 +30,7 @@ private:
 /// The build list and the loaded scenes. Each build entry is a builder that fills a fresh scene;
 /// components made by a builder get Awake/OnEnable once the whole scene is built.
 class SceneManager {
-public:
+  public:
     using Builder = std::function<void(Scene&)>;
 
     static void RegisterBuildScene(int buildIndex, std::string name, Builder builder);
@@ -47,7 +47,8 @@ public:
     /// Loads over the next frames; the scene is built on the frame the operation completes.
     static std::shared_ptr<AsyncOperation> LoadSceneAsync(const std::string& name,
                                                           LoadSceneMode mode = LoadSceneMode::Additive);
-    static std::shared_ptr<AsyncOperation> LoadSceneAsync(int buildIndex, LoadSceneMode mode = LoadSceneMode::Additive);
+    static std::shared_ptr<AsyncOperation> LoadSceneAsync(int buildIndex,
+                                                          LoadSceneMode mode = LoadSceneMode::Additive);
     static std::shared_ptr<AsyncOperation> UnloadSceneAsync(Scene* scene);
     /// Unloads at once (objects destroyed now). False when the scene is not loaded.
     static bool UnloadScene(Scene* scene);
@@ -67,7 +68,7 @@ public:
     static inline Event<Scene*, LoadSceneMode> sceneLoaded;
     static inline Event<Scene*> sceneUnloaded;
 
-private:
+  private:
     friend class Engine;
     friend class GameObject;
     /// The scene being built, else the active one, else a fresh "Untitled" scene.

@@ -12,7 +12,7 @@ namespace engine {
 
 /// Position, rotation and scale with a parent and ordered children. Left-handed, +Y up, +Z forward.
 class Transform : public Component {
-public:
+  public:
     Transform* Parent() const { return _parent; }
     /// Re-parents; with worldPositionStays the world pose is kept, else the local one.
     void SetParent(Transform* parent, bool worldPositionStays = true);
@@ -65,12 +65,12 @@ public:
     /// Bumped whenever this transform or an ancestor moves; renderers use it to skip unchanged objects.
     uint64_t Version() const { return _version; }
 
-protected:
+  protected:
     /// Called after this transform's world pose may have changed (RectTransform re-lays out).
     virtual void OnTransformChanged() {}
     void MarkDirty();
 
-private:
+  private:
     friend class GameObject;
     friend class Engine;
 

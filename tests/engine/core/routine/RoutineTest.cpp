@@ -13,7 +13,7 @@ namespace {
 struct Host : Component {};
 
 class RoutineTest : public testsupport::EngineFixture {
-protected:
+  protected:
     Host* host = nullptr;
     std::vector<std::string> log;
     void SetUp() override {

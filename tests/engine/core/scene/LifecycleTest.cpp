@@ -25,7 +25,7 @@ struct Probe : Component {
 };
 
 class LifecycleTest : public testsupport::EngineFixture {
-protected:
+  protected:
     void SetUp() override {
         EngineFixture::SetUp();
         g_rec = &rec;

@@ -15,7 +15,7 @@ struct Marker : Component {
 };
 
 class SceneManagerTest : public testsupport::EngineFixture {
-protected:
+  protected:
     void SetUp() override {
         EngineFixture::SetUp();
         SceneManager::ClearBuildList();

@@ -1,0 +1,11 @@
+#pragma once
+
+#include <string>
+#include <typeindex>
+
+namespace PoolingSystem {
+
+/// The unqualified class name of a type ("Bullet" for Morvane::View::Bullet).
+std::string ClassName(std::type_index type);
+
+}  // namespace PoolingSystem

@@ -1,0 +1,86 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/core/scene/GameObject.h"
+#include "engine/core/scene/Prefab.h"
+#include "framework/pooling/ClassName.h"
+#include "framework/pooling/PoolableObject.h"
+
+namespace PoolingSystem {
+
+/// Copies of one template, made up front and reused. Items hold a handler to this pool, so a pool
+/// stays where it is once initialised (it is not copied or moved after Init).
+template <class T = PoolableObject>
+class Pool {
+  public:
+    Pool() = default;
+    Pool(engine::Prefab<T> prefab_, int poolSize_) : prefab(std::move(prefab_)), poolSize(poolSize_) {}
+    Pool(const Pool&) = delete;
+    Pool& operator=(const Pool&) = delete;
+    Pool(Pool&&) = default;
+
+    engine::Prefab<T> prefab;
+    int poolSize = 0;  // 0 ... 300
+
+    void Init(engine::Transform* globalContainer) {
+        auto* go = engine::GameObject::Create(ClassName(prefab.Type()) + "_Pool", globalContainer);
+        auto* t = go->GetTransform();
+        t->SetLocalScale(engine::Vector3::one());
+        t->SetLocalPosition(engine::Vector3::zero());
+        t->SetLocalRotation(engine::Quaternion::identity());
+        _container = t;
+        for (int i = 0; i < poolSize; ++i) SpawnItem(i);
+    }
+
+    /// A free item, spawned; null after Clear. Grows when empty.
+    T* GetItem() {
+        if (!_pool) return nullptr;
+        for (;;) {
+            if (_pool->empty()) SpawnItem(0);
+            engine::Ref<T> item = _pool->back();
+            _pool->pop_back();
+            if (!item) continue;  // destroyed behind the pool's back
+            item->OnSpawn();
+            return item.Get();
+        }
+    }
+
+    void ReturnItem(T* item) {
+        if (!item) return;
+        item->GetTransform()->SetParent(_container.Get());
+        if (_pool) _pool->push_back(item);
+        item->OnDespawn();
+    }
+
+    /// Forgets the free items; the objects stay in the scene.
+    void Clear() { _pool.reset(); }
+
+    template <class U>
+    bool CheckItemType() const {
+        return prefab && prefab.Type() == std::type_index(typeid(U));
+    }
+
+    void SpawnItem(int number) {
+        T* item = engine::Instantiate(prefab, _container.Get());
+        if (!item) return;
+        if (!_pool) _pool.emplace();
+        _pool->push_back(item);
+        item->GetGameObject()->SetName(item->GetGameObject()->Name() + " " + std::to_string(number));
+        item->OnDespawn();
+        _subscriptions.emplace_back(item->OnReturnToPool.Subscribe(
+            [this](PoolableObject* returned) { ReturnItem(static_cast<T*>(returned)); }));
+    }
+
+    size_t FreeCount() const { return _pool ? _pool->size() : 0; }
+    engine::Transform* Container() const { return _container.Get(); }
+
+  private:
+    std::optional<std::vector<engine::Ref<T>>> _pool{std::in_place};  // gone after Clear
+    engine::Ref<engine::Transform> _container;
+    std::vector<engine::ScopedSubscription> _subscriptions;
+};
+
+}  // namespace PoolingSystem
