@@ -6,7 +6,7 @@
 
 #include "engine/core/scene/GameObject.h"
 #include "engine/core/scene/Prefab.h"
-#include "framework/pooling/ClassName.h"
+#include "framework/utils/ClassName.h"
 #include "framework/pooling/PoolableObject.h"
 
 namespace PoolingSystem {
@@ -26,7 +26,7 @@ class Pool {
     int poolSize = 0;  // 0 ... 300
 
     void Init(engine::Transform* globalContainer) {
-        auto* go = engine::GameObject::Create(ClassName(prefab.Type()) + "_Pool", globalContainer);
+        auto* go = engine::GameObject::Create(Utils::ClassName(prefab.Type()) + "_Pool", globalContainer);
         auto* t = go->GetTransform();
         t->SetLocalScale(engine::Vector3::one());
         t->SetLocalPosition(engine::Vector3::zero());

@@ -9,7 +9,7 @@ namespace tamsel {
 
 /// An application service on the boot scene, initialised once per boot by the bootstrap.
 class BaseService : public engine::Component {
-public:
+  public:
     using Callback = std::function<void(BaseService*, bool)>;
 
     /// Stores the callback; completes at once when `_immediateComplete` is set. Derived services call
@@ -22,12 +22,12 @@ public:
     // Set by the scene builder.
     bool _immediateComplete = false;
 
-protected:
+  protected:
     void InitComplete(bool success);
 
     Callback _callbackComplete;
 
-private:
+  private:
     bool _isComplete = false;
 };
 

@@ -51,7 +51,9 @@ void ResourcesService::SetResource(const std::string& id, double value, bool nee
     OnUserUpdate.Raise(id, value, nullptr);
 }
 
-void ResourcesService::SetResource(const std::string& id, bool value) { SetResource(id, value ? 1.0 : 0.0, true); }
+void ResourcesService::SetResource(const std::string& id, bool value) {
+    SetResource(id, value ? 1.0 : 0.0, true);
+}
 
 void ResourcesService::ChangeResource(const std::string& id, double delta, engine::Transform* fromTransform) {
     if (!_userData) _userData.emplace();
@@ -80,7 +82,9 @@ void ResourcesService::Save() {
     if (_userData) SaveHelper::SaveText(_userData->ToJson(), FILENAME, true, false);
 }
 
-void ResourcesService::SetResource(const std::string& id, const std::string& value) { SaveHelper::SaveText(value, id); }
+void ResourcesService::SetResource(const std::string& id, const std::string& value) {
+    SaveHelper::SaveText(value, id);
+}
 
 std::string ResourcesService::GetResourceValueString(const std::string& id) {
     return SaveHelper::LoadText(id).value_or("");

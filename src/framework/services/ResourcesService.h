@@ -13,7 +13,7 @@ namespace tamsel {
 
 /// The player's resources (coins, experience, level, counters), saved as one record on every change.
 class ResourcesService : public BaseService {
-public:
+  public:
     static constexpr const char* XpKey = "xp";
     static constexpr const char* CoinKey = "coin";
     static constexpr const char* CoinInLevelKey = "coinInLevel";
@@ -35,7 +35,9 @@ public:
     int GetSessions() { return GetResourceValueInt(UserData::SESSIONS); }
     int GetCoinsInLevel() { return GetResourceValueInt(CoinInLevelKey); }
     void Save();
-    void SetResourcesService(std::shared_ptr<const ResourcesConfig> config) { _resourcesConfig = std::move(config); }
+    void SetResourcesService(std::shared_ptr<const ResourcesConfig> config) {
+        _resourcesConfig = std::move(config);
+    }
     const UserData* GetUserData() const { return _userData ? &*_userData : nullptr; }
 
     /// A plain string stored directly in the settings store under `id`.
@@ -51,7 +53,7 @@ public:
     int _testLevelNumber = 1;
     std::shared_ptr<const ResourcesConfig> _resourcesConfig;
 
-private:
+  private:
     void LoadUserData();
 
     std::optional<UserData> _userData;

@@ -28,7 +28,9 @@ double UserData::ChangeResource(const std::string& id, double delta) {
     return r.Value;
 }
 
-void UserData::SetResource(const std::string& id, double value) { GetResourceData(id).Value = value; }
+void UserData::SetResource(const std::string& id, double value) {
+    GetResourceData(id).Value = value;
+}
 
 void UserData::DeleteResource(const std::string& id) {
     auto it = std::find_if(Resources.begin(), Resources.end(), [&](auto& r) { return r.Id == id; });

@@ -12,7 +12,7 @@ namespace tamsel {
 
 /// The player's saved record: named numeric resources in creation order.
 class UserData {
-public:
+  public:
     static constexpr const char* SESSIONS = "sessions";
     static constexpr const char* GAME_PLAYS = "gamePlays";
 
@@ -36,7 +36,7 @@ public:
     /// Nullopt when the text is not such a record.
     static std::optional<UserData> FromJson(std::string_view text);
 
-private:
+  private:
     std::shared_ptr<const ResourcesConfig> _resourcesConfigData;
 };
 

@@ -12,7 +12,7 @@ using testing::ElementsAre;
 namespace {
 
 class ResourcesServiceTest : public testsupport::StoreFixture {
-protected:
+  protected:
     ResourcesService* Boot(std::shared_ptr<ResourcesConfig> config = nullptr) {
         auto* s = engine::GameObject::Create("resources")->AddComponent<ResourcesService>();
         s->SetResourcesService(config);
@@ -25,12 +25,14 @@ protected:
 
 TEST_F(ResourcesServiceTest, EveryBootCountsOneSessionAndSavesTheRecord) {
     auto* first = Boot();
-    EXPECT_EQ(SettingsStore::GetString(ResourcesService::FILENAME), R"({"Name":"","Resources":[{"Id":"sessions","Value":1}]})");
+    EXPECT_EQ(SettingsStore::GetString(ResourcesService::FILENAME),
+              R"({"Name":"","Resources":[{"Id":"sessions","Value":1}]})");
     EXPECT_EQ(InjectService::Get<ResourcesService>(), first);
     engine::Object::DestroyImmediate(first->GetGameObject());
     auto* second = Boot();
     EXPECT_EQ(second->GetSessions(), 2);
-    EXPECT_EQ(SettingsStore::GetString(ResourcesService::FILENAME), R"({"Name":"","Resources":[{"Id":"sessions","Value":2}]})");
+    EXPECT_EQ(SettingsStore::GetString(ResourcesService::FILENAME),
+              R"({"Name":"","Resources":[{"Id":"sessions","Value":2}]})");
 }
 
 TEST_F(ResourcesServiceTest, IsEnoughComparesWithTheTruncatedValue) {
@@ -58,7 +60,8 @@ TEST_F(ResourcesServiceTest, ChangeRaisesDeltaThenTotalWithSource) {
     });
     s->ChangeResource(ResourcesService::CoinKey, -5, from);
     EXPECT_THAT(events, ElementsAre("change coin -5 t", "update coin 7 t"));
-    EXPECT_NE(SettingsStore::GetString(ResourcesService::FILENAME).find(R"({"Id":"coin","Value":7})"), std::string::npos);
+    EXPECT_NE(SettingsStore::GetString(ResourcesService::FILENAME).find(R"({"Id":"coin","Value":7})"),
+              std::string::npos);
 }
 
 TEST_F(ResourcesServiceTest, UnknownIdIsCreatedWithConfigDefaultAndSavedWithNextWrite) {
@@ -69,8 +72,9 @@ TEST_F(ResourcesServiceTest, UnknownIdIsCreatedWithConfigDefaultAndSavedWithNext
     EXPECT_EQ(s->GetResourceValue("unknown"), 0);
     EXPECT_EQ(s->GetResourceSprite("coin")->name, "coin");
     s->SetResource(ResourcesService::XpKey, 2.5, true);
-    EXPECT_EQ(SettingsStore::GetString(ResourcesService::FILENAME),
-              R"({"Name":"","Resources":[{"Id":"sessions","Value":1},{"Id":"coin","Value":50},{"Id":"unknown","Value":0},{"Id":"xp","Value":2.5}]})");
+    EXPECT_EQ(
+        SettingsStore::GetString(ResourcesService::FILENAME),
+        R"({"Name":"","Resources":[{"Id":"sessions","Value":1},{"Id":"coin","Value":50},{"Id":"unknown","Value":0},{"Id":"xp","Value":2.5}]})");
     s->DeleteResource(ResourcesService::CoinKey);
     EXPECT_EQ(s->GetResourceValue(ResourcesService::CoinKey), 50);  // re-created from the default
 }
@@ -90,7 +94,8 @@ TEST_F(ResourcesServiceTest, UnreadableRecordIsKeptAsideWithOneWarning) {
 }
 
 TEST_F(ResourcesServiceTest, TestLevelOverridesStoredLevel) {
-    SettingsStore::SetString(ResourcesService::FILENAME, R"({"Name":"","Resources":[{"Id":"level","Value":9}]})");
+    SettingsStore::SetString(ResourcesService::FILENAME,
+                             R"({"Name":"","Resources":[{"Id":"level","Value":9}]})");
     auto* s = engine::GameObject::Create("resources")->AddComponent<ResourcesService>();
     s->_needTestLevel = true;
     s->_testLevelNumber = 3;

@@ -3,9 +3,9 @@
 #include <string>
 #include <typeindex>
 
-namespace PoolingSystem {
+namespace Utils {
 
 /// The unqualified class name of a type ("Bullet" for Morvane::View::Bullet).
 std::string ClassName(std::type_index type);
 
-}  // namespace PoolingSystem
+}  // namespace Utils

@@ -1,11 +1,11 @@
-#include "framework/pooling/ClassName.h"
+#include "framework/utils/ClassName.h"
 
 #include <cxxabi.h>
 
 #include <cstdlib>
 #include <memory>
 
-namespace PoolingSystem {
+namespace Utils {
 
 std::string ClassName(std::type_index type) {
     int status = 0;
@@ -17,4 +17,4 @@ std::string ClassName(std::type_index type) {
     return scope == std::string::npos ? name : name.substr(scope + 2);
 }
 
-}  // namespace PoolingSystem
+}  // namespace Utils
