@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "RatioReporter.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Routine.h"
 #include "engine/core/scene/Component.h"
@@ -67,18 +68,6 @@ void StepEmpty(benchmark::State& state) {
     for (auto _ : state) engine::Engine::Step(FRAME);
 }
 
-/// Console output as usual, plus each run's time per iteration for the ratios.
-class RatioReporter : public benchmark::ConsoleReporter {
-  public:
-    void ReportRuns(const std::vector<Run>& runs) override {
-        for (const Run& run : runs)
-            if (run.run_type == Run::RT_Iteration && !run.error_occurred)
-                times[run.benchmark_name()] = run.GetAdjustedRealTime();
-        ConsoleReporter::ReportRuns(runs);
-    }
-    std::map<std::string, double> times;
-};
-
 }  // namespace
 
 BENCHMARK(PlainCallbacks);
@@ -88,15 +77,8 @@ BENCHMARK(StepWithRoutines<WaitNever>)->Name("StepWith10kWaitUntil");
 BENCHMARK(StepWithTweens)->Name("StepWith10kTweens");
 
 int main(int argc, char** argv) {
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    RatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    benchmark::Shutdown();
-    auto base = reporter.times.find(BASELINE);
-    if (base == reporter.times.end() || base->second <= 0) return 0;
-    std::printf("\nCost per frame relative to %d plain std::function calls:\n", COUNT);
-    for (const auto& [name, time] : reporter.times)
-        if (name != BASELINE) std::printf("  %-28s %8.2fx\n", name.c_str(), time / base->second);
+    benchsupport::RatioReporter reporter;
+    if (int status = benchsupport::RunWithRatios(argc, argv, reporter)) return status;
+    reporter.PrintRatios(BASELINE, "Cost per frame relative to 10000 plain std::function calls:");
     return 0;
 }

@@ -24,13 +24,18 @@ std::filesystem::path DataFolder::Path() {
         std::filesystem::path p(xdg);
         if (p.is_absolute()) return p / "morvane";
     }
-    if (const char* home = NonEmptyEnv("HOME")) return std::filesystem::path(home) / ".local" / "share" / "morvane";
+    if (const char* home = NonEmptyEnv("HOME"))
+        return std::filesystem::path(home) / ".local" / "share" / "morvane";
     return std::filesystem::path(".") / "morvane-data";
 }
 
-void DataFolder::SetOverride(std::filesystem::path folder) { g_override = std::move(folder); }
+void DataFolder::SetOverride(std::filesystem::path folder) {
+    g_override = std::move(folder);
+}
 
-void DataFolder::ClearOverride() { g_override.reset(); }
+void DataFolder::ClearOverride() {
+    g_override.reset();
+}
 
 bool DataFolder::Ensure() {
     const std::filesystem::path p = Path();

@@ -7,10 +7,10 @@ namespace engine {
 /// The game's persistent data folder (its "application identifier" on disk): saves, settings.db, logs.
 /// Main thread only.
 class DataFolder {
-public:
+  public:
     /// The override when set (the `--data-dir` flag), else `$XDG_DATA_HOME/morvane`, else
     /// `$HOME/.local/share/morvane`, else `./morvane-data`. An empty or relative XDG_DATA_HOME is ignored
-    /// (XDG Base Directory spec); an empty HOME counts as unset.
+    /// (as XDG Base Directory requires); an empty HOME counts as unset.
     static std::filesystem::path Path();
     static void SetOverride(std::filesystem::path folder);
     static void ClearOverride();

@@ -32,7 +32,8 @@ struct Statements {
     sqlite3_stmt* keys = nullptr;
 
     void FinalizeAll() {
-        for (sqlite3_stmt** s : {&begin, &commit, &rollback, &upsert, &get, &has, &remove, &removeAll, &keys}) {
+        for (sqlite3_stmt** s :
+             {&begin, &commit, &rollback, &upsert, &get, &has, &remove, &removeAll, &keys}) {
             sqlite3_finalize(*s);
             *s = nullptr;
         }
@@ -79,7 +80,9 @@ void DropIfInherited() {
     }
 }
 
-bool IsCorruptCode(int rc) { return (rc & 0xff) == SQLITE_NOTADB || (rc & 0xff) == SQLITE_CORRUPT; }
+bool IsCorruptCode(int rc) {
+    return (rc & 0xff) == SQLITE_NOTADB || (rc & 0xff) == SQLITE_CORRUPT;
+}
 
 enum class OpenResult { Ok, Corrupt, Failed };
 
@@ -147,7 +150,8 @@ Attempt TryOpen(const std::filesystem::path& file) {
         {&a.stmts.commit, "COMMIT"},
         {&a.stmts.rollback, "ROLLBACK"},
         {&a.stmts.upsert,
-         "INSERT INTO settings(key, value) VALUES(?1, ?2) ON CONFLICT(key) DO UPDATE SET value = excluded.value"},
+         "INSERT INTO settings(key, value) VALUES(?1, ?2) ON CONFLICT(key) DO UPDATE SET value = "
+         "excluded.value"},
         {&a.stmts.get, "SELECT value FROM settings WHERE key = ?1"},
         {&a.stmts.has, "SELECT 1 FROM settings WHERE key = ?1"},
         {&a.stmts.remove, "DELETE FROM settings WHERE key = ?1"},
@@ -162,17 +166,21 @@ Attempt TryOpen(const std::filesystem::path& file) {
     if (sqlite3_db_readonly(a.db, "main") == 1)
         Debug::LogWarning("SettingsStore: '" + file.string() + "' is read-only; settings will not be saved");
     else if (mode != "wal")
-        Debug::LogWarning("SettingsStore: '" + file.string() + "' runs in journal mode '" + mode + "' instead of WAL");
+        Debug::LogWarning("SettingsStore: '" + file.string() + "' runs in journal mode '" + mode +
+                          "' instead of WAL");
     a.result = OpenResult::Ok;
     return a;
 }
 
-/// Moves a damaged settings.db (and its WAL or rollback journal) aside; returns the new name, empty on failure.
+/// Moves a damaged settings.db (and its WAL or rollback journal) aside; returns the new name, empty on
+/// failure.
 std::filesystem::path Quarantine(const std::filesystem::path& file, std::string* error) {
-    const std::string base = file.string() + ".corrupt-" + std::to_string(static_cast<long long>(std::time(nullptr)));
+    const std::string base =
+        file.string() + ".corrupt-" + std::to_string(static_cast<long long>(std::time(nullptr)));
     std::filesystem::path target = base;
     std::error_code ec;
-    for (int i = 2; std::filesystem::exists(target, ec) && i < 1000; ++i) target = base + "-" + std::to_string(i);
+    for (int i = 2; std::filesystem::exists(target, ec) && i < 1000; ++i)
+        target = base + "-" + std::to_string(i);
     std::filesystem::rename(file, target, ec);
     if (ec) {
         *error = ec.message();
@@ -274,7 +282,8 @@ bool ReadValue(const std::string& key, F&& onRow) {
 
 std::string_view ColumnText(sqlite3_stmt* stmt, int col) {
     const unsigned char* t = sqlite3_column_text(stmt, col);
-    return t ? std::string_view(reinterpret_cast<const char*>(t), static_cast<size_t>(sqlite3_column_bytes(stmt, col)))
+    return t ? std::string_view(reinterpret_cast<const char*>(t),
+                                static_cast<size_t>(sqlite3_column_bytes(stmt, col)))
              : std::string_view();
 }
 
@@ -285,7 +294,9 @@ struct CloseAtExit {
 
 }  // namespace
 
-bool SettingsStore::Open(const std::filesystem::path& folder) { return OpenImpl(folder, true); }
+bool SettingsStore::Open(const std::filesystem::path& folder) {
+    return OpenImpl(folder, true);
+}
 
 bool SettingsStore::EnsureOpen() {
     DropIfInherited();

@@ -16,15 +16,17 @@ namespace engine {
 /// synchronous=FULL, one connection per process, prepared statements with bound parameters only.
 ///
 /// Every write is its own transaction (BEGIN IMMEDIATE ... COMMIT). A failed write rolls back (the previous
-/// value stays), returns false and logs one console error (Debug::LogError) naming the key and the SQLite error; further
-/// failures with the same SQLite error code stay quiet until a write succeeds again. No exception escapes.
+/// value stays), returns false and logs one console error (Debug::LogError) naming the key and the SQLite
+/// error; further failures with the same SQLite error code stay quiet until a write succeeds again. No
+/// exception escapes.
 ///
 /// Main thread only. Never use a store across fork(): a child process that inherited an open store drops
 /// the inherited connection (without closing it) and opens its own on first use.
 class SettingsStore {
-public:
+  public:
     /// Opens (creating) <folder>/settings.db; closes any open store first. False + console error on failure.
-    /// A settings.db that is not a database is kept as settings.db.corrupt-<unix time> and a fresh store opened.
+    /// A settings.db that is not a database is kept as settings.db.corrupt-<unix time> and a fresh store
+    /// opened.
     static bool Open(const std::filesystem::path& folder);
     /// Opens in DataFolder::Path() when nothing is open yet (called lazily by every accessor).
     static bool EnsureOpen();

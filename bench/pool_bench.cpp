@@ -1,0 +1,68 @@
+// Taking an object from a pool and returning it, against instantiating and destroying the same
+// template. Prints how many times cheaper the pool is.
+#include <benchmark/benchmark.h>
+
+#include <memory>
+
+#include "RatioReporter.h"
+#include "engine/core/Engine.h"
+#include "engine/core/scene/GameObject.h"
+#include "framework/pooling/PoolManager.h"
+
+namespace {
+
+struct Debris : PoolingSystem::PoolableObject {
+    void Update() override { ++frames; }
+    int frames = 0;
+};
+
+// A small tree like a voxel part: a root with a behaviour and two children.
+engine::Prefab<Debris> DebrisPrefab() {
+    return engine::Prefab<Debris>("Debris", [](engine::Transform* parent) {
+        auto* root = engine::GameObject::Create("Debris", parent);
+        engine::GameObject::Create("Mesh", root->GetTransform());
+        engine::GameObject::Create("Shadow", root->GetTransform());
+        return root->AddComponent<Debris>();
+    });
+}
+
+void InstantiateAndDestroy(benchmark::State& state) {
+    engine::Engine::Reset();
+    auto prefab = DebrisPrefab();
+    for (auto _ : state) {
+        Debris* d = engine::Instantiate(prefab);
+        benchmark::DoNotOptimize(d);
+        engine::Object::DestroyImmediate(d->GetGameObject());
+    }
+    engine::Engine::Reset();
+}
+
+void PoolGetAndReturn(benchmark::State& state) {
+    engine::Engine::Reset();
+    auto controller = std::make_shared<PoolingSystem::PoolController>();
+    controller->name = "Bench";
+    controller->pools.emplace_back(DebrisPrefab(), 16);
+    controller->Init(nullptr);
+    for (auto _ : state) {
+        Debris* d = controller->GetFromPool<Debris>();
+        benchmark::DoNotOptimize(d);
+        d->ReturnToPool();
+    }
+    engine::Engine::Reset();
+}
+
+}  // namespace
+
+BENCHMARK(InstantiateAndDestroy);
+BENCHMARK(PoolGetAndReturn);
+
+int main(int argc, char** argv) {
+    benchsupport::RatioReporter reporter;
+    if (int status = benchsupport::RunWithRatios(argc, argv, reporter)) return status;
+    auto made = reporter.times.find("InstantiateAndDestroy");
+    auto pooled = reporter.times.find("PoolGetAndReturn");
+    if (made != reporter.times.end() && pooled != reporter.times.end() && pooled->second > 0)
+        std::printf("\nPool reuse is %.1fx cheaper than instantiate + destroy (target: at least 10x)\n",
+                    made->second / pooled->second);
+    return 0;
+}

@@ -1,0 +1,71 @@
+#include "app/BootScene.h"
+
+#include <memory>
+
+#include "engine/core/scene/GameObject.h"
+#include "framework/save/SaveService.h"
+#include "framework/services/AppService.h"
+#include "framework/services/ResourcesService.h"
+#include "framework/ui/ProgressView.h"
+#include "game/view/Bootstrap.h"
+#include "game/view/UiFactory.h"
+
+namespace Morvane::App {
+
+using engine::Color;
+using engine::GameObject;
+using View::UiFactory;
+
+namespace {
+
+const Color BACKGROUND{0.09f, 0.10f, 0.14f, 1};
+const Color BAR_BACK{0.22f, 0.24f, 0.30f, 1};
+const Color BAR_FILL{0.98f, 0.74f, 0.20f, 1};
+const Color TETRIS_COLOR{0.20f, 0.55f, 0.95f, 1};
+const Color DICE_COLOR{0.90f, 0.30f, 0.35f, 1};
+
+template <class T>
+T* AddService(const char* name, engine::Transform* parent) {
+    return GameObject::Create(name, parent)->AddComponent<T>();
+}
+
+}  // namespace
+
+Bootstrap* BuildBootScene() {
+    auto* canvas = UiFactory::CreateCanvas("BootCanvas");
+    auto* root = canvas->GetTransform();
+    auto* background = UiFactory::CreateImage("Background", root, {0, 0}, {0, 0}, BACKGROUND);
+    UiFactory::Stretch(background->GetGameObject()->GetRectTransform());
+    UiFactory::CreateLabel("Title", root, "MORVANE", {0, 260}, {480, 90}, 64);
+
+    auto* bar = UiFactory::CreateImage("ProgressBar", root, {0, -300}, {400, 28}, BAR_BACK);
+    auto* fill = UiFactory::CreateImage("Fill", bar->GetTransform(), {0, 0}, {400, 28}, BAR_FILL);
+    UiFactory::Stretch(fill->GetGameObject()->GetRectTransform());
+    fill->SetType(engine::Image::Type::Filled);
+    fill->SetFillMethod(engine::Image::FillMethod::Horizontal);
+    fill->SetFillAmount(0);
+    auto* progress = bar->GetGameObject()->AddComponent<tamsel::ProgressView>();
+    progress->_progressImage = fill;
+    progress->_animationDuration = 0.1f;
+
+    auto* tetris = UiFactory::CreateButton("TetrisButton", root, "Tetris", {0, 70}, {320, 96}, TETRIS_COLOR);
+    auto* dice = UiFactory::CreateButton("DiceButton", root, "Dice", {0, -70}, {320, 96}, DICE_COLOR);
+
+    // The services live under the bootstrap, which survives every scene load.
+    auto* bootstrap = GameObject::Create("Bootstrap")->AddComponent<Bootstrap>();
+    auto* services = bootstrap->GetTransform();
+    auto* app = AddService<tamsel::AppService>("AppService", services);
+    app->_appConfig = std::make_shared<tamsel::AppConfig>();
+    auto* save = AddService<tamsel::SaveService>("SaveService", services);
+    auto* resources = AddService<tamsel::ResourcesService>("ResourcesService", services);
+    auto* game = AddService<Logic::GameService>("GameService", services);
+
+    bootstrap->_services = {app, save, resources, game};
+    bootstrap->_progressView = progress;
+    bootstrap->_tetrisBtn = tetris;
+    bootstrap->_diceBtn = dice;
+    bootstrap->_gameService = game;
+    return bootstrap;
+}
+
+}  // namespace Morvane::App

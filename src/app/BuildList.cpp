@@ -1,0 +1,19 @@
+#include "app/BuildList.h"
+
+#include "app/BootScene.h"
+#include "app/LoaderScene.h"
+#include "app/PlaceholderScene.h"
+#include "engine/core/scene/SceneManager.h"
+
+namespace Morvane::App {
+
+void RegisterScenes() {
+    using engine::SceneManager;
+    SceneManager::ClearBuildList();
+    SceneManager::RegisterBuildScene(BOOT_SCENE, "Boot", [](engine::Scene&) { BuildBootScene(); });
+    SceneManager::RegisterBuildScene(LOADER_SCENE, "Loader", [](engine::Scene&) { BuildLoaderScene(); });
+    SceneManager::RegisterBuildScene(TETRIS_SCENE, "Tetris", [](engine::Scene&) { BuildPlaceholderScene("Tetris"); });
+    SceneManager::RegisterBuildScene(DICE_SCENE, "Dice", [](engine::Scene&) { BuildPlaceholderScene("Dice"); });
+}
+
+}  // namespace Morvane::App

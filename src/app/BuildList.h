@@ -1,0 +1,14 @@
+#pragma once
+
+namespace Morvane::App {
+
+/// Build indices of the scenes.
+constexpr int BOOT_SCENE = 0;
+constexpr int LOADER_SCENE = 1;
+constexpr int TETRIS_SCENE = 2;
+constexpr int DICE_SCENE = 3;
+
+/// Registers every scene of the game with the scene manager.
+void RegisterScenes();
+
+}  // namespace Morvane::App

@@ -1,0 +1,97 @@
+#include "game/view/Bootstrap.h"
+
+#include "engine/core/Debug.h"
+#include "engine/core/scene/GameObject.h"
+#include "engine/core/storage/SettingsStore.h"
+#include "framework/scene_loader/SceneLoader.h"
+
+namespace Morvane {
+
+namespace {
+constexpr int TETRIS_SCENE = 2;
+constexpr int DICE_SCENE = 3;
+}  // namespace
+
+engine::Routine<> Bootstrap::Boot() {
+    SetButtonsVisible(false);
+    if (_tetrisBtn) _tetrisBtn->OnClick.Subscribe(this, [this] { OnClickTetris(); });
+    if (_diceBtn) _diceBtn->OnClick.Subscribe(this, [this] { OnClickDice(); });
+    engine::Object::DontDestroyOnLoad(GetGameObject());
+    _currentServiceIndex = 0;
+    _logoComplete = true;
+    co_await engine::NextFrame{};
+    SetProgress(0);
+    StartCoroutine(InitNextService());
+}
+
+engine::Routine<> Bootstrap::InitNextService() {
+    co_await engine::WaitForSeconds{SERVICE_INIT_DELAY};
+    if (_currentServiceIndex < static_cast<int>(_services.size())) {
+        auto& service = _services[static_cast<size_t>(_currentServiceIndex)];
+        if (!service) {
+            // A missing service would stall the boot for good; say which one and go on.
+            engine::Debug::LogError("boot service " + std::to_string(_currentServiceIndex) + " is missing");
+            OnInitServiceComplete(nullptr, false);
+            co_return;
+        }
+        service->Init([this](tamsel::BaseService* s, bool ok) { OnInitServiceComplete(s, ok); });
+    } else {
+        EndInitServices();
+    }
+}
+
+void Bootstrap::OnInitServiceComplete(tamsel::BaseService*, bool) {
+    _currentServiceIndex += 1;
+    if (_currentServiceIndex < static_cast<int>(_services.size())) {
+        SetProgress(static_cast<float>(_currentServiceIndex) / static_cast<float>(_services.size()));
+        StartCoroutine(InitNextService());
+    } else {
+        EndInitServices();
+    }
+}
+
+void Bootstrap::EndInitServices() {
+    SetProgress(1);
+    CheckAllComplete();
+}
+
+void Bootstrap::OnLogoComplete() {
+    _logoComplete = true;
+    CheckAllComplete();
+}
+
+void Bootstrap::CheckAllComplete() {
+    if (AllServicesInit() && _logoComplete) GoNextScene();
+}
+
+void Bootstrap::GoNextScene() {
+    if (_progressView) _progressView->GetGameObject()->SetActive(false);
+    if (_gameType != Logic::GameType::Unknown) {
+        StartGame(_gameType);
+    } else {
+        SetButtonsVisible(true);
+        OnChooseGameType.Raise();
+    }
+}
+
+void Bootstrap::StartGame(Logic::GameType gameType) {
+    if (!_gameService) {
+        engine::Debug::LogError("cannot start a game: the boot scene has no game service");
+        return;
+    }
+    _gameService->InitGame(gameType);
+    engine::SettingsStore::SetInt(GAME_TYPE_KEY, static_cast<int>(gameType));
+    tamsel::SceneLoader::LoadScene(gameType == Logic::GameType::Dice ? DICE_SCENE : TETRIS_SCENE);
+}
+
+void Bootstrap::SetProgress(float value) {
+    if (_progressView) _progressView->SetProgress(value);
+    OnProgress.Raise(value);
+}
+
+void Bootstrap::SetButtonsVisible(bool visible) {
+    if (_tetrisBtn) _tetrisBtn->GetGameObject()->SetActive(visible);
+    if (_diceBtn) _diceBtn->GetGameObject()->SetActive(visible);
+}
+
+}  // namespace Morvane

@@ -1,0 +1,131 @@
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+
+#include <fstream>
+
+#include "engine/core/storage/StoreFixture.h"
+
+namespace {
+
+using engine::SettingsStore;
+
+/// A second connection to the same file, as another tool would see it.
+class RawDb {
+  public:
+    explicit RawDb(const std::filesystem::path& file) { sqlite3_open(file.c_str(), &_db); }
+    ~RawDb() { sqlite3_close(_db); }
+    std::string One(const std::string& sql, const std::string& key = "") {
+        sqlite3_stmt* s = nullptr;
+        if (sqlite3_prepare_v2(_db, sql.c_str(), -1, &s, nullptr) != SQLITE_OK) return "prepare: " + Error();
+        if (!key.empty()) sqlite3_bind_text(s, 1, key.c_str(), -1, SQLITE_TRANSIENT);
+        std::string out;
+        if (sqlite3_step(s) == SQLITE_ROW) out = reinterpret_cast<const char*>(sqlite3_column_text(s, 0));
+        sqlite3_finalize(s);
+        return out;
+    }
+    bool Exec(const std::string& sql) {
+        return sqlite3_exec(_db, sql.c_str(), nullptr, nullptr, nullptr) == SQLITE_OK;
+    }
+    std::string Error() const { return sqlite3_errmsg(_db); }
+
+  private:
+    sqlite3* _db = nullptr;
+};
+
+class SettingsStoreTest : public testsupport::StoreFixture {};
+
+TEST_F(SettingsStoreTest, IntegersAreStoredAsIntegersAndStringsAsTextEvenWhenNumeric) {
+    ASSERT_TRUE(SettingsStore::SetInt("sessions", 42));
+    ASSERT_TRUE(SettingsStore::SetInt("negative", -9000000000LL));
+    ASSERT_TRUE(SettingsStore::SetString("code", "007"));
+    ASSERT_TRUE(SettingsStore::SetString("float", "1.50"));
+    ASSERT_TRUE(SettingsStore::SetString("empty", ""));
+
+    RawDb raw(SettingsStore::FilePath());
+    struct Case {
+        const char* key;
+        const char* type;
+        const char* text;
+    };
+    for (const Case& c :
+         {Case{"sessions", "integer", "42"}, Case{"negative", "integer", "-9000000000"},
+          Case{"code", "text", "007"}, Case{"float", "text", "1.50"}, Case{"empty", "text", ""}}) {
+        SCOPED_TRACE(c.key);
+        EXPECT_EQ(raw.One("SELECT typeof(value) FROM settings WHERE key = ?1", c.key), c.type);
+        EXPECT_EQ(SettingsStore::GetString(c.key, "default"), c.text);
+    }
+    EXPECT_EQ(SettingsStore::GetInt("negative"), -9000000000LL);
+    EXPECT_EQ(SettingsStore::GetInt("code"), 7);  // whole text is a base-10 number
+    EXPECT_EQ(SettingsStore::GetInt("float", -1), -1);
+    EXPECT_EQ(SettingsStore::GetInt("missing", 5), 5);
+    EXPECT_EQ(raw.One("PRAGMA journal_mode"), "wal");
+}
+
+TEST_F(SettingsStoreTest, ValuesSurviveReopenAndDeletesPersist) {
+    SettingsStore::SetString("ResourcesSave.dat", R"({"Name":"","Resources":[]})");
+    SettingsStore::SetInt("a", 1);
+    SettingsStore::SetInt("b", 2);
+    EXPECT_TRUE(SettingsStore::DeleteKey("a"));
+    EXPECT_TRUE(SettingsStore::DeleteKey("never-written"));
+    SettingsStore::Close();
+
+    ASSERT_TRUE(SettingsStore::Open(dir));
+    EXPECT_EQ(SettingsStore::Keys(), (std::vector<std::string>{"ResourcesSave.dat", "b"}));
+    EXPECT_FALSE(SettingsStore::HasKey("a"));
+    EXPECT_EQ(SettingsStore::GetString("ResourcesSave.dat"), R"({"Name":"","Resources":[]})");
+    EXPECT_TRUE(SettingsStore::DeleteAll());
+    EXPECT_TRUE(SettingsStore::Keys().empty());
+    EXPECT_TRUE(problems.empty());
+}
+
+TEST_F(SettingsStoreTest, FailedWriteRollsBackKeepsOldValueAndIsReportedOnce) {
+    ASSERT_TRUE(SettingsStore::SetString("guarded", "old"));
+    RawDb raw(SettingsStore::FilePath());
+    // FAIL keeps the statement's own change, so only the store's rollback can restore "old".
+    ASSERT_TRUE(
+        raw.Exec("CREATE TRIGGER refuse AFTER UPDATE ON settings WHEN NEW.key = 'guarded' "
+                 "BEGIN SELECT RAISE(FAIL, 'refused by test'); END"))
+        << raw.Error();
+
+    EXPECT_FALSE(SettingsStore::SetString("guarded", "new"));
+    EXPECT_FALSE(SettingsStore::SetInt("guarded", 3));
+    EXPECT_EQ(SettingsStore::GetString("guarded"), "old");
+    EXPECT_EQ(raw.One("SELECT value FROM settings WHERE key = 'guarded'"), "old");
+    ASSERT_EQ(problems.size(), 1u);
+    EXPECT_NE(problems[0].find("\"guarded\""), std::string::npos) << problems[0];
+    EXPECT_NE(problems[0].find("refused by test"), std::string::npos) << problems[0];
+
+    // The store keeps working for other keys, and a later failure after a success is reported again.
+    EXPECT_TRUE(SettingsStore::SetString("other", "fine"));
+    EXPECT_FALSE(SettingsStore::SetString("guarded", "newer"));
+    EXPECT_EQ(problems.size(), 2u);
+    EXPECT_EQ(SettingsStore::GetString("other"), "fine");
+}
+
+TEST_F(SettingsStoreTest, DamagedFileIsKeptAsideAndAFreshStoreOpens) {
+    SettingsStore::Close();
+    std::ofstream(dir / "settings.db", std::ios::trunc)
+        << "this is not a database, only some text that is long "
+           "enough to look like a header of a file";
+    std::filesystem::remove(dir / "settings.db-wal");
+    std::filesystem::remove(dir / "settings.db-shm");
+
+    ASSERT_TRUE(SettingsStore::Open(dir));
+    EXPECT_TRUE(SettingsStore::SetInt("fresh", 1));
+    int kept = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(dir))
+        if (entry.path().filename().string().starts_with("settings.db.corrupt-")) ++kept;
+    EXPECT_EQ(kept, 1);
+    ASSERT_EQ(problems.size(), 1u);
+    EXPECT_NE(problems[0].find("kept it as"), std::string::npos) << problems[0];
+}
+
+TEST_F(SettingsStoreTest, AccessorsOpenLazilyInTheDataFolder) {
+    SettingsStore::Close();
+    EXPECT_FALSE(SettingsStore::IsOpen());
+    EXPECT_TRUE(SettingsStore::SetString("k", "v"));
+    EXPECT_TRUE(SettingsStore::IsOpen());
+    EXPECT_EQ(SettingsStore::FilePath(), dir / "settings.db");
+}
+
+}  // namespace

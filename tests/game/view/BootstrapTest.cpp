@@ -1,0 +1,104 @@
+#include <gmock/gmock.h>
+
+#include "engine/core/Engine.h"
+#include "engine/core/Time.h"
+#include "engine/core/scene/GameObject.h"
+#include "engine/core/scene/Scene.h"
+#include "engine/core/scene/SceneManager.h"
+#include "engine/core/storage/StoreFixture.h"
+#include "framework/scene_loader/SceneLoader.h"
+#include "game/view/Bootstrap.h"
+
+using namespace Morvane;
+using engine::GameObject;
+using engine::SceneManager;
+using testing::ElementsAre;
+using testing::FloatEq;
+
+namespace {
+
+struct CountingService : tamsel::BaseService {
+    std::vector<double>* initTimes = nullptr;
+    void Init(Callback cb) override {
+        BaseService::Init(std::move(cb));
+        initTimes->push_back(engine::Time::TimeSinceStart());
+        InitComplete(true);
+    }
+};
+
+class BootstrapTest : public testsupport::StoreFixture {
+protected:
+    Bootstrap* boot = nullptr;
+    std::vector<float> progress;
+    std::vector<double> initTimes;
+
+    void SetUp() override {
+        StoreFixture::SetUp();
+        SceneManager::ClearBuildList();
+        SceneManager::RegisterBuildScene(0, "Boot", [](engine::Scene&) {});
+        SceneManager::RegisterBuildScene(1, "Loader", [](engine::Scene&) {
+            GameObject::CreateUI("loader")->AddComponent<tamsel::SceneLoader>();
+        });
+        SceneManager::RegisterBuildScene(2, "Tetris", [](engine::Scene&) {});
+        SceneManager::RegisterBuildScene(3, "Dice", [](engine::Scene&) {});
+        SceneManager::LoadScene(0);
+    }
+    void Build(int serviceCount, Logic::GameType preset = Logic::GameType::Unknown) {
+        engine::Engine::ConstructionScope scope;
+        boot = GameObject::Create("Bootstrap")->AddComponent<Bootstrap>();
+        for (int i = 0; i < serviceCount; ++i) {
+            auto* s = GameObject::Create("service", boot->GetTransform())->AddComponent<CountingService>();
+            s->initTimes = &initTimes;
+            boot->_services.push_back(s);
+        }
+        boot->_gameService = GameObject::Create("game", boot->GetTransform())->AddComponent<Logic::GameService>();
+        boot->_tetrisBtn = GameObject::CreateUI("tetris")->AddComponent<engine::Button>();
+        boot->_diceBtn = GameObject::CreateUI("dice")->AddComponent<engine::Button>();
+        boot->_gameType = preset;
+        boot->OnProgress.Subscribe([this](float p) { progress.push_back(p); });
+    }
+    void RunToGameScene() {
+        for (int i = 0; i < 300 && !(SceneManager::GetActiveScene()->BuildIndex() >= 2 &&
+                                     !SceneManager::GetSceneByName("Loader"));
+             ++i)
+            Step();
+    }
+};
+
+TEST_F(BootstrapTest, ServicesStartInOrderAtLeastATenthApartWithProgress) {
+    Build(3, Logic::GameType::Tetris);
+    RunToGameScene();
+    EXPECT_THAT(progress, ElementsAre(0.0f, FloatEq(1.0f / 3), FloatEq(2.0f / 3), 1.0f));
+    ASSERT_EQ(initTimes.size(), 3u);
+    for (size_t i = 1; i < initTimes.size(); ++i) EXPECT_GE(initTimes[i] - initTimes[i - 1], 0.1 - 1e-6);
+    EXPECT_EQ(SceneManager::GetActiveScene()->Name(), "Tetris");
+    EXPECT_EQ(engine::SettingsStore::GetInt("GameType"), 1);
+    EXPECT_EQ(boot->_gameService->CurrentGameType(), Logic::GameType::Tetris);
+    EXPECT_TRUE(boot);  // kept across the load
+}
+
+TEST_F(BootstrapTest, NoServicesFinishesAfterFirstWait) {
+    Build(0, Logic::GameType::Dice);
+    StepSeconds(0.2f);
+    EXPECT_THAT(progress, ElementsAre(0.0f, 1.0f));
+    RunToGameScene();
+    EXPECT_EQ(SceneManager::GetActiveScene()->Name(), "Dice");
+}
+
+TEST_F(BootstrapTest, UnknownTypeOffersButtonsAndClickStartsThatType) {
+    Build(1);
+    EXPECT_TRUE(boot->_diceBtn->GetGameObject()->ActiveSelf());
+    Step();
+    EXPECT_FALSE(boot->_diceBtn->GetGameObject()->ActiveSelf());
+    StepSeconds(0.5f);
+    ASSERT_TRUE(boot->_diceBtn);
+    EXPECT_TRUE(boot->_diceBtn->GetGameObject()->ActiveSelf());
+    EXPECT_TRUE(boot->_tetrisBtn->GetGameObject()->ActiveSelf());
+    EXPECT_EQ(SceneManager::GetActiveScene()->Name(), "Boot");
+    boot->_diceBtn->OnClick.Raise();
+    RunToGameScene();
+    EXPECT_EQ(SceneManager::GetActiveScene()->Name(), "Dice");
+    EXPECT_EQ(engine::SettingsStore::GetInt("GameType"), 2);
+}
+
+}  // namespace
