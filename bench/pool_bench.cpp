@@ -15,13 +15,19 @@ struct Debris : PoolingSystem::PoolableObject {
     void Update() override { ++frames; }
     int frames = 0;
 };
+struct Behaviour : engine::Component {
+    void Update() override { ++frames; }
+    int frames = 0;
+};
 
-// A small tree like a voxel part: a root with a behaviour and two children.
+// A small tree like a voxel part: a root with its behaviours and two children with one each.
 engine::Prefab<Debris> DebrisPrefab() {
     return engine::Prefab<Debris>("Debris", [](engine::Transform* parent) {
         auto* root = engine::GameObject::Create("Debris", parent);
-        engine::GameObject::Create("Mesh", root->GetTransform());
-        engine::GameObject::Create("Shadow", root->GetTransform());
+        root->AddComponent<Behaviour>();
+        root->AddComponent<Behaviour>();
+        engine::GameObject::Create("Mesh", root->GetTransform())->AddComponent<Behaviour>();
+        engine::GameObject::Create("Shadow", root->GetTransform())->AddComponent<Behaviour>();
         return root->AddComponent<Debris>();
     });
 }

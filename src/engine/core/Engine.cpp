@@ -274,12 +274,14 @@ Coroutine Engine::StartRoutine(Component* host, Routine<> routine) {
     r->leaf = h;
     r->host = host;
     r->hostLife = host->Life();
+    host->_hasRoutines = true;
     S().routines.push_back(r);
     r->Resume();
     return Coroutine(r);
 }
 
 void Engine::StopRoutines(Component* host) {
+    if (!host->_hasRoutines) return;
     for (auto& r : S().routines)
         if (r->host == host && !r->finished && !r->stopped) r->Stop();
 }

@@ -65,6 +65,7 @@ class Component : public Object {
     bool _started = false;
     bool _enableNotified = false;  // OnEnable delivered and OnDisable not yet
     bool _destroying = false;
+    bool _hasRoutines = false;  // ever started one; lets deactivation skip the routine scan
     size_t _registryIndex = 0;
 };
 

@@ -95,9 +95,10 @@ void GameObject::NotifyActivation(bool active) {
         }
         if (!life->alive) return;
     }
-    std::vector<Transform*> children = _transform->Children();
-    for (auto* child : children)
-        if (child->GetGameObject()->_activeSelf) child->GetGameObject()->NotifyActivation(active);
+    // By index: a callback may add or remove children.
+    const auto& children = _transform->Children();
+    for (size_t i = 0; i < children.size(); ++i)
+        if (GameObject* child = children[i]->GetGameObject(); child->_activeSelf) child->NotifyActivation(active);
 }
 
 void GameObject::RemoveComponent(Component* c) {

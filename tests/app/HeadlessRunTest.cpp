@@ -1,0 +1,97 @@
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+#include <stdlib.h>
+
+#include <array>
+#include <cstdio>
+#include <filesystem>
+#include <string>
+
+namespace {
+
+struct RunResult {
+    int status = -1;
+    std::string output;
+};
+
+// Runs the built game with `args`, capturing stdout and stderr.
+RunResult RunGame(const std::string& args) {
+    const char* bin = std::getenv("MORVANE_TEST_BIN");
+    std::string command = std::string(bin ? bin : MORVANE_TEST_BIN_DEFAULT) + "/morvane " + args + " 2>&1";
+    RunResult result;
+    FILE* pipe = popen(command.c_str(), "r");
+    if (!pipe) return result;
+    std::array<char, 512> buffer{};
+    while (fgets(buffer.data(), buffer.size(), pipe)) result.output += buffer.data();
+    int raw = pclose(pipe);
+    result.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+    return result;
+}
+
+std::string ReadSetting(const std::filesystem::path& db, const std::string& key) {
+    sqlite3* handle = nullptr;
+    std::string value;
+    if (sqlite3_open_v2(db.c_str(), &handle, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
+        sqlite3_stmt* stmt = nullptr;
+        sqlite3_prepare_v2(handle, "SELECT value FROM settings WHERE key = ?", -1, &stmt, nullptr);
+        sqlite3_bind_text(stmt, 1, key.c_str(), -1, SQLITE_TRANSIENT);
+        if (sqlite3_step(stmt) == SQLITE_ROW) value = reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0));
+        sqlite3_finalize(stmt);
+    }
+    sqlite3_close(handle);
+    return value;
+}
+
+class HeadlessRunTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        std::string pattern = (std::filesystem::temp_directory_path() / "morvane-run-XXXXXX").string();
+        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
+        dir = pattern;
+    }
+    void TearDown() override {
+        std::error_code ec;
+        std::filesystem::remove_all(dir, ec);
+    }
+    std::filesystem::path dir;
+};
+
+TEST_F(HeadlessRunTest, TwoBootsCountTwoSessionsAndReachTheChosenScene) {
+    auto first = RunGame("--headless --seed 1 --game dice --data-dir " + dir.string());
+    EXPECT_EQ(first.status, 0) << first.output;
+    EXPECT_NE(first.output.find("boot progress 0%"), std::string::npos);
+    EXPECT_NE(first.output.find("boot progress 100%"), std::string::npos);
+    EXPECT_NE(first.output.find("scene: Dice"), std::string::npos) << first.output;
+
+    auto second = RunGame("--headless --game tetris --data-dir " + dir.string());
+    EXPECT_EQ(second.status, 0) << second.output;
+    EXPECT_NE(second.output.find("scene: Tetris"), std::string::npos) << second.output;
+
+    EXPECT_EQ(ReadSetting(dir / "settings.db", "ResourcesSave.dat"),
+              R"({"Name":"","Resources":[{"Id":"sessions","Value":2}]})");
+    EXPECT_EQ(ReadSetting(dir / "settings.db", "GameType"), "1");
+}
+
+TEST_F(HeadlessRunTest, BadFlagPrintsUsageAndExitsWithTwo) {
+    auto r = RunGame("--headless --speed 3");
+    EXPECT_EQ(r.status, 2);
+    EXPECT_NE(r.output.find("usage: morvane"), std::string::npos);
+}
+
+TEST_F(HeadlessRunTest, BrokenRecordIsKeptAsideAndTheGameStarts) {
+    auto seed = RunGame("--headless --frames 1 --data-dir " + dir.string());
+    ASSERT_EQ(seed.status, 0) << seed.output;
+    sqlite3* handle = nullptr;
+    ASSERT_EQ(sqlite3_open((dir / "settings.db").c_str(), &handle), SQLITE_OK);
+    sqlite3_exec(handle, "INSERT OR REPLACE INTO settings VALUES ('ResourcesSave.dat', '{\"Name\":')", nullptr, nullptr,
+                 nullptr);
+    sqlite3_close(handle);
+
+    auto r = RunGame("--headless --game dice --data-dir " + dir.string());
+    EXPECT_EQ(r.status, 0) << r.output;
+    EXPECT_NE(r.output.find("ResourcesSave.dat.corrupt"), std::string::npos) << r.output;
+    EXPECT_EQ(ReadSetting(dir / "settings.db", "ResourcesSave.dat.corrupt"), "{\"Name\":");
+    EXPECT_EQ(ReadSetting(dir / "settings.db", "ResourcesSave.dat"), R"({"Name":"","Resources":[{"Id":"sessions","Value":1}]})");
+}
+
+}  // namespace
