@@ -12,8 +12,10 @@ void RegisterScenes() {
     SceneManager::ClearBuildList();
     SceneManager::RegisterBuildScene(BOOT_SCENE, "Boot", [](engine::Scene&) { BuildBootScene(); });
     SceneManager::RegisterBuildScene(LOADER_SCENE, "Loader", [](engine::Scene&) { BuildLoaderScene(); });
-    SceneManager::RegisterBuildScene(TETRIS_SCENE, "Tetris", [](engine::Scene&) { BuildPlaceholderScene("Tetris"); });
-    SceneManager::RegisterBuildScene(DICE_SCENE, "Dice", [](engine::Scene&) { BuildPlaceholderScene("Dice"); });
+    SceneManager::RegisterBuildScene(TETRIS_SCENE, "Tetris",
+                                     [](engine::Scene&) { BuildPlaceholderScene("Tetris"); });
+    SceneManager::RegisterBuildScene(DICE_SCENE, "Dice",
+                                     [](engine::Scene&) { BuildPlaceholderScene("Dice"); });
 }
 
 }  // namespace Morvane::App

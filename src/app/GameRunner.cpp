@@ -52,7 +52,8 @@ int RunHeadless(const Options& options) {
     engine::Application::SetHeadless(true);
     if (options.dataDir) engine::DataFolder::SetOverride(*options.dataDir);
     if (!engine::DataFolder::Ensure() || !engine::SettingsStore::Open(engine::DataFolder::Path())) {
-        std::fprintf(stderr, "error: cannot open the settings store in %s\n", engine::DataFolder::Path().c_str());
+        std::fprintf(stderr, "error: cannot open the settings store in %s\n",
+                     engine::DataFolder::Path().c_str());
         return 1;
     }
     uint64_t seed = options.seed.value_or(
@@ -69,7 +70,8 @@ int RunHeadless(const Options& options) {
 
     bool choosing = false;
     if (bootstrap) {
-        bootstrap->OnProgress.Subscribe([](float p) { Print("boot progress " + std::to_string(int(p * 100 + 0.5f)) + "%"); });
+        bootstrap->OnProgress.Subscribe(
+            [](float p) { Print("boot progress " + std::to_string(int(p * 100 + 0.5f)) + "%"); });
         bootstrap->OnChooseGameType.Subscribe([&] { choosing = true; });
     }
 
@@ -86,7 +88,8 @@ int RunHeadless(const Options& options) {
                 continue;
             }
             Print(std::string("choosing ") + (options.game == Logic::GameType::Dice ? "Dice" : "Tetris"));
-            auto* button = options.game == Logic::GameType::Dice ? boot->_diceBtn.Get() : boot->_tetrisBtn.Get();
+            auto* button =
+                options.game == Logic::GameType::Dice ? boot->_diceBtn.Get() : boot->_tetrisBtn.Get();
             if (button) Tap(button);
         }
         if (!options.frames && OnGameScene()) break;

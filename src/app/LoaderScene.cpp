@@ -13,7 +13,8 @@ void BuildLoaderScene() {
     cameraObject->AddComponent<engine::Camera>();
 
     auto* canvas = View::UiFactory::CreateCanvas("LoaderCanvas", 1000);
-    auto* cover = View::UiFactory::CreateImage("Fade", canvas->GetTransform(), {0, 0}, {0, 0}, engine::Color::clear());
+    auto* cover =
+        View::UiFactory::CreateImage("Fade", canvas->GetTransform(), {0, 0}, {0, 0}, engine::Color::clear());
     View::UiFactory::Stretch(cover->GetGameObject()->GetRectTransform());
     auto* loader = canvas->GetGameObject()->AddComponent<tamsel::SceneLoader>();
     loader->_fadeCanvasGroup = cover;

@@ -7,7 +7,8 @@ using namespace Morvane::App;
 namespace {
 
 TEST(CommandLineTest, ParsesEveryFlag) {
-    auto r = ParseCommandLine({"--headless", "--frames", "120", "--data-dir", "/tmp/x", "--seed", "7", "--game", "dice"});
+    auto r = ParseCommandLine(
+        {"--headless", "--frames", "120", "--data-dir", "/tmp/x", "--seed", "7", "--game", "dice"});
     ASSERT_TRUE(r.options) << r.error;
     EXPECT_TRUE(r.options->headless);
     EXPECT_EQ(r.options->frames, 120);
@@ -18,8 +19,8 @@ TEST(CommandLineTest, ParsesEveryFlag) {
 
 TEST(CommandLineTest, RejectsBadInputWithAReason) {
     const std::vector<std::vector<std::string>> bad = {
-        {"--bogus"},        {"--frames"},        {"--frames", "-3"}, {"--frames", "12x"},
-        {"--seed", "abc"},  {"--game", "chess"}, {"--data-dir"},     {"--data-dir", ""},
+        {"--bogus"},       {"--frames"},        {"--frames", "-3"}, {"--frames", "12x"},
+        {"--seed", "abc"}, {"--game", "chess"}, {"--data-dir"},     {"--data-dir", ""},
     };
     for (const auto& args : bad) {
         auto r = ParseCommandLine(args);

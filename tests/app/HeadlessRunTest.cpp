@@ -35,7 +35,8 @@ std::string ReadSetting(const std::filesystem::path& db, const std::string& key)
         sqlite3_stmt* stmt = nullptr;
         sqlite3_prepare_v2(handle, "SELECT value FROM settings WHERE key = ?", -1, &stmt, nullptr);
         sqlite3_bind_text(stmt, 1, key.c_str(), -1, SQLITE_TRANSIENT);
-        if (sqlite3_step(stmt) == SQLITE_ROW) value = reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0));
+        if (sqlite3_step(stmt) == SQLITE_ROW)
+            value = reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0));
         sqlite3_finalize(stmt);
     }
     sqlite3_close(handle);
@@ -43,7 +44,7 @@ std::string ReadSetting(const std::filesystem::path& db, const std::string& key)
 }
 
 class HeadlessRunTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         std::string pattern = (std::filesystem::temp_directory_path() / "morvane-run-XXXXXX").string();
         ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
@@ -83,15 +84,16 @@ TEST_F(HeadlessRunTest, BrokenRecordIsKeptAsideAndTheGameStarts) {
     ASSERT_EQ(seed.status, 0) << seed.output;
     sqlite3* handle = nullptr;
     ASSERT_EQ(sqlite3_open((dir / "settings.db").c_str(), &handle), SQLITE_OK);
-    sqlite3_exec(handle, "INSERT OR REPLACE INTO settings VALUES ('ResourcesSave.dat', '{\"Name\":')", nullptr, nullptr,
-                 nullptr);
+    sqlite3_exec(handle, "INSERT OR REPLACE INTO settings VALUES ('ResourcesSave.dat', '{\"Name\":')",
+                 nullptr, nullptr, nullptr);
     sqlite3_close(handle);
 
     auto r = RunGame("--headless --game dice --data-dir " + dir.string());
     EXPECT_EQ(r.status, 0) << r.output;
     EXPECT_NE(r.output.find("ResourcesSave.dat.corrupt"), std::string::npos) << r.output;
     EXPECT_EQ(ReadSetting(dir / "settings.db", "ResourcesSave.dat.corrupt"), "{\"Name\":");
-    EXPECT_EQ(ReadSetting(dir / "settings.db", "ResourcesSave.dat"), R"({"Name":"","Resources":[{"Id":"sessions","Value":1}]})");
+    EXPECT_EQ(ReadSetting(dir / "settings.db", "ResourcesSave.dat"),
+              R"({"Name":"","Resources":[{"Id":"sessions","Value":1}]})");
 }
 
 }  // namespace

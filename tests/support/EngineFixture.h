@@ -12,7 +12,7 @@ namespace testsupport {
 
 /// Fresh engine world per test, stepped by hand with a fixed delta time. Captures console lines.
 class EngineFixture : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         engine::Engine::Reset();
         engine::Debug::SetSink([this](engine::LogLevel level, std::string_view line) {

@@ -10,7 +10,7 @@ enum class LogLevel { Info, Warning, Error };
 
 /// Console output. Info goes to stdout, warnings and errors to stderr; tests may capture lines.
 class Debug {
-public:
+  public:
     static void Log(std::string_view message);
     static void LogWarning(std::string_view message);
     static void LogError(std::string_view message);

@@ -13,11 +13,23 @@ class GameObject;
 class Scene;
 
 /// Frame phases in the order Step runs them.
-enum class Phase { Input, Physics, PhysicsMessages, Start, Update, Routines, Tweens, LateUpdate, Animators, Render, Count };
+enum class Phase {
+    Input,
+    Physics,
+    PhysicsMessages,
+    Start,
+    Update,
+    Routines,
+    Tweens,
+    LateUpdate,
+    Animators,
+    Render,
+    Count
+};
 
 /// The object world and the frame loop. One per process; tests call Reset between cases.
 class Engine {
-public:
+  public:
     /// Runs one frame of `unscaledDt` seconds: input, physics, messages, Start, Update, routines,
     /// tweens, LateUpdate, animators, render, then deferred destruction.
     static void Step(float unscaledDt);
@@ -32,7 +44,7 @@ public:
     /// Components created inside a construction scope get Awake/OnEnable when the outermost scope
     /// ends, so builders can wire fields first (as loading a scene or a template does).
     class ConstructionScope {
-    public:
+      public:
         ConstructionScope();
         ~ConstructionScope();
         ConstructionScope(const ConstructionScope&) = delete;
@@ -43,7 +55,7 @@ public:
     static size_t RoutineCount();
     static bool InFrame();
 
-private:
+  private:
     friend class GameObject;
     friend class Component;
     friend class Object;

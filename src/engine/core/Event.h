@@ -19,7 +19,7 @@ struct SubscriptionTarget {
 
 /// What Subscribe returns; keeps nothing alive and may outlive its event.
 class Subscription {
-public:
+  public:
     Subscription() = default;
     Subscription(std::weak_ptr<detail::SubscriptionTarget> t, uint64_t id) : _target(std::move(t)), _id(id) {}
     void Unsubscribe() {
@@ -30,14 +30,14 @@ public:
     bool Valid() const { return _id != 0 && !_target.expired(); }
     uint64_t Id() const { return _id; }
 
-private:
+  private:
     std::weak_ptr<detail::SubscriptionTarget> _target;
     uint64_t _id = 0;
 };
 
 /// Releases its subscription when it goes out of scope.
 class ScopedSubscription {
-public:
+  public:
     ScopedSubscription() = default;
     ScopedSubscription(Subscription s) : _sub(std::move(s)) {}
     ScopedSubscription(ScopedSubscription&& o) noexcept : _sub(std::exchange(o._sub, {})) {}
@@ -51,7 +51,7 @@ public:
     ~ScopedSubscription() { _sub.Unsubscribe(); }
     void Reset() { _sub.Unsubscribe(); }
 
-private:
+  private:
     Subscription _sub;
 };
 
@@ -78,7 +78,7 @@ class Event {
         }
     };
 
-public:
+  public:
     Event() = default;
     Event(const Event&) = delete;
     Event& operator=(const Event&) = delete;
@@ -114,11 +114,12 @@ public:
         _state->handlers.clear();
     }
 
-private:
+  private:
     Subscription Add(std::function<void(Args...)> fn, std::shared_ptr<LifeToken> owner, bool hasOwner) {
         if (!_state) _state = std::make_shared<State>();
         uint64_t id = ++_nextId;
-        _state->handlers.push_back(std::make_shared<Handler>(Handler{id, std::move(fn), std::move(owner), hasOwner}));
+        _state->handlers.push_back(
+            std::make_shared<Handler>(Handler{id, std::move(fn), std::move(owner), hasOwner}));
         return Subscription(_state, id);
     }
 
@@ -132,7 +133,7 @@ class Hook;
 /// A single-answer hook: at most one handler, whose result the caller uses.
 template <class R, class... Args>
 class Hook<R(Args...)> {
-public:
+  public:
     void Set(std::function<R(Args...)> fn) { _fn = std::move(fn); }
     void Clear() { _fn = nullptr; }
     explicit operator bool() const { return static_cast<bool>(_fn); }
@@ -142,7 +143,7 @@ public:
         return _fn(args...);
     }
 
-private:
+  private:
     std::function<R(Args...)> _fn;
 };
 

@@ -12,7 +12,7 @@ struct LifeToken {
 
 /// Base of game objects and components: a name, an id and a life token.
 class Object {
-public:
+  public:
     Object();
     virtual ~Object();
     Object(const Object&) = delete;
@@ -30,10 +30,10 @@ public:
     /// Keeps a root game object (or the root of a component's object) across scene loads.
     static void DontDestroyOnLoad(Object* obj);
 
-protected:
+  protected:
     std::string _name;
 
-private:
+  private:
     std::shared_ptr<LifeToken> _life = std::make_shared<LifeToken>();
     int _instanceId;
 };

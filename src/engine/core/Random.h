@@ -7,7 +7,7 @@ namespace engine {
 
 /// The one seeded random source of the process. Same seed, same sequence, on every platform.
 class Random {
-public:
+  public:
     static void InitState(uint64_t seed);
     static uint64_t Seed();
     /// Integer in [minInclusive, maxExclusive); returns minInclusive when the range is empty.
@@ -17,7 +17,7 @@ public:
     /// Float in [0, 1].
     static float Value();
 
-private:
+  private:
     static uint64_t Next();
 };
 

@@ -11,7 +11,7 @@ namespace engine {
 /// A handle to an engine object that reads as null once the object is destroyed.
 template <class T>
 class Ref {
-public:
+  public:
     Ref() = default;
     Ref(std::nullptr_t) {}
     Ref(T* p) : _ptr(p), _life(p ? p->Life() : nullptr) {}
@@ -28,7 +28,7 @@ public:
         _life.reset();
     }
 
-private:
+  private:
     T* _ptr = nullptr;
     std::shared_ptr<LifeToken> _life;
 };

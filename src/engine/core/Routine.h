@@ -127,7 +127,7 @@ struct Promise<void> : PromiseBase {
 /// with StartCoroutine or awaited by another routine (which then waits for its end and its result).
 template <class T>
 class Routine {
-public:
+  public:
     using promise_type = detail::Promise<T>;
     using Handle = std::coroutine_handle<promise_type>;
 
@@ -148,7 +148,7 @@ public:
     Handle Release() { return std::exchange(_h, {}); }
     Handle GetHandle() const { return _h; }
 
-private:
+  private:
     Handle _h;
 };
 
@@ -200,7 +200,7 @@ Routine<void> Discard(Routine<T> r) {
 
 /// Handle to a started routine; empty once it ended or was stopped.
 class Coroutine {
-public:
+  public:
     Coroutine() = default;
     explicit Coroutine(std::weak_ptr<detail::Runner> r) : _runner(std::move(r)) {}
     bool IsRunning() const {
@@ -210,7 +210,7 @@ public:
     explicit operator bool() const { return IsRunning(); }
     std::shared_ptr<detail::Runner> Lock() const { return _runner.lock(); }
 
-private:
+  private:
     std::weak_ptr<detail::Runner> _runner;
 };
 

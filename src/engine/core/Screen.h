@@ -7,7 +7,7 @@ namespace engine {
 /// The drawable surface in pixels. The platform (or a test) sets it; headless runs keep the default
 /// portrait 540 x 960.
 class Screen {
-public:
+  public:
     static int Width() { return _width; }
     static int Height() { return _height; }
     static void SetSize(int width, int height) {
@@ -26,7 +26,7 @@ public:
         SetSize(540, 960);
     }
 
-private:
+  private:
     static inline int _width = 540;
     static inline int _height = 960;
     static inline Rect _safeArea{0, 0, 540, 960};

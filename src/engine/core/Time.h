@@ -7,7 +7,7 @@ namespace engine {
 /// Frame timing. Seconds everywhere. Real time is the sum of unscaled frame deltas, so headless
 /// runs with a fixed step are repeatable.
 class Time {
-public:
+  public:
     static float DeltaTime() { return _deltaTime; }
     static float UnscaledDeltaTime() { return _unscaledDeltaTime; }
     static float TimeScale() { return _timeScale; }
@@ -20,7 +20,7 @@ public:
     static constexpr float FIXED_DELTA_TIME = 0.02f;
     static float FixedDeltaTime() { return FIXED_DELTA_TIME; }
 
-private:
+  private:
     friend class Engine;
     static void Advance(float unscaledDt);
     static void Reset();
@@ -35,7 +35,7 @@ private:
 
 /// Process-wide application settings.
 class Application {
-public:
+  public:
     static void SetTargetFrameRate(int fps) { _targetFrameRate = fps; }
     /// -1 means as fast as the platform allows.
     static int TargetFrameRate() { return _targetFrameRate; }
@@ -45,7 +45,7 @@ public:
     static bool IsHeadless() { return _headless; }
     static void SetHeadless(bool h) { _headless = h; }
 
-private:
+  private:
     static inline int _targetFrameRate = -1;
     static inline bool _quitRequested = false;
     static inline bool _headless = true;

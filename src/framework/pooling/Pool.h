@@ -6,8 +6,8 @@
 
 #include "engine/core/scene/GameObject.h"
 #include "engine/core/scene/Prefab.h"
-#include "framework/utils/ClassName.h"
 #include "framework/pooling/PoolableObject.h"
+#include "framework/utils/ClassName.h"
 
 namespace PoolingSystem {
 

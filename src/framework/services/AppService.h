@@ -11,7 +11,7 @@ namespace tamsel {
 
 /// Application-wide settings: the frame rate and the debug console overlay.
 class AppService : public BaseService {
-public:
+  public:
     static constexpr int TARGET_FRAME_RATE = 60;
 
     void Init(Callback callbackComplete) override;

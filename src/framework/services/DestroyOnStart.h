@@ -7,7 +7,7 @@ namespace tamsel {
 
 /// Removes its object on its first frame (editor-only helpers placed in scenes).
 class DestroyOnStart : public engine::Component {
-protected:
+  protected:
     void Start() override { engine::Object::Destroy(GetGameObject()); }
 };
 

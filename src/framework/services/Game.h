@@ -4,7 +4,7 @@ namespace tamsel {
 
 /// An empty base kept for game objects of later titles; nothing derives from it yet.
 class Game {
-public:
+  public:
     Game() = default;
     virtual ~Game() = default;
     virtual void Destroy() {}

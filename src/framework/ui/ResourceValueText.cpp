@@ -1,5 +1,7 @@
 #include "framework/ui/ResourceValueText.h"
 
+#include "engine/core/scene/GameObject.h"
+
 #include "framework/ui/ValueFormat.h"
 
 namespace tamsel {

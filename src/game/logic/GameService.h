@@ -9,14 +9,14 @@ namespace Morvane::Logic {
 /// The game service of the boot scene. For now it only remembers the chosen game type; the
 /// game run (levels, players) attaches here.
 class GameService : public tamsel::BaseService {
-public:
+  public:
     void Init(Callback callbackComplete) override;
     void InitGame(GameType startGameType);
     GameType CurrentGameType() const { return _gameType; }
 
     engine::Event<GameType> OnInitGame;
 
-private:
+  private:
     GameType _gameType = GameType::Unknown;
 };
 

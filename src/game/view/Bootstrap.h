@@ -16,7 +16,7 @@ namespace Morvane {
 /// The boot scene's driver: initialises the services one after another, showing progress, keeps
 /// itself across scene loads, then starts the preset game type or lets the player pick one.
 class Bootstrap : public engine::Component {
-public:
+  public:
     static constexpr float SERVICE_INIT_DELAY = 0.1f;  // seconds before each service's Init
     static constexpr const char* GAME_TYPE_KEY = "GameType";
 
@@ -40,10 +40,10 @@ public:
     Logic::GameType _gameType = Logic::GameType::Unknown;
     engine::Ref<Logic::GameService> _gameService;
 
-protected:
+  protected:
     void Start() override { StartCoroutine(Boot()); }
 
-private:
+  private:
     engine::Routine<> Boot();
     engine::Routine<> InitNextService();
     void OnInitServiceComplete(tamsel::BaseService* service, bool success);

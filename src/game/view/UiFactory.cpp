@@ -17,8 +17,8 @@ engine::Canvas* UiFactory::CreateCanvas(const std::string& name, int sortingOrde
     return canvas;
 }
 
-engine::RectTransform* UiFactory::CreateRect(const std::string& name, engine::Transform* parent, Vector2 position,
-                                             Vector2 size) {
+engine::RectTransform* UiFactory::CreateRect(const std::string& name, engine::Transform* parent,
+                                             Vector2 position, Vector2 size) {
     auto* rect = GameObject::CreateUI(name, parent)->GetRectTransform();
     rect->SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
     rect->SetPivot({0.5f, 0.5f});
@@ -33,15 +33,16 @@ void UiFactory::Stretch(engine::RectTransform* rect) {
     rect->SetOffsetMax({0, 0});
 }
 
-engine::Image* UiFactory::CreateImage(const std::string& name, engine::Transform* parent, Vector2 position, Vector2 size,
-                                      engine::Color color) {
+engine::Image* UiFactory::CreateImage(const std::string& name, engine::Transform* parent, Vector2 position,
+                                      Vector2 size, engine::Color color) {
     auto* image = CreateRect(name, parent, position, size)->GetGameObject()->AddComponent<engine::Image>();
     image->SetColor(color);
     return image;
 }
 
-engine::Text* UiFactory::CreateLabel(const std::string& name, engine::Transform* parent, const std::string& text,
-                                     Vector2 position, Vector2 size, float fontSize, engine::Color color) {
+engine::Text* UiFactory::CreateLabel(const std::string& name, engine::Transform* parent,
+                                     const std::string& text, Vector2 position, Vector2 size, float fontSize,
+                                     engine::Color color) {
     auto* label = CreateRect(name, parent, position, size)->GetGameObject()->AddComponent<engine::Text>();
     label->SetText(text);
     label->SetFontSize(fontSize);
@@ -51,8 +52,9 @@ engine::Text* UiFactory::CreateLabel(const std::string& name, engine::Transform*
     return label;
 }
 
-engine::Button* UiFactory::CreateButton(const std::string& name, engine::Transform* parent, const std::string& caption,
-                                        Vector2 position, Vector2 size, engine::Color color) {
+engine::Button* UiFactory::CreateButton(const std::string& name, engine::Transform* parent,
+                                        const std::string& caption, Vector2 position, Vector2 size,
+                                        engine::Color color) {
     auto* image = CreateImage(name, parent, position, size, color);
     auto* button = image->GetGameObject()->AddComponent<engine::Button>();
     auto* label = CreateLabel("Caption", image->GetTransform(), caption, {0, 0}, size, size.y * 0.4f);

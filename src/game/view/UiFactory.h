@@ -23,14 +23,15 @@ struct UiFactory {
                                              engine::Vector2 position, engine::Vector2 size);
     /// Stretches a rect over its whole parent.
     static void Stretch(engine::RectTransform* rect);
-    static engine::Image* CreateImage(const std::string& name, engine::Transform* parent, engine::Vector2 position,
-                                      engine::Vector2 size, engine::Color color);
-    static engine::Text* CreateLabel(const std::string& name, engine::Transform* parent, const std::string& text,
-                                     engine::Vector2 position, engine::Vector2 size, float fontSize,
-                                     engine::Color color = engine::Color::white());
+    static engine::Image* CreateImage(const std::string& name, engine::Transform* parent,
+                                      engine::Vector2 position, engine::Vector2 size, engine::Color color);
+    static engine::Text* CreateLabel(const std::string& name, engine::Transform* parent,
+                                     const std::string& text, engine::Vector2 position, engine::Vector2 size,
+                                     float fontSize, engine::Color color = engine::Color::white());
     /// An image with a button and a centred caption.
-    static engine::Button* CreateButton(const std::string& name, engine::Transform* parent, const std::string& caption,
-                                        engine::Vector2 position, engine::Vector2 size, engine::Color color);
+    static engine::Button* CreateButton(const std::string& name, engine::Transform* parent,
+                                        const std::string& caption, engine::Vector2 position,
+                                        engine::Vector2 size, engine::Color color);
 };
 
 }  // namespace Morvane::View

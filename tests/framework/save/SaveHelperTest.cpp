@@ -5,7 +5,7 @@
 #include <fstream>
 
 #include "engine/core/storage/SettingsStore.h"
-#include "framework/save/SaveFixture.h"
+#include "support/StoreFixture.h"
 
 namespace {
 
@@ -32,7 +32,7 @@ struct Legacy {
 };
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(Legacy, B, A)
 
-class SaveHelperTest : public testsupport::SaveFixture {};
+class SaveHelperTest : public testsupport::StoreFixture {};
 
 TEST_F(SaveHelperTest, TextIsStoredUnderTheNameItselfAndRemoveSpacesDropsSpacesAndLineFeeds) {
     EXPECT_TRUE(SaveHelper::SaveText("{\n  \"a\": 1,\n  \"b\": \"x y\"\n}", "Units.json", true, true));

@@ -4,8 +4,8 @@
 
 #include "engine/core/scene/GameObject.h"
 #include "engine/core/storage/SettingsStore.h"
-#include "framework/save/SaveFixture.h"
 #include "framework/save/SaveHelper.h"
+#include "support/StoreFixture.h"
 
 namespace {
 
@@ -45,10 +45,10 @@ class CounterUnit : public tamsel::ISaveUnit {
     std::string _name;
 };
 
-class SaveServiceTest : public testsupport::SaveFixture {
+class SaveServiceTest : public testsupport::StoreFixture {
   protected:
     void SetUp() override {
-        SaveFixture::SetUp();
+        StoreFixture::SetUp();
         service = engine::GameObject::Create("Services")->AddComponent<SaveService>();
         service->Init([this](tamsel::BaseService*, bool ok) { initOk = ok; });
     }

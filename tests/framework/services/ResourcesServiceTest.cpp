@@ -1,9 +1,9 @@
 #include <gmock/gmock.h>
 
 #include "engine/core/scene/GameObject.h"
-#include "engine/core/storage/StoreFixture.h"
 #include "framework/injector/InjectService.h"
 #include "framework/services/ResourcesService.h"
+#include "support/StoreFixture.h"
 
 using namespace tamsel;
 using engine::SettingsStore;

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "engine/core/scene/GameObject.h"
+#include "engine/core/tween/TweenManager.h"
 #include "support/EngineFixture.h"
 
 using namespace engine;
@@ -13,7 +14,7 @@ using tamsel::ProgressView;
 namespace {
 
 class ProgressViewTest : public testsupport::EngineFixture {
-protected:
+  protected:
     void SetUp() override {
         EngineFixture::SetUp();
         auto* go = GameObject::CreateUI("Bar");
@@ -43,7 +44,8 @@ TEST_F(ProgressViewTest, AnimatedFillReachesTheValueAndASecondCallReplacesTheTwe
     float midway = image->FillAmount();
     EXPECT_GT(midway, 0);
     EXPECT_LT(midway, 1);
-    view->SetProgress(0.2f);  // the first tween must not pull it back up
+    view->SetProgress(0.2f);
+    EXPECT_EQ(TweenManager::Instance().ActiveCount(detail::TweenTargetId(image)), 1);
     StepSeconds(1.1f, 0.05f);
     EXPECT_NEAR(image->FillAmount(), 0.2f, 1e-5f);
 }

@@ -14,7 +14,7 @@ using tamsel::ResourceValueText;
 namespace {
 
 class ResourceValueTextTest : public testsupport::EngineFixture {
-protected:
+  protected:
     void SetUp() override {
         EngineFixture::SetUp();
         service = GameObject::Create("Resources")->AddComponent<ResourcesService>();
@@ -39,7 +39,7 @@ protected:
 TEST_F(ResourceValueTextTest, ShowsAndFollowsItsResource) {
     Wake();
     EXPECT_EQ(label->GetText(), "120");
-    service->ChangeResource("gem", 1);
+    service->SetResource("gem", 4, false);
     EXPECT_EQ(label->GetText(), "120");
     service->SetResource("coin", 125.5, false);
     EXPECT_EQ(label->GetText(), "125.5");

@@ -20,7 +20,7 @@ using tamsel::TouchType;
 namespace {
 
 class TouchComponentTest : public testsupport::EngineFixture {
-protected:
+  protected:
     void SetUp() override {
         EngineFixture::SetUp();
         Screen::SetSize(1000, 2000);
@@ -40,7 +40,8 @@ protected:
         touch->OnTouchedMovedEvent.Subscribe(log("moved"));
         touch->OnTouchedEndedEvent.Subscribe(log("ended"));
         touch->OnTouchedExitEvent.Subscribe(log("exit"));
-        touch->OnTouchedCancelEvent.Subscribe([this](const BaseEventData&, Transform*) { events.push_back("cancel"); });
+        touch->OnTouchedCancelEvent.Subscribe(
+            [this](const BaseEventData&, Transform*) { events.push_back("cancel"); });
     }
     void Down(int id, Vector2 p) {
         Input::FeedPointerDown(id, p);
@@ -104,7 +105,8 @@ TEST_F(TouchComponentTest, NonInteractableIgnoresAllButTheEndOfADrag) {
     Move(1, {600, 1000});
     Input::FeedPointerUp(1, {600, 1000});
     Step();
-    EXPECT_EQ(events, (Log{"began1", "moved1"}));  // the release was ignored, so the pointer is still followed
+    EXPECT_EQ(events,
+              (Log{"began1", "moved1"}));  // the release was ignored, so the pointer is still followed
     touch->SetInteractable(true);
     Down(2, {500, 1000});
     Move(2, {560, 1000});
@@ -147,7 +149,8 @@ TEST_F(TouchComponentTest, DisablingForgetsThePointer) {
 TEST_F(TouchComponentTest, ConversionsUseTheCanvasCamera) {
     EXPECT_EQ(touch->Camera(), nullptr);  // overlay
     EXPECT_EQ(touch->ConvertPosToTransform({550, 1100}), Vector2(50, 100));
-    EXPECT_EQ(touch->ConvertPosToTransform({550, 1100}, GameObject::Create("Plain")->GetTransform()), Vector2(0, 0));
+    EXPECT_EQ(touch->ConvertPosToTransform({550, 1100}, GameObject::Create("Plain")->GetTransform()),
+              Vector2(0, 0));
     EXPECT_EQ(touch->ScreenKoef({250, 500}), Vector2(0.25f, 0.25f));
     EXPECT_EQ(touch->ConvertTo2DWorldPosition({10, 20}), Vector2(10, 20));
 

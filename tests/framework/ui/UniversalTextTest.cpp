@@ -15,7 +15,7 @@ using tamsel::UniversalText;
 namespace {
 
 class UniversalTextTest : public testsupport::EngineFixture {
-protected:
+  protected:
     template <class Label>
     UniversalText* Make(const std::string& name, Transform* parent = nullptr) {
         auto* go = GameObject::CreateUI(name, parent);
@@ -78,7 +78,7 @@ TEST_F(UniversalTextTest, LabelAddedAfterwardsIsFoundAndMeasured) {
 }
 
 class TextWithIconTest : public UniversalTextTest {
-protected:
+  protected:
     void SetUp() override {
         UniversalTextTest::SetUp();
         FontMetrics::SetFontPath("/nonexistent/font.ttf");  // fixed advance: 0.6 em a letter

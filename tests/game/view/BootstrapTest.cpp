@@ -5,9 +5,9 @@
 #include "engine/core/scene/GameObject.h"
 #include "engine/core/scene/Scene.h"
 #include "engine/core/scene/SceneManager.h"
-#include "engine/core/storage/StoreFixture.h"
 #include "framework/scene_loader/SceneLoader.h"
 #include "game/view/Bootstrap.h"
+#include "support/StoreFixture.h"
 
 using namespace Morvane;
 using engine::GameObject;
@@ -27,7 +27,7 @@ struct CountingService : tamsel::BaseService {
 };
 
 class BootstrapTest : public testsupport::StoreFixture {
-protected:
+  protected:
     Bootstrap* boot = nullptr;
     std::vector<float> progress;
     std::vector<double> initTimes;
@@ -51,7 +51,8 @@ protected:
             s->initTimes = &initTimes;
             boot->_services.push_back(s);
         }
-        boot->_gameService = GameObject::Create("game", boot->GetTransform())->AddComponent<Logic::GameService>();
+        boot->_gameService =
+            GameObject::Create("game", boot->GetTransform())->AddComponent<Logic::GameService>();
         boot->_tetrisBtn = GameObject::CreateUI("tetris")->AddComponent<engine::Button>();
         boot->_diceBtn = GameObject::CreateUI("dice")->AddComponent<engine::Button>();
         boot->_gameType = preset;

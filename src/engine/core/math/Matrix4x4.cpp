@@ -26,7 +26,9 @@ Matrix4x4 Matrix4x4::TRS(Vector3 t, Quaternion q, Vector3 s) {
     return r;
 }
 
-Matrix4x4 Matrix4x4::Translate(Vector3 t) { return TRS(t, Quaternion::identity(), Vector3::one()); }
+Matrix4x4 Matrix4x4::Translate(Vector3 t) {
+    return TRS(t, Quaternion::identity(), Vector3::one());
+}
 
 Matrix4x4 Matrix4x4::Perspective(float fov, float aspect, float n, float f) {
     Matrix4x4 r;
@@ -73,7 +75,9 @@ Vector4 Matrix4x4::operator*(Vector4 v) const {
     return {out[0], out[1], out[2], out[3]};
 }
 
-Vector3 Matrix4x4::MultiplyPoint3x4(Vector3 p) const { return (*this * Vector4(p, 1)).xyz(); }
+Vector3 Matrix4x4::MultiplyPoint3x4(Vector3 p) const {
+    return (*this * Vector4(p, 1)).xyz();
+}
 
 Vector3 Matrix4x4::MultiplyPoint(Vector3 p) const {
     Vector4 r = *this * Vector4(p, 1);
@@ -81,7 +85,9 @@ Vector3 Matrix4x4::MultiplyPoint(Vector3 p) const {
     return {r.x / w, r.y / w, r.z / w};
 }
 
-Vector3 Matrix4x4::MultiplyVector(Vector3 v) const { return (*this * Vector4(v, 0)).xyz(); }
+Vector3 Matrix4x4::MultiplyVector(Vector3 v) const {
+    return (*this * Vector4(v, 0)).xyz();
+}
 
 Matrix4x4 Matrix4x4::transpose() const {
     Matrix4x4 r;

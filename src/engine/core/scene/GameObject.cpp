@@ -98,7 +98,8 @@ void GameObject::NotifyActivation(bool active) {
     // By index: a callback may add or remove children.
     const auto& children = _transform->Children();
     for (size_t i = 0; i < children.size(); ++i)
-        if (GameObject* child = children[i]->GetGameObject(); child->_activeSelf) child->NotifyActivation(active);
+        if (GameObject* child = children[i]->GetGameObject(); child->_activeSelf)
+            child->NotifyActivation(active);
 }
 
 void GameObject::RemoveComponent(Component* c) {

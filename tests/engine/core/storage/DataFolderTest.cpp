@@ -7,7 +7,7 @@
 #include <string>
 
 #include "engine/core/storage/AtomicFile.h"
-#include "engine/core/storage/StoreFixture.h"
+#include "support/StoreFixture.h"
 
 namespace {
 

@@ -11,7 +11,7 @@
 #include <thread>
 
 #include "engine/core/json/Json.h"
-#include "engine/core/storage/StoreFixture.h"
+#include "support/StoreFixture.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 
 #include <fstream>
 
-#include "engine/core/storage/StoreFixture.h"
+#include "support/StoreFixture.h"
 
 namespace {
 

@@ -11,12 +11,13 @@
 
 namespace testsupport {
 
-/// A fresh engine world and a fresh data folder, with the settings store open in it.
-class SaveFixture : public EngineFixture {
+/// A fresh engine world and data folder per test (also the DataFolder override) with the settings
+/// store open in it; console lines captured.
+class StoreFixture : public EngineFixture {
   protected:
     void SetUp() override {
         EngineFixture::SetUp();
-        std::string pattern = (std::filesystem::temp_directory_path() / "morvane-save-XXXXXX").string();
+        std::string pattern = (std::filesystem::temp_directory_path() / "morvane-store-XXXXXX").string();
         ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
         dir = pattern;
         engine::DataFolder::SetOverride(dir);
