@@ -114,8 +114,12 @@ Engine::ConstructionScope::~ConstructionScope() {
     while (!s.deferredAwake.empty()) {
         auto list = std::move(s.deferredAwake);
         s.deferredAwake.clear();
-        for (auto& t : list)
-            if (t.Alive()) Awaken(static_cast<Component*>(t.obj));
+        for (auto& t : list) {
+            if (!t.Alive()) continue;
+            auto* c = static_cast<Component*>(t.obj);
+            c->_awakePending = false;
+            Awaken(c);
+        }
     }
 }
 
@@ -153,16 +157,16 @@ void Engine::RegisterComponent(Component* c) {
     auto& s = S();
     c->_registryIndex = s.components.size();
     s.components.push_back(c);
-    if (!dynamic_cast<Transform*>(c)) s.pendingStart.push_back({c, c->Life()});
 }
 
 void Engine::Awaken(Component* c) {
     auto& s = S();
     if (c->_awoken || c->_destroying) return;
     if (s.constructionDepth > 0) {
-        auto found =
-            std::find_if(s.deferredAwake.begin(), s.deferredAwake.end(), [c](auto& t) { return t.obj == c; });
-        if (found == s.deferredAwake.end()) s.deferredAwake.push_back({c, c->Life()});
+        if (!c->_awakePending) {
+            c->_awakePending = true;
+            s.deferredAwake.push_back({c, c->Life()});
+        }
         return;
     }
     if (!c->_gameObject->ActiveInHierarchy()) return;
@@ -173,7 +177,14 @@ void Engine::Awaken(Component* c) {
     if (c->_enabled && !c->_enableNotified && c->_gameObject->ActiveInHierarchy()) {
         c->_enableNotified = true;
         Guarded("OnEnable", c->_gameObject, [&] { c->OnEnable(); });
+        if (life->alive) QueueStart(c);
     }
+}
+
+void Engine::QueueStart(Component* c) {
+    if (c->_started || c->_startQueued || dynamic_cast<Transform*>(c)) return;
+    c->_startQueued = true;
+    S().pendingStart.push_back({c, c->Life()});
 }
 
 void Engine::MarkForDestroy(Object* obj) {
@@ -306,21 +317,16 @@ void Engine::RunStarts() {
     if (s.pendingStart.empty()) return;
     auto list = std::move(s.pendingStart);
     s.pendingStart.clear();
-    std::vector<Tracked> waiting;
     for (auto& t : list) {
         if (!t.Alive()) continue;
         auto* c = static_cast<Component*>(t.obj);
-        if (c->_started || c->_destroying) continue;
-        if (!c->_awoken || !c->IsActiveAndEnabled()) {
-            waiting.push_back(t);  // starts once it is first enabled
-            continue;
-        }
+        c->_startQueued = false;
+        // One disabled again since it was queued waits for its next OnEnable.
+        if (c->_started || c->_destroying || !c->_awoken || !c->IsActiveAndEnabled()) continue;
         c->_started = true;
         Guarded("Start", c->_gameObject, [&] { c->Start(); });
     }
-    // Components created during Start wait for the next frame, as do disabled ones.
-    waiting.insert(waiting.end(), s.pendingStart.begin(), s.pendingStart.end());
-    s.pendingStart = std::move(waiting);
+    // Components enabled during Start are in s.pendingStart and start next frame.
 }
 
 void Engine::RunUpdates(bool late) {

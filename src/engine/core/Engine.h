@@ -65,6 +65,8 @@ class Engine {
     static GameObject* Store(std::unique_ptr<GameObject> go);
     static void RegisterComponent(Component* c);
     static void Awaken(Component* c);
+    /// Called whenever OnEnable is delivered: a component not yet started gets Start next pass.
+    static void QueueStart(Component* c);
     static void MarkForDestroy(Object* obj);
     static void DestroyNow(GameObject* go);
     static void DestroyComponentNow(Component* c);

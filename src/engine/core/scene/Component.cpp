@@ -18,6 +18,7 @@ void Component::SetEnabled(bool enabled) {
     if (enabled && !_enableNotified) {
         _enableNotified = true;
         OnEnable();
+        Engine::QueueStart(this);
     } else if (!enabled && _enableNotified) {
         _enableNotified = false;
         OnDisable();

@@ -65,7 +65,9 @@ class Component : public Object {
     bool _started = false;
     bool _enableNotified = false;  // OnEnable delivered and OnDisable not yet
     bool _destroying = false;
-    bool _hasRoutines = false;  // ever started one; lets deactivation skip the routine scan
+    bool _startQueued = false;   // waiting for Start in the next start pass
+    bool _awakePending = false;  // queued until the construction scope ends
+    bool _hasRoutines = false;   // ever started one; lets deactivation skip the routine scan
     size_t _registryIndex = 0;
 };
 

@@ -84,7 +84,9 @@ void GameObject::NotifyActivation(bool active) {
                 Engine::Awaken(c);
             } else if (c->_enabled && !c->_enableNotified) {
                 c->_enableNotified = true;
+                auto componentLife = c->Life();
                 c->OnEnable();
+                if (componentLife->alive) Engine::QueueStart(c);
             }
         } else {
             if (c->_enableNotified) {
