@@ -1,0 +1,74 @@
+#include <gtest/gtest.h>
+
+#include "engine/core/Event.h"
+#include "engine/core/Random.h"
+#include "engine/core/scene/GameObject.h"
+#include "support/EngineFixture.h"
+
+using namespace engine;
+
+namespace {
+
+using EventTest = testsupport::EngineFixture;
+
+TEST_F(EventTest, RaisesInOrderAndSkipsHandlersRemovedDuringTheRaise) {
+    Event<int> e;
+    std::vector<std::string> log;
+    Subscription second;
+    e.Subscribe([&](int v) {
+        log.push_back("first " + std::to_string(v));
+        second.Unsubscribe();
+    });
+    second = e.Subscribe([&](int) { log.push_back("second"); });
+    e.Subscribe([&](int) {
+        log.push_back("third");
+        e.Subscribe([&](int) { log.push_back("late"); });  // joins from the next raise
+    });
+    e.Raise(1);
+    EXPECT_EQ(log, (std::vector<std::string>{"first 1", "third"}));
+    EXPECT_EQ(e.Count(), 3u);
+}
+
+TEST_F(EventTest, OwnedHandlerIsDroppedOnceItsOwnerDiesAndScopedReleases) {
+    Event<> e;
+    int owned = 0, scoped = 0;
+    auto* owner = GameObject::Create("owner");
+    e.Subscribe(owner, [&] { ++owned; });
+    {
+        ScopedSubscription s = e.Subscribe([&] { ++scoped; });
+        e.Raise();
+    }
+    Object::DestroyImmediate(owner);
+    e.Raise();
+    EXPECT_EQ(owned, 1);
+    EXPECT_EQ(scoped, 1);
+    EXPECT_EQ(e.Count(), 0u);
+}
+
+TEST_F(EventTest, HookAnswersDefaultWithoutHandler) {
+    Hook<bool(int)> hook;
+    EXPECT_FALSE(hook.Invoke(3));
+    hook.Set([](int v) { return v > 2; });
+    EXPECT_TRUE(hook.Invoke(3));
+}
+
+TEST(RandomTest, SeededSequenceRepeatsAndRangesHoldTheirEnds) {
+    Random::InitState(42);
+    std::vector<int> first;
+    for (int i = 0; i < 50; ++i) first.push_back(Random::Range(0, 3));
+    Random::InitState(42);
+    for (int i = 0; i < 50; ++i) EXPECT_EQ(Random::Range(0, 3), first[static_cast<size_t>(i)]);
+    for (int v : first) {
+        EXPECT_GE(v, 0);
+        EXPECT_LT(v, 3);  // the maximum is excluded
+    }
+    EXPECT_EQ(Random::Range(5, 5), 5);
+    EXPECT_EQ(Random::Range(5, 2), 5);
+    for (int i = 0; i < 200; ++i) {
+        float f = Random::Range(1.0f, 2.0f);
+        EXPECT_GE(f, 1.0f);
+        EXPECT_LE(f, 2.0f);
+    }
+}
+
+}  // namespace
