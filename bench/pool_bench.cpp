@@ -59,16 +59,17 @@ void PoolGetAndReturn(benchmark::State& state) {
 
 }  // namespace
 
-BENCHMARK(InstantiateAndDestroy);
-BENCHMARK(PoolGetAndReturn);
+// Medians of five runs: allocation makes single runs of the first case noisy.
+BENCHMARK(InstantiateAndDestroy)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(PoolGetAndReturn)->Repetitions(5)->ReportAggregatesOnly(true);
 
 int main(int argc, char** argv) {
     benchsupport::RatioReporter reporter;
     if (int status = benchsupport::RunWithRatios(argc, argv, reporter)) return status;
-    auto made = reporter.times.find("InstantiateAndDestroy");
-    auto pooled = reporter.times.find("PoolGetAndReturn");
-    if (made != reporter.times.end() && pooled != reporter.times.end() && pooled->second > 0)
+    double made = reporter.TimeOf("InstantiateAndDestroy");
+    double pooled = reporter.TimeOf("PoolGetAndReturn");
+    if (made > 0 && pooled > 0)
         std::printf("\nPool reuse is %.1fx cheaper than instantiate + destroy (target: at least 10x)\n",
-                    made->second / pooled->second);
+                    made / pooled);
     return 0;
 }

@@ -22,7 +22,7 @@ struct PhaseHandler {
 
 struct Tracked {
     Object* obj;
-    std::shared_ptr<LifeToken> life;
+    LifeHandle life;
     bool Alive() const { return life && life->alive; }
 };
 
@@ -83,6 +83,8 @@ void Engine::Unregister(Component* c) {
     if (c->_registryIndex < s.components.size() && s.components[c->_registryIndex] == c) {
         s.components[c->_registryIndex] = nullptr;
         ++s.holes;
+        // Outside a frame nobody walks the registry, so it may shrink now.
+        if (!s.inFrame) CompactComponents();
     }
 }
 
@@ -155,6 +157,10 @@ GameObject* Engine::Store(std::unique_ptr<GameObject> go) {
 
 void Engine::RegisterComponent(Component* c) {
     auto& s = S();
+    if (dynamic_cast<Transform*>(c)) {
+        c->_isTransform = true;
+        return;
+    }
     c->_registryIndex = s.components.size();
     s.components.push_back(c);
 }
@@ -182,7 +188,7 @@ void Engine::Awaken(Component* c) {
 }
 
 void Engine::QueueStart(Component* c) {
-    if (c->_started || c->_startQueued || dynamic_cast<Transform*>(c)) return;
+    if (c->_isTransform || c->_started || c->_startQueued) return;
     c->_startQueued = true;
     S().pendingStart.push_back({c, c->Life()});
 }

@@ -62,7 +62,7 @@ class Event {
     struct Handler {
         uint64_t id;
         std::function<void(Args...)> fn;
-        std::shared_ptr<LifeToken> owner;
+        LifeHandle owner;
         bool hasOwner;
         bool removed = false;
     };
@@ -115,7 +115,7 @@ class Event {
     }
 
   private:
-    Subscription Add(std::function<void(Args...)> fn, std::shared_ptr<LifeToken> owner, bool hasOwner) {
+    Subscription Add(std::function<void(Args...)> fn, LifeHandle owner, bool hasOwner) {
         if (!_state) _state = std::make_shared<State>();
         uint64_t id = ++_nextId;
         _state->handlers.push_back(

@@ -30,7 +30,7 @@ class Ref {
 
   private:
     T* _ptr = nullptr;
-    std::shared_ptr<LifeToken> _life;
+    LifeHandle _life;
 };
 
 }  // namespace engine

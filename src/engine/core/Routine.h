@@ -44,7 +44,7 @@ struct Runner {
     std::function<bool()> predicate;
     uint64_t waitFrame = 0;
     Component* host = nullptr;
-    std::shared_ptr<LifeToken> hostLife;
+    LifeHandle hostLife;
     bool finished = false;
     bool stopped = false;
     bool running = false;

@@ -8,7 +8,7 @@ namespace {
 
 struct Entry {
     void* obj = nullptr;
-    std::shared_ptr<engine::LifeToken> life;  // set for engine objects
+    engine::LifeHandle life;  // set for engine objects
 };
 
 std::unordered_map<std::type_index, Entry>& Map() {
@@ -27,7 +27,7 @@ std::unordered_map<std::type_index, Entry>& Map() {
 
 }  // namespace
 
-void InjectService::Bind(std::type_index type, void* obj, std::shared_ptr<engine::LifeToken> life) {
+void InjectService::Bind(std::type_index type, void* obj, engine::LifeHandle life) {
     Map()[type] = Entry{obj, std::move(life)};
     OnBindAction.Raise();
 }

@@ -18,7 +18,7 @@ class InjectService {
     static void Bind(T* obj) {
         Bind(typeid(T), obj, LifeOf(obj));
     }
-    static void Bind(std::type_index type, void* obj, std::shared_ptr<engine::LifeToken> life = nullptr);
+    static void Bind(std::type_index type, void* obj, engine::LifeHandle life = nullptr);
 
     /// Fills the object's marked fields from the registry; fields without an entry keep their value.
     static void BindFields(IInjectable* obj) {
@@ -43,7 +43,7 @@ class InjectService {
 
   private:
     template <class T>
-    static std::shared_ptr<engine::LifeToken> LifeOf(T* obj) {
+    static engine::LifeHandle LifeOf(T* obj) {
         if constexpr (std::is_base_of_v<engine::Object, T>)
             return obj ? obj->Life() : nullptr;
         else

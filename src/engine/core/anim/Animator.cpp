@@ -21,7 +21,7 @@ void Animator::EnsureHooked() {
 
 void Animator::StepAll() {
     // A snapshot: clip callbacks may enable, disable or destroy animators.
-    std::vector<std::pair<Animator*, std::shared_ptr<LifeToken>>> snapshot;
+    std::vector<std::pair<Animator*, LifeHandle>> snapshot;
     snapshot.reserve(_running.size());
     for (Animator* a : _running) snapshot.emplace_back(a, a->Life());
     for (auto& [animator, life] : snapshot) {

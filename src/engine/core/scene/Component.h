@@ -65,6 +65,7 @@ class Component : public Object {
     bool _started = false;
     bool _enableNotified = false;  // OnEnable delivered and OnDisable not yet
     bool _destroying = false;
+    bool _isTransform = false;   // no Start or Update; kept out of the update registry
     bool _startQueued = false;   // waiting for Start in the next start pass
     bool _awakePending = false;  // queued until the construction scope ends
     bool _hasRoutines = false;   // ever started one; lets deactivation skip the routine scan

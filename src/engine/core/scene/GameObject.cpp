@@ -82,13 +82,15 @@ void GameObject::NotifyActivation(bool active) {
         if (active) {
             if (!c->_awoken) {
                 Engine::Awaken(c);
+            } else if (c->_isTransform) {
+                continue;  // a transform has no enable callbacks
             } else if (c->_enabled && !c->_enableNotified) {
                 c->_enableNotified = true;
                 auto componentLife = c->Life();
                 c->OnEnable();
                 if (componentLife->alive) Engine::QueueStart(c);
             }
-        } else {
+        } else if (!c->_isTransform) {
             if (c->_enableNotified) {
                 c->_enableNotified = false;
                 c->OnDisable();
@@ -100,8 +102,10 @@ void GameObject::NotifyActivation(bool active) {
     // By index: a callback may add or remove children.
     const auto& children = _transform->Children();
     for (size_t i = 0; i < children.size(); ++i)
-        if (GameObject* child = children[i]->GetGameObject(); child->_activeSelf)
+        if (GameObject* child = children[i]->GetGameObject(); child->_activeSelf) {
             child->NotifyActivation(active);
+            if (!life->alive) return;
+        }
 }
 
 void GameObject::RemoveComponent(Component* c) {

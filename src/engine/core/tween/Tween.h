@@ -23,7 +23,7 @@ const void* TweenTargetId(const T* p) {
 }
 
 template <class T>
-std::shared_ptr<LifeToken> TweenTargetLife(const T* p) {
+LifeHandle TweenTargetLife(const T* p) {
     if constexpr (std::is_base_of_v<Object, T>)
         return p ? p->Life() : nullptr;
     else

@@ -4,9 +4,9 @@
 
 namespace engine::detail {
 
-void TweenCore::SetTarget(const void* id, std::shared_ptr<LifeToken> life) {
+void TweenCore::SetTarget(const void* id, LifeHandle life) {
     target = id;
-    _watchesLife = life != nullptr;
+    _watchesLife = static_cast<bool>(life);
     _life = std::move(life);
 }
 

@@ -27,7 +27,7 @@ class TweenCore {
     void Kill(bool complete);
     /// True when the target was tied to an engine object that has been destroyed.
     bool TargetGone() const { return _watchesLife && (!_life || !_life->alive); }
-    void SetTarget(const void* id, std::shared_ptr<LifeToken> life);
+    void SetTarget(const void* id, LifeHandle life);
 
     float duration = 0;
     float delay = 0;
@@ -60,7 +60,7 @@ class TweenCore {
     void Finish();
     void NotifyUpdate();
 
-    std::shared_ptr<LifeToken> _life;
+    LifeHandle _life;
     bool _watchesLife = false;
     bool _active = true;
     bool _started = false;
