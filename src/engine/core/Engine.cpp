@@ -307,7 +307,7 @@ void Engine::StepRoutines() {
     auto& s = S();
     size_t n = s.routines.size();
     for (size_t i = 0; i < n; ++i) {
-        auto r = s.routines[i];
+        detail::Runner* r = s.routines[i].get();  // stays put while the list grows
         if (r->finished || r->stopped) continue;
         if (!r->hostLife || !r->hostLife->alive) {
             r->Stop();
