@@ -38,12 +38,12 @@ std::string Group(const std::string& s) {
     return out + s.substr(end);
 }
 
-std::string Pattern(double value, const std::string& spec) {
-    if (spec.empty()) return ValueFormat::Number(value);
-    char kind = spec[0];
-    bool digitsOnly = spec.size() == 1 || spec.find_first_not_of("0123456789", 1) == std::string::npos;
+std::string Pattern(double value, const std::string& pattern) {
+    if (pattern.empty()) return ValueFormat::Number(value);
+    char kind = pattern[0];
+    bool digitsOnly = pattern.size() == 1 || pattern.find_first_not_of("0123456789", 1) == std::string::npos;
     if (digitsOnly && std::string("FfNnDd").find(kind) != std::string::npos) {
-        int n = spec.size() > 1 ? std::atoi(spec.c_str() + 1) : (kind == 'D' || kind == 'd' ? 0 : 2);
+        int n = pattern.size() > 1 ? std::atoi(pattern.c_str() + 1) : (kind == 'D' || kind == 'd' ? 0 : 2);
         if (kind == 'F' || kind == 'f') return Fixed(value, n);
         if (kind == 'N' || kind == 'n') return Group(Fixed(value, n));
         std::string digits = Fixed(std::fabs(std::round(value)), 0);
@@ -51,9 +51,9 @@ std::string Pattern(double value, const std::string& spec) {
         return (value < 0 && digits.find_first_not_of('0') != std::string::npos ? "-" : "") + digits;
     }
     // A picture: '0' a required digit, '#' an optional one, ',' before the point groups thousands.
-    size_t dot = spec.find('.');
-    std::string intPart = spec.substr(0, dot);
-    std::string fracPart = dot == std::string::npos ? "" : spec.substr(dot + 1);
+    size_t dot = pattern.find('.');
+    std::string intPart = pattern.substr(0, dot);
+    std::string fracPart = dot == std::string::npos ? "" : pattern.substr(dot + 1);
     size_t required = 0, optional = 0;
     for (char c : fracPart) {
         if (c == '0') required = ++optional;
