@@ -2,16 +2,13 @@
 
 #include "engine/core/math/Matrix4x4.h"
 #include "engine/core/math/Quaternion.h"
+#include "support/VectorAsserts.h"
 
 using namespace engine;
 
 namespace {
 
-void ExpectNear(Vector3 a, Vector3 b, float eps = 1e-4f) {
-    EXPECT_NEAR(a.x, b.x, eps);
-    EXPECT_NEAR(a.y, b.y, eps);
-    EXPECT_NEAR(a.z, b.z, eps);
-}
+using testsupport::ExpectNear;
 
 TEST(QuaternionTest, EulerAppliesZThenXThenY) {
     // Z 90 turns right into up; X 90 then turns up into forward; Y 90 then turns forward into right.

@@ -1,4 +1,5 @@
 #include "engine/core/scene/Camera.h"
+#include "support/VectorAsserts.h"
 
 #include <gtest/gtest.h>
 
@@ -13,9 +14,7 @@ using namespace engine;
 namespace {
 
 void ExpectVec(Vector3 a, Vector3 b, float eps = 1e-3f) {
-    EXPECT_NEAR(a.x, b.x, eps);
-    EXPECT_NEAR(a.y, b.y, eps);
-    EXPECT_NEAR(a.z, b.z, eps);
+    testsupport::ExpectNear(a, b, eps);
 }
 
 class CameraTest : public testsupport::EngineFixture {

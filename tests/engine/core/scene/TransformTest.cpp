@@ -2,16 +2,13 @@
 
 #include "engine/core/scene/GameObject.h"
 #include "support/EngineFixture.h"
+#include "support/VectorAsserts.h"
 
 using namespace engine;
 
 namespace {
 
-void ExpectNear(Vector3 a, Vector3 b, float eps = 1e-4f) {
-    EXPECT_NEAR(a.x, b.x, eps);
-    EXPECT_NEAR(a.y, b.y, eps);
-    EXPECT_NEAR(a.z, b.z, eps);
-}
+using testsupport::ExpectNear;
 
 using TransformTest = testsupport::EngineFixture;
 

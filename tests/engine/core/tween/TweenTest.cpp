@@ -11,18 +11,15 @@
 #include "engine/core/tween/TweenManager.h"
 #include "engine/core/tween/Tweens.h"
 #include "support/EngineFixture.h"
+#include "support/VectorAsserts.h"
 
 using namespace engine;
 
 namespace {
 
-constexpr float DT = 0.25f;  // exact in binary, so loop boundaries land on frames
+using testsupport::ExpectNear;
 
-void ExpectNear(Vector3 actual, Vector3 expected, float tolerance = 1e-4f) {
-    EXPECT_NEAR(actual.x, expected.x, tolerance);
-    EXPECT_NEAR(actual.y, expected.y, tolerance);
-    EXPECT_NEAR(actual.z, expected.z, tolerance);
-}
+constexpr float DT = 0.25f;  // exact in binary, so loop boundaries land on frames
 
 /// Colour target that is not an engine object, as a text label's colour would be.
 struct Swatch {
