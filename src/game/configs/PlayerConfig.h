@@ -1,0 +1,21 @@
+#pragma once
+
+#include "engine/core/assets/AssetDatabase.h"
+
+namespace Morvane::Configs {
+
+/// The player's movement towards the current wall.
+class PlayerConfig {
+  public:
+    /// Distance along the depth axis at which the player stops in front of the wall.
+    float StopDistance = 3;
+    /// Stored only; nothing reads it.
+    float AttackRadius = 10;
+    /// Units per second.
+    float MoveSpeed = 4;
+
+    void FromJson(const engine::ordered_json& json, engine::AssetContext& context);
+    void Validate(engine::AssetContext& context) const;
+};
+
+}  // namespace Morvane::Configs

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "game/configs/WeaponParams.h"
+
+namespace Morvane::Configs {
+
+class RocketParams : public WeaponParams {
+  public:
+    /// Blast radius in scene units.
+    float Radius = 1;
+
+    void FromJson(const engine::ordered_json& json, engine::AssetContext& context) override;
+    void Validate(engine::AssetContext& context) const override;
+};
+
+}  // namespace Morvane::Configs

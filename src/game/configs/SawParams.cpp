@@ -1,0 +1,15 @@
+#include "game/configs/SawParams.h"
+
+namespace Morvane::Configs {
+
+void SawParams::FromJson(const engine::ordered_json& json, engine::AssetContext& context) {
+    WeaponParams::FromJson(json, context);
+    VoxelsBreak = context.Field<int>(json, "VoxelsBreak", VoxelsBreak);
+}
+
+void SawParams::Validate(engine::AssetContext& context) const {
+    WeaponParams::Validate(context);
+    if (VoxelsBreak < 1) context.Problem("VoxelsBreak", "must be at least 1");
+}
+
+}  // namespace Morvane::Configs

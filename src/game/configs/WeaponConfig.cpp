@@ -1,0 +1,47 @@
+#include "game/configs/WeaponConfig.h"
+
+#include <string>
+
+#include "game/configs/ConfigJson.h"
+#include "game/configs/LaserWeaponConfig.h"
+#include "game/configs/MachinegunWeaponConfig.h"
+#include "game/configs/RocketWeaponConfig.h"
+#include "game/configs/SawWeaponConfig.h"
+
+namespace Morvane::Configs {
+
+namespace {
+
+// The weapon type a concrete configuration class is made for.
+WeaponType ClassWeaponType(const WeaponConfig& config) {
+    if (dynamic_cast<const MachinegunWeaponConfig*>(&config)) return WeaponType::Machinegun;
+    if (dynamic_cast<const SawWeaponConfig*>(&config)) return WeaponType::Saw;
+    if (dynamic_cast<const LaserWeaponConfig*>(&config)) return WeaponType::Laser;
+    if (dynamic_cast<const RocketWeaponConfig*>(&config)) return WeaponType::Rocket;
+    return WeaponType::Unknown;
+}
+
+}  // namespace
+
+void WeaponConfig::FromJson(const engine::ordered_json& json, engine::AssetContext& context) {
+    Type = ConfigJson::ReadWeaponType(json, "Type", context);
+    Icon = context.Field<std::string>(json, "Icon", Icon);
+    Damage = context.Field<int>(json, "Damage", Damage);
+    DelayBetweenAttacks = context.Field<float>(json, "DelayBetweenAttacks", DelayBetweenAttacks);
+    Health = context.Field<int>(json, "Health", Health);
+    BaseDamage = context.Field<float>(json, "BaseDamage", BaseDamage);
+}
+
+void WeaponConfig::Validate(engine::AssetContext& context) const {
+    WeaponType expected = ClassWeaponType(*this);
+    if (Type == WeaponType::Unknown) {
+        context.Problem("Type", "missing weapon type");
+    } else if (expected != WeaponType::Unknown && Type != expected) {
+        context.Problem("Type", std::string(ConfigJson::WeaponTypeName(Type)) + " on a " +
+                                    std::string(ConfigJson::WeaponTypeName(expected)) + " configuration");
+    }
+    if (AllParams().empty()) context.Problem("Params", "empty; the weapon has no row for any dice value");
+    if (DelayBetweenAttacks <= 0) context.Problem("DelayBetweenAttacks", "must be positive");
+}
+
+}  // namespace Morvane::Configs

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <memory>
+
+#include "engine/core/assets/AssetDatabase.h"
+#include "game/configs/dice/DiceUpgradePriceConfig.h"
+
+namespace Morvane::Configs {
+
+/// One face of a dice as configured.
+class DiceEdgeConfig {
+  public:
+    /// The face's starting number.
+    int Number = 1;
+    std::shared_ptr<DiceUpgradePriceConfig> Prices;
+
+    /// Price of the next upgrade after `upgrades` bought ones: the price list entry clamped into the
+    /// list (the last price repeats forever); 0 without prices.
+    int GetUpgradePrice(int upgrades) const;
+
+    void FromJson(const engine::ordered_json& json, engine::AssetContext& context);
+};
+
+}  // namespace Morvane::Configs

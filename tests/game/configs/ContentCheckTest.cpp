@@ -1,0 +1,105 @@
+#include <gmock/gmock.h>
+#include <unistd.h>
+
+#include <algorithm>
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <string>
+
+#include "engine/core/assets/AssetDatabase.h"
+#include "engine/core/json/Json.h"
+#include "game/configs/ContentCheck.h"
+
+using namespace Morvane;
+using namespace Morvane::Configs;
+using testing::AllOf;
+using testing::Contains;
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+namespace {
+
+const std::filesystem::path SHIPPED = std::filesystem::path(MORVANE_SOURCE_DIR) / "assets";
+
+engine::ordered_json ReadJson(const std::filesystem::path& file) {
+    std::ifstream in(file);
+    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    return engine::Json::Parse(text).value();
+}
+
+void WriteJson(const std::filesystem::path& file, const engine::ordered_json& json) {
+    std::ofstream(file) << engine::Json::Pretty(json);
+}
+
+TEST(ContentCheckTest, ShippedContentHasNoProblem) {
+    EXPECT_THAT(ContentCheck::CheckAssets(SHIPPED), ElementsAre());
+
+    engine::AssetDatabase database(SHIPPED);
+    auto game = database.Load<GameConfig>("dice/GameConfig");
+    ASSERT_NE(game, nullptr);
+    EXPECT_THAT(ContentCheck::CheckGameConfig(*game, Logic::GameType::Dice, "dice/GameConfig.json"),
+                ElementsAre());
+    EXPECT_GE(game->Levels.size(), 12u);
+}
+
+// Each case breaks one file of a copy of the shipped content and names a line the check must print.
+struct Breakage {
+    const char* name;
+    const char* file;
+    std::function<void(engine::ordered_json&)> edit;
+    const char* expectedLine;
+};
+
+void PrintTo(const Breakage& breakage, std::ostream* out) {
+    *out << breakage.name;
+}
+
+class ContentCheckBreakageTest : public ::testing::TestWithParam<Breakage> {
+  protected:
+    void SetUp() override {
+        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+        std::string name = "morvane_content_" + std::to_string(::getpid()) + "_" + info->name();
+        std::replace(name.begin(), name.end(), '/', '_');
+        root = std::filesystem::temp_directory_path() / name;
+        std::filesystem::remove_all(root);
+        std::filesystem::copy(SHIPPED, root, std::filesystem::copy_options::recursive);
+    }
+    void TearDown() override { std::filesystem::remove_all(root); }
+
+    std::filesystem::path root;
+};
+
+TEST_P(ContentCheckBreakageTest, NamesTheFileAndField) {
+    const Breakage& breakage = GetParam();
+    auto file = root / breakage.file;
+    auto json = ReadJson(file);
+    breakage.edit(json);
+    WriteJson(file, json);
+    EXPECT_THAT(ContentCheck::CheckAssets(root), Contains(HasSubstr(breakage.expectedLine)));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ContentCheckBreakageTest,
+    ::testing::Values(
+        Breakage{"EmptyLevelVoxels", "dice/levels/Level01.json",
+                 [](auto& j) { j["Voxels"] = engine::ordered_json::array(); },
+                 "dice/levels/Level01.json: Voxels: empty"},
+        Breakage{"MissingReference", "dice/GameConfig.json",
+                 [](auto& j) { j["Weapons"][1] = "weapons/Sword"; },
+                 "dice/GameConfig.json: Weapons[1]: cannot load asset 'weapons/Sword'"},
+        Breakage{"CellKindWithoutParams", "grids/Grid3x3.json",
+                 [](auto& j) { j["Params"].erase(3); },  // the Rocket entry
+                 "grids/Grid3x3.json: Cells[5].WeaponType: Rocket has no entry in Params"},
+        Breakage{"CellKindWithoutWeapon", "dice/GameConfig.json", [](auto& j) { j["Weapons"].erase(3); },
+                 "dice/GameConfig.json: Grids[0].Cells[5].WeaponType: Rocket has no entry in Weapons"},
+        Breakage{"DiceWithFiveFaces", "dices/Laser.json", [](auto& j) { j["Edges"].erase(0); },
+                 "dices/Laser.json: Edges: 5 faces; a dice has 6"},
+        Breakage{"LayoutCountOffGrid", "dice/walls/Checker5x5.json", [](auto& j) { j["Voxels"].erase(0); },
+                 "dice/walls/Checker5x5.json: Voxels: 24 entries for a 5 x 5 grid"},
+        Breakage{"FileWithoutType", "cards/Cooldown.json", [](auto& j) { j.erase("$type"); },
+                 "cards/Cooldown.json: $type: missing"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace

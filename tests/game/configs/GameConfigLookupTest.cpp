@@ -1,0 +1,97 @@
+#include <gmock/gmock.h>
+
+#include <memory>
+
+#include "game/configs/GameConfig.h"
+#include "game/configs/dice/DiceEdgeConfig.h"
+#include "game/configs/dice/DiceLevelConfig.h"
+
+using namespace Morvane;
+using namespace Morvane::Configs;
+
+namespace {
+
+std::shared_ptr<DiceConfig> MakeDice(WeaponType type) {
+    auto dice = std::make_shared<DiceConfig>();
+    dice->WeaponType = type;
+    return dice;
+}
+
+std::shared_ptr<GridConfig> MakeGrid(int x, int y) {
+    auto grid = std::make_shared<GridConfig>();
+    grid->GridSize = {x, y};
+    return grid;
+}
+
+TEST(GameConfigLookupTest, LevelNumbersCountFromOneAndRepeatTheList) {
+    GameConfig config;
+    for (int i = 0; i < 3; ++i) config.Levels.push_back(std::make_shared<DiceLevelConfig>());
+    struct Case {
+        int number;
+        int expectedIndex;
+    };
+    // Numbers below 1 are a caller error; they still give the first level rather than reading out of range.
+    for (Case c :
+         {Case{1, 0}, Case{2, 1}, Case{3, 2}, Case{4, 0}, Case{7, 0}, Case{8, 1}, Case{0, 0}, Case{-5, 0}})
+        EXPECT_EQ(config.GetLevelConfig(c.number), config.Levels[c.expectedIndex]) << "level " << c.number;
+
+    EXPECT_EQ(GameConfig{}.GetLevelConfig(1), nullptr);
+}
+
+TEST(GameConfigLookupTest, DiceUnlockIsStrictlyAfterTheCompletedLevel) {
+    GameConfig config;
+    config.Dices = {DiceUnlock{0, MakeDice(WeaponType::Machinegun)},
+                    DiceUnlock{2, MakeDice(WeaponType::Saw)}};
+    struct Case {
+        WeaponType type;
+        int level;
+        bool unlocked;
+    };
+    for (Case c : {Case{WeaponType::Saw, 2, false}, Case{WeaponType::Saw, 3, true},
+                   Case{WeaponType::Machinegun, 1, true}, Case{WeaponType::Machinegun, 0, false},
+                   Case{WeaponType::Rocket, 99, false}})
+        EXPECT_EQ(config.IsUnlockDice(c.type, c.level), c.unlocked)
+            << static_cast<int>(c.type) << " in level " << c.level;
+
+    EXPECT_EQ(config.GetUnlockDice(2), config.Dices[1].Dice);
+    EXPECT_EQ(config.GetUnlockDice(3), nullptr);
+    EXPECT_EQ(config.GetDice(WeaponType::Saw), config.Dices[1].Dice);
+    EXPECT_EQ(config.GetDice(WeaponType::Laser), nullptr);
+}
+
+TEST(GameConfigLookupTest, GridFallsBackToTheFirstGrid) {
+    GameConfig config;
+    EXPECT_EQ(config.GetGrid(3, 3), nullptr);
+    config.Grids = {MakeGrid(3, 4), MakeGrid(3, 3), MakeGrid(3, 3)};
+    EXPECT_EQ(config.GetGrid(3, 3), config.Grids[1]);
+    EXPECT_EQ(config.GetGrid(4, 3), config.Grids[0]);
+}
+
+TEST(GameConfigLookupTest, UpgradePriceClampsIntoThePriceList) {
+    DiceEdgeConfig edge;
+    EXPECT_EQ(edge.GetUpgradePrice(0), 0) << "no price list";
+    edge.Prices = std::make_shared<DiceUpgradePriceConfig>();
+    EXPECT_EQ(edge.GetUpgradePrice(3), 0) << "empty price list";
+    edge.Prices->Prices = {10, 20, 40};
+    struct Case {
+        int upgrades;
+        int price;
+    };
+    for (Case c : {Case{0, 10}, Case{1, 20}, Case{2, 40}, Case{3, 40}, Case{50, 40}, Case{-1, 10}})
+        EXPECT_EQ(edge.GetUpgradePrice(c.upgrades), c.price) << c.upgrades << " upgrades";
+}
+
+TEST(GameConfigLookupTest, ConstWallAndVoxelIndexLookUps) {
+    DiceLevelConfig level;
+    auto first = std::make_shared<ConstWallConfig>();
+    auto second = std::make_shared<ConstWallConfig>();
+    level.ConstWalls = {ConstWall{2, first}, ConstWall{2, second}};
+    EXPECT_EQ(level.GetConstWall(2), first);
+    EXPECT_EQ(level.GetConstWall(0), nullptr);
+
+    first->GridSize = {4, 3};
+    EXPECT_EQ(first->GetVoxelIndex(0, 2), 2);
+    EXPECT_EQ(first->GetVoxelIndex(2, 1), 7) << "all rows of a column come before the next column";
+}
+
+}  // namespace
