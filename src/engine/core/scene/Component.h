@@ -9,6 +9,9 @@ namespace engine {
 
 class GameObject;
 class Transform;
+class Collider;
+struct Collision;
+class MessageDispatcher;
 
 /// A behaviour attached to a game object. Lifecycle: Awake at creation (once its object is active),
 /// OnEnable, Start before the first Update, Update and LateUpdate every frame, OnDisable, OnDestroy.
@@ -55,9 +58,19 @@ class Component : public Object {
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
 
+    /// Physics messages, delivered after the physics step to the components of the collider's
+    /// object and of its rigid body's object.
+    virtual void OnTriggerEnter(Collider* /*other*/) {}
+    virtual void OnTriggerExit(Collider* /*other*/) {}
+    virtual void OnCollisionEnter(const Collision& /*collision*/) {}
+    /// The pointer was pressed over this object's collider; the release goes to the same object.
+    virtual void OnMouseDown() {}
+    virtual void OnMouseUp() {}
+
   private:
     friend class GameObject;
     friend class Engine;
+    friend class MessageDispatcher;
 
     GameObject* _gameObject = nullptr;
     bool _enabled = true;

@@ -1,0 +1,46 @@
+#include "engine/physics/Collider.h"
+
+#include <btBulletDynamicsCommon.h>
+
+#include "engine/physics/PhysicsWorld.h"
+
+namespace engine {
+
+Collider::Collider() = default;
+
+Collider::~Collider() {
+    PhysicsWorld::Remove(this);
+}
+
+void Collider::SetIsTrigger(bool trigger) {
+    if (_isTrigger == trigger) return;
+    _isTrigger = trigger;
+    if (_registered) PhysicsWorld::MarkPending(this);
+}
+
+void Collider::SetCenter(Vector3 center) {
+    if (_center == center) return;
+    _center = center;
+    if (_registered) PhysicsWorld::MarkPending(this);
+}
+
+void Collider::ShapeChanged() {
+    if (_registered) {
+        _shapeScale = Vector3(-1, -1, -1);  // forces a new shape
+        PhysicsWorld::MarkPending(this);
+    }
+}
+
+void Collider::OnEnable() {
+    PhysicsWorld::Add(this);
+}
+
+void Collider::OnDisable() {
+    PhysicsWorld::Remove(this);
+}
+
+void Collider::OnDestroy() {
+    PhysicsWorld::Remove(this);
+}
+
+}  // namespace engine

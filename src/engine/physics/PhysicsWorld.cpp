@@ -1,0 +1,803 @@
+#include "engine/physics/PhysicsWorld.h"
+
+#include <btBulletDynamicsCommon.h>
+
+#include <algorithm>
+#include <cassert>
+#include <cmath>
+#include <memory>
+#include <unordered_set>
+
+#include "engine/core/Engine.h"
+#include "engine/core/Time.h"
+#include "engine/core/input/Input.h"
+#include "engine/core/scene/Camera.h"
+#include "engine/core/scene/GameObject.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Collision.h"
+#include "engine/physics/LayerMask.h"
+#include "engine/physics/Layers.h"
+#include "engine/physics/MessageDispatcher.h"
+#include "engine/physics/Physics.h"
+#include "engine/physics/Rigidbody.h"
+
+namespace engine {
+
+namespace {
+
+// What a Bullet object stands for (its user index); its user pointer is the component.
+enum Kind : int { STATIC_COLLIDER = 1, BODY = 2, ATTACHED_TRIGGER = 3 };
+
+// Contacts farther apart than this are only predicted, not touching.
+constexpr float CONTACT_SLOP = 1e-3f;
+
+btVector3 Bt(Vector3 v) {
+    return {v.x, v.y, v.z};
+}
+Vector3 V(const btVector3& v) {
+    return {v.x(), v.y(), v.z()};
+}
+btQuaternion Bt(Quaternion q) {
+    return {q.x, q.y, q.z, q.w};
+}
+Quaternion Q(const btQuaternion& q) {
+    return {q.x(), q.y(), q.z(), q.w()};
+}
+
+btTransform BodyPose(const Transform* t) {
+    return btTransform(Bt(t->Rotation()), Bt(t->Position()));
+}
+
+btTransform ColliderPose(const Collider* c) {
+    const Transform* t = c->GetTransform();
+    return btTransform(Bt(t->Rotation()), Bt(t->TransformPoint(c->Center())));
+}
+
+struct Contact {
+    uint64_t key;
+    Collider* a;
+    Collider* b;
+    bool trigger;
+    Vector3 point;
+    Vector3 velocityA;
+    Vector3 velocityB;
+};
+
+struct Message {
+    enum Type { TriggerEnter, TriggerExit, CollisionEnter } type;
+    Ref<Collider> self;
+    Ref<Collider> other;
+    Collision collision;
+};
+
+struct Filter : btOverlapFilterCallback {
+    bool needBroadphaseCollision(btBroadphaseProxy* p0, btBroadphaseProxy* p1) const override;
+};
+
+struct World {
+    btDefaultCollisionConfiguration config;
+    btCollisionDispatcher dispatcher{&config};
+    btDbvtBroadphase broadphase;
+    btSequentialImpulseConstraintSolver solver;
+    btDiscreteDynamicsWorld world{&dispatcher, &broadphase, &solver, &config};
+    Filter filter;
+    World() {
+        world.getPairCache()->setOverlapFilterCallback(&filter);
+        // Moved static objects update their bounds themselves.
+        world.setForceUpdateAllAabbs(false);
+    }
+};
+
+struct State {
+    std::unique_ptr<World> w;
+    bool installed = false;
+    std::vector<Collider*> colliders;
+    std::vector<Rigidbody*> bodies;
+    std::vector<Collider*> pending;
+    std::vector<Rigidbody*> dirty;
+    std::vector<Contact> previous;
+    std::vector<Contact> current;
+    std::unordered_set<int> removed;  // collider ids gone since the last contact update
+    std::vector<Message> messages;
+    float accumulator = 0;
+    Vector3 appliedGravity{0, -9.81f, 0};
+    bool aabbsStale = false;
+    unsigned matrix[Layers::COUNT];
+    Ref<GameObject> pressed;
+    State() { std::fill(std::begin(matrix), std::end(matrix), ~0u); }
+};
+
+// Never freed: components may outlive static destruction at process exit.
+State& S() {
+    static State* s = new State();
+    return *s;
+}
+
+btDiscreteDynamicsWorld& BtWorld() {
+    auto& s = S();
+    if (!s.w) {
+        s.w = std::make_unique<World>();
+        s.w->world.setGravity(Bt(Physics::Gravity));
+        s.appliedGravity = Physics::Gravity;
+    }
+    return s.w->world;
+}
+
+const Collider* OwnerCollider(const btCollisionObject* o) {
+    int kind = o->getUserIndex();
+    return kind == STATIC_COLLIDER || kind == ATTACHED_TRIGGER
+               ? static_cast<const Collider*>(o->getUserPointer())
+               : nullptr;
+}
+
+bool Filter::needBroadphaseCollision(btBroadphaseProxy* p0, btBroadphaseProxy* p1) const {
+    if (!(p0->m_collisionFilterGroup & p1->m_collisionFilterMask) ||
+        !(p1->m_collisionFilterGroup & p0->m_collisionFilterMask))
+        return false;
+    auto* o0 = static_cast<const btCollisionObject*>(p0->m_clientObject);
+    auto* o1 = static_cast<const btCollisionObject*>(p1->m_clientObject);
+    int k0 = o0->getUserIndex(), k1 = o1->getUserIndex();
+    if (k0 == STATIC_COLLIDER && k1 == STATIC_COLLIDER) return false;
+    // A body never touches its own triggers.
+    auto bodyOf = [](const btCollisionObject* o, int kind) -> const void* {
+        if (kind == BODY) return o->getUserPointer();
+        if (kind == ATTACHED_TRIGGER) return OwnerCollider(o)->AttachedRigidbody();
+        return nullptr;
+    };
+    const void* b0 = bodyOf(o0, k0);
+    return !b0 || b0 != bodyOf(o1, k1);
+}
+
+int GroupOf(int layer) {
+    return static_cast<int>(1u << (layer & 31));
+}
+
+Rigidbody* FindBody(Collider* c) {
+    for (Transform* t = c->GetTransform(); t; t = t->Parent())
+        for (auto& comp : t->GetGameObject()->Components())
+            if (auto* b = dynamic_cast<Rigidbody*>(comp.get());
+                b && !b->IsDestroying() && b->IsActiveAndEnabled())
+                return b;
+    return nullptr;
+}
+
+}  // namespace
+
+void PhysicsWorld::EnsureInstalled() {
+    auto& s = S();
+    if (s.installed) return;
+    s.installed = true;
+    Input::EnsureInstalled();
+    Engine::AddPhaseHandler(
+        Phase::Input, [] { ProcessPointer(); }, 100);
+    Engine::AddPhaseHandler(Phase::Physics, [] { StepFrame(); });
+    Engine::AddPhaseHandler(Phase::PhysicsMessages, [] { DeliverMessages(); });
+    Engine::AddResetHandler([] { Reset(); });
+    GameObject::OnLayerChanged = &PhysicsWorld::OnLayerChanged;
+}
+
+int PhysicsWorld::CollisionMask(int layer) {
+    return static_cast<int>(S().matrix[layer & 31]);
+}
+
+bool PhysicsWorld::IsLive(const Ref<Collider>& c) {
+    Collider* p = c.Get();
+    return p && p->_registered && !p->IsDestroying();
+}
+
+// ---- registration ----
+
+void PhysicsWorld::Add(Collider* c) {
+    EnsureInstalled();
+    auto& s = S();
+    if (c->_registered) return;
+    c->_registered = true;
+    c->_worldIndex = s.colliders.size();
+    s.colliders.push_back(c);
+    s.removed.erase(c->InstanceId());
+    MarkPending(c);
+}
+
+void PhysicsWorld::Remove(Collider* c) {
+    if (!c->_registered) return;
+    auto& s = S();
+    Detach(c);
+    c->_registered = false;
+    if (c->_pending) {
+        c->_pending = false;
+        std::erase(s.pending, c);
+    }
+    size_t i = c->_worldIndex;
+    if (i != s.colliders.size() - 1) {
+        s.colliders[i] = s.colliders.back();
+        s.colliders[i]->_worldIndex = i;
+    }
+    s.colliders.pop_back();
+    c->_shape.reset();
+    s.removed.insert(c->InstanceId());
+}
+
+void PhysicsWorld::MarkPending(Collider* c) {
+    if (c->_pending || !c->_registered) return;
+    c->_pending = true;
+    S().pending.push_back(c);
+}
+
+void PhysicsWorld::Add(Rigidbody* b) {
+    EnsureInstalled();
+    auto& s = S();
+    if (b->_registered) return;
+    b->_registered = true;
+    b->_worldIndex = s.bodies.size();
+    s.bodies.push_back(b);
+    MarkDirty(b);
+    // Colliders below may move from a parent body or from the static world to this one.
+    for (auto* c : b->GetComponentsInChildren<Collider>()) MarkPending(c);
+}
+
+void PhysicsWorld::Remove(Rigidbody* b) {
+    if (!b->_registered) return;
+    auto& s = S();
+    if (b->Live()) {
+        b->_velocity = b->Velocity();
+        b->_angularVelocity = b->AngularVelocity();
+    }
+    RemoveBodyFromWorld(b);
+    b->_registered = false;
+    if (b->_dirty) {
+        b->_dirty = false;
+        std::erase(s.dirty, b);
+    }
+    size_t i = b->_worldIndex;
+    if (i != s.bodies.size() - 1) {
+        s.bodies[i] = s.bodies.back();
+        s.bodies[i]->_worldIndex = i;
+    }
+    s.bodies.pop_back();
+    // Its colliders fall back to a parent body or become static.
+    for (auto* c : s.colliders)
+        if (c->_body == b) {
+            Detach(c);
+            MarkPending(c);
+        }
+    b->_solids.clear();
+    b->_btBody.reset();
+    b->_ownShape.reset();
+}
+
+void PhysicsWorld::MarkDirty(Rigidbody* b) {
+    if (b->_dirty || !b->_registered) return;
+    b->_dirty = true;
+    S().dirty.push_back(b);
+}
+
+void PhysicsWorld::RemoveBodyFromWorld(Rigidbody* b) {
+    if (b->_inWorld) {
+        BtWorld().removeRigidBody(b->_btBody.get());
+        b->_inWorld = false;
+    }
+}
+
+void PhysicsWorld::Detach(Collider* c) {
+    if (c->_object) {
+        BtWorld().removeCollisionObject(c->_object.get());
+        c->_object.reset();
+    }
+    if (Rigidbody* b = c->_body) {
+        if (auto it = std::find(b->_solids.begin(), b->_solids.end(), c); it != b->_solids.end()) {
+            b->_solids.erase(it);
+            // The body may hold this collider's shape: out of the world until rebuilt.
+            if (b->Live()) {
+                b->_velocity = b->Velocity();
+                b->_angularVelocity = b->AngularVelocity();
+            }
+            RemoveBodyFromWorld(b);
+            MarkDirty(b);
+        }
+        c->_body = nullptr;
+    }
+}
+
+void PhysicsWorld::AddObjectToWorld(Collider* c) {
+    auto obj = std::make_unique<btCollisionObject>();
+    obj->setCollisionShape(c->_shape.get());
+    obj->setWorldTransform(ColliderPose(c));
+    obj->setUserPointer(c);
+    int flags = btCollisionObject::CF_STATIC_OBJECT;
+    if (c->_isTrigger) flags |= btCollisionObject::CF_NO_CONTACT_RESPONSE;
+    obj->setCollisionFlags(flags);
+    obj->setUserIndex(c->_body ? ATTACHED_TRIGGER : STATIC_COLLIDER);
+    // Static solids rest like Bullet's static bodies; triggers keep testing sleeping bodies.
+    if (!c->_isTrigger) obj->setActivationState(ISLAND_SLEEPING);
+    int layer = c->GetGameObject()->Layer();
+    BtWorld().addCollisionObject(obj.get(), GroupOf(layer), CollisionMask(layer));
+    c->_object = std::move(obj);
+    c->_syncedVersion = c->GetTransform()->Version();
+}
+
+void PhysicsWorld::Attach(Collider* c) {
+    Detach(c);
+    Vector3 scale = c->GetTransform()->LossyScale();
+    if (!c->_shape || !(scale == c->_shapeScale)) {
+        c->_shape = c->MakeShape(scale);
+        c->_shapeScale = scale;
+    }
+    c->_body = FindBody(c);
+    if (c->_body && !c->_isTrigger) {
+        c->_body->_solids.push_back(c);
+        if (c->_body->Live()) {
+            c->_body->_velocity = c->_body->Velocity();
+            c->_body->_angularVelocity = c->_body->AngularVelocity();
+        }
+        RemoveBodyFromWorld(c->_body);
+        MarkDirty(c->_body);
+        c->_syncedVersion = c->GetTransform()->Version();
+    } else {
+        AddObjectToWorld(c);
+    }
+}
+
+void PhysicsWorld::BuildBody(Rigidbody* b) {
+    auto& world = BtWorld();
+    RemoveBodyFromWorld(b);
+    Transform* t = b->GetTransform();
+    btCollisionShape* shape;
+    std::unique_ptr<btCollisionShape> own;
+    if (b->_solids.size() == 1 && b->_solids[0]->GetGameObject() == b->GetGameObject() &&
+        b->_solids[0]->Center() == Vector3::zero()) {
+        shape = b->_solids[0]->_shape.get();
+    } else if (b->_solids.empty()) {
+        own = std::make_unique<btEmptyShape>();
+        shape = own.get();
+    } else {
+        auto compound = std::make_unique<btCompoundShape>(true, static_cast<int>(b->_solids.size()));
+        btTransform inverse = BodyPose(t).inverse();
+        for (auto* c : b->_solids) compound->addChildShape(inverse * ColliderPose(c), c->_shape.get());
+        shape = compound.get();
+        own = std::move(compound);
+    }
+    float mass = b->_isKinematic ? 0.0f : b->_mass;
+    btVector3 inertia(0, 0, 0);
+    if (!b->_isKinematic) {
+        if (b->_solids.empty())
+            inertia = btVector3(1, 1, 1) * (mass / 6.0f);
+        else
+            shape->calculateLocalInertia(mass, inertia);
+    }
+    btRigidBody::btRigidBodyConstructionInfo info(mass, nullptr, shape, inertia);
+    info.m_startWorldTransform = BodyPose(t);
+    auto body = std::make_unique<btRigidBody>(info);
+    body->setUserPointer(b);
+    body->setUserIndex(BODY);
+    int flags = body->getCollisionFlags() & ~btCollisionObject::CF_KINEMATIC_OBJECT;
+    if (b->_isKinematic) flags |= btCollisionObject::CF_KINEMATIC_OBJECT;
+    body->setCollisionFlags(flags);
+    if (!b->_useGravity) body->setFlags(body->getFlags() | BT_DISABLE_WORLD_GRAVITY);
+    if (b->_isKinematic) body->setActivationState(DISABLE_DEACTIVATION);
+    b->_btBody = std::move(body);
+    b->_ownShape = std::move(own);
+    b->ApplyDamping();
+    int layer = b->GetGameObject()->Layer();
+    world.addRigidBody(b->_btBody.get(), GroupOf(layer), CollisionMask(layer));
+    b->_inWorld = true;
+    btRigidBody* rb = b->_btBody.get();
+    if (!b->_useGravity) rb->setGravity(btVector3(0, 0, 0));
+    if (!b->_isKinematic) {
+        rb->setLinearVelocity(Bt(b->_velocity));
+        rb->setAngularVelocity(Bt(b->_angularVelocity));
+        if (!(b->_pendingForce == Vector3::zero())) rb->applyCentralForce(Bt(b->_pendingForce));
+        if (!(b->_pendingTorque == Vector3::zero())) rb->applyTorque(Bt(b->_pendingTorque));
+    }
+    b->_pendingForce = b->_pendingTorque = Vector3::zero();
+    b->_syncedVersion = t->Version();
+}
+
+// ---- sync ----
+
+void PhysicsWorld::Flush() {
+    auto& s = S();
+    if (!s.w && s.colliders.empty() && s.bodies.empty()) return;
+    auto& world = BtWorld();
+    for (int round = 0; round < 4 && (!s.pending.empty() || !s.dirty.empty()); ++round) {
+        auto pending = std::move(s.pending);
+        s.pending.clear();
+        for (auto* c : pending) c->_pending = false;
+        for (auto* c : pending)
+            if (c->_registered) Attach(c);
+        auto dirty = std::move(s.dirty);
+        s.dirty.clear();
+        for (auto* b : dirty) b->_dirty = false;
+        for (auto* b : dirty)
+            if (b->_registered) BuildBody(b);
+        SyncPoses();
+    }
+    SyncPoses();
+    if (s.aabbsStale) {
+        world.updateAabbs();
+        s.aabbsStale = false;
+    }
+}
+
+void PhysicsWorld::SyncPoses() {
+    auto& s = S();
+    auto& world = BtWorld();
+    for (auto* c : s.colliders) {
+        if (!c->_object) continue;
+        Transform* t = c->GetTransform();
+        if (t->Version() == c->_syncedVersion) continue;
+        c->_syncedVersion = t->Version();
+        if (!(t->LossyScale() == c->_shapeScale)) {
+            MarkPending(c);
+            continue;
+        }
+        c->_object->setWorldTransform(ColliderPose(c));
+        world.updateSingleAabb(c->_object.get());
+    }
+    for (auto* b : s.bodies) {
+        if (!b->Live()) continue;
+        Transform* t = b->GetTransform();
+        if (t->Version() == b->_syncedVersion) continue;
+        b->_syncedVersion = t->Version();
+        bool rescaled = false;
+        for (auto* c : b->_solids)
+            if (!(c->GetTransform()->LossyScale() == c->_shapeScale)) {
+                MarkPending(c);
+                rescaled = true;
+            }
+        if (rescaled) continue;
+        btRigidBody* rb = b->_btBody.get();
+        btTransform pose = BodyPose(t);
+        rb->setWorldTransform(pose);
+        if (!b->_isKinematic) {
+            rb->setInterpolationWorldTransform(pose);
+            rb->activate(true);
+        }
+        world.updateSingleAabb(rb);
+    }
+}
+
+void PhysicsWorld::WriteBack() {
+    for (auto* b : S().bodies) {
+        if (!b->Live() || b->_isKinematic) continue;
+        btRigidBody* rb = b->_btBody.get();
+        if (!rb->isActive()) continue;
+        const btTransform& pose = rb->getWorldTransform();
+        Transform* t = b->GetTransform();
+        t->SetPosition(V(pose.getOrigin()));
+        t->SetRotation(Q(pose.getRotation()));
+        b->_syncedVersion = t->Version();
+    }
+}
+
+// ---- stepping ----
+
+void PhysicsWorld::StepFrame() {
+    auto& s = S();
+    s.accumulator += Time::DeltaTime();
+    constexpr float DT = Time::FIXED_DELTA_TIME;
+    int steps = 0;
+    while (s.accumulator >= DT - 1e-6f && steps < Physics::MAX_STEPS_PER_FRAME) {
+        s.accumulator = std::max(0.0f, s.accumulator - DT);
+        StepOnce(DT);
+        ++steps;
+    }
+    if (steps == Physics::MAX_STEPS_PER_FRAME) s.accumulator = std::fmod(s.accumulator, DT);
+}
+
+void PhysicsWorld::StepOnce(float dt) {
+    auto& s = S();
+    Flush();
+    if (!s.w) return;
+    if (!(Physics::Gravity == s.appliedGravity)) {
+        s.w->world.setGravity(Bt(Physics::Gravity));
+        s.appliedGravity = Physics::Gravity;
+        for (auto* b : s.bodies)
+            if (b->Live() && !b->_useGravity) b->_btBody->setGravity(btVector3(0, 0, 0));
+    }
+    // Contacts report the velocities the bodies had when they met, before the solver's answer.
+    for (auto* b : s.bodies)
+        if (b->Live() && !b->_isKinematic) {
+            b->_stepVelocity = V(b->_btBody->getLinearVelocity());
+            b->_stepAngularVelocity = V(b->_btBody->getAngularVelocity());
+        }
+    s.w->world.stepSimulation(dt, 0, dt);
+    s.aabbsStale = true;
+    TrackContacts();
+    WriteBack();
+}
+
+Collider* PhysicsWorld::ColliderOf(const btCollisionObject* o, int childIndex) {
+    int kind = o->getUserIndex();
+    if (kind != BODY) return const_cast<Collider*>(OwnerCollider(o));
+    auto* b = static_cast<Rigidbody*>(o->getUserPointer());
+    const auto& solids = b->_solids;
+    if (solids.empty()) return nullptr;
+    if (childIndex < 0 || childIndex >= static_cast<int>(solids.size())) return solids[0];
+    return solids[childIndex];
+}
+
+void PhysicsWorld::TrackContacts() {
+    auto& s = S();
+    auto& dispatcher = s.w->dispatcher;
+    s.current.clear();
+    int n = dispatcher.getNumManifolds();
+    for (int i = 0; i < n; ++i) {
+        btPersistentManifold* m = dispatcher.getManifoldByIndexInternal(i);
+        int points = m->getNumContacts();
+        if (points == 0) continue;
+        const btCollisionObject* o0 = m->getBody0();
+        const btCollisionObject* o1 = m->getBody1();
+        for (int p = 0; p < points; ++p) {
+            const btManifoldPoint& pt = m->getContactPoint(p);
+            Collider* c0 = ColliderOf(o0, pt.m_index0);
+            Collider* c1 = ColliderOf(o1, pt.m_index1);
+            if (!c0 || !c1 || c0 == c1) continue;
+            bool trigger = c0->_isTrigger || c1->_isTrigger;
+            // A trigger needs real overlap; solids meet where the solver starts to hold them apart.
+            if (trigger && pt.getDistance() > CONTACT_SLOP) continue;
+            if (!trigger) {
+                // Collisions need a dynamic body on one side.
+                Rigidbody* b0 = c0->_body;
+                Rigidbody* b1 = c1->_body;
+                if (!(b0 && !b0->_isKinematic) && !(b1 && !b1->_isKinematic)) continue;
+            }
+            auto velocityAt = [&](Collider* c, const btVector3& at) {
+                Rigidbody* b = c->_body;
+                if (!b || !b->Live()) return Vector3::zero();
+                btRigidBody* rb = b->_btBody.get();
+                if (b->_isKinematic) return V(rb->getVelocityInLocalPoint(at - rb->getCenterOfMassPosition()));
+                btVector3 r = at - rb->getCenterOfMassPosition();
+                return V(Bt(b->_stepVelocity) + Bt(b->_stepAngularVelocity).cross(r));
+            };
+            btVector3 at = pt.getPositionWorldOnB();
+            Contact ct{0, c0, c1, trigger, V(at), velocityAt(c0, at), velocityAt(c1, at)};
+            int id0 = c0->InstanceId(), id1 = c1->InstanceId();
+            if (id0 > id1) {
+                std::swap(ct.a, ct.b);
+                std::swap(ct.velocityA, ct.velocityB);
+                std::swap(id0, id1);
+            }
+            ct.key = (static_cast<uint64_t>(static_cast<uint32_t>(id0)) << 32) | static_cast<uint32_t>(id1);
+            s.current.push_back(ct);
+            break;  // one point per manifold and collider pair is enough
+        }
+    }
+    auto byKey = [](const Contact& x, const Contact& y) { return x.key < y.key; };
+    std::sort(s.current.begin(), s.current.end(), byKey);
+    s.current.erase(std::unique(s.current.begin(), s.current.end(),
+                                [](const Contact& x, const Contact& y) { return x.key == y.key; }),
+                    s.current.end());
+    if (!s.removed.empty()) {
+        // A collider that left the world leaves no exit behind.
+        std::erase_if(s.previous, [&](const Contact& c) {
+            return s.removed.count(static_cast<int>(c.key >> 32)) ||
+                   s.removed.count(static_cast<int>(static_cast<uint32_t>(c.key)));
+        });
+        s.removed.clear();
+    }
+    auto enter = [&](const Contact& c) {
+        if (c.trigger) {
+            s.messages.push_back({Message::TriggerEnter, c.a, c.b, {}});
+            s.messages.push_back({Message::TriggerEnter, c.b, c.a, {}});
+            return;
+        }
+        auto side = [&](Collider* self, Collider* other, Vector3 selfVelocity, Vector3 otherVelocity) {
+            Collision col;
+            col.collider = other;
+            col.rigidbody = other->AttachedRigidbody();
+            col.transform = col.rigidbody ? col.rigidbody->GetTransform() : other->GetTransform();
+            col.gameObject = other->GetGameObject();
+            col.point = c.point;
+            col.relativeVelocity = otherVelocity - selfVelocity;
+            s.messages.push_back({Message::CollisionEnter, self, other, col});
+        };
+        side(c.a, c.b, c.velocityA, c.velocityB);
+        side(c.b, c.a, c.velocityB, c.velocityA);
+    };
+    auto exit = [&](const Contact& c) {
+        if (!c.trigger) return;
+        s.messages.push_back({Message::TriggerExit, c.a, c.b, {}});
+        s.messages.push_back({Message::TriggerExit, c.b, c.a, {}});
+    };
+    size_t i = 0, j = 0;
+    while (i < s.previous.size() || j < s.current.size()) {
+        if (j == s.current.size() || (i < s.previous.size() && s.previous[i].key < s.current[j].key)) {
+            exit(s.previous[i++]);
+        } else if (i == s.previous.size() || s.current[j].key < s.previous[i].key) {
+            enter(s.current[j++]);
+        } else {
+            ++i;
+            ++j;
+        }
+    }
+    std::swap(s.previous, s.current);
+}
+
+void PhysicsWorld::DeliverMessages() {
+    auto& s = S();
+    if (s.messages.empty()) return;
+    auto messages = std::move(s.messages);
+    s.messages.clear();
+    for (auto& m : messages) {
+        if (!IsLive(m.self) || !IsLive(m.other)) continue;
+        Collider* self = m.self.Get();
+        GameObject* own = self->GetGameObject();
+        Rigidbody* body = self->AttachedRigidbody();
+        GameObject* bodyObject = body && body->GetGameObject() != own ? body->GetGameObject() : nullptr;
+        Ref<GameObject> bodyRef(bodyObject);
+        for (GameObject* target : {own, bodyObject}) {
+            if (!target || !IsLive(m.self) || !IsLive(m.other)) break;
+            if (target == bodyObject && !bodyRef) break;
+            switch (m.type) {
+                case Message::TriggerEnter:
+                    MessageDispatcher::TriggerEnter(target, m.other);
+                    break;
+                case Message::TriggerExit:
+                    MessageDispatcher::TriggerExit(target, m.other);
+                    break;
+                case Message::CollisionEnter:
+                    MessageDispatcher::CollisionEnter(target, m.other, m.collision);
+                    break;
+            }
+        }
+    }
+}
+
+// ---- queries ----
+
+namespace {
+
+struct AllHits : btCollisionWorld::RayResultCallback {
+    struct Raw {
+        const btCollisionObject* object;
+        int child;
+        float fraction;
+        btVector3 normal;
+    };
+    std::vector<Raw> hits;
+    btScalar addSingleResult(btCollisionWorld::LocalRayResult& r, bool normalInWorldSpace) override {
+        btVector3 normal = normalInWorldSpace
+                               ? r.m_hitNormalLocal
+                               : r.m_collisionObject->getWorldTransform().getBasis() * r.m_hitNormalLocal;
+        int child = r.m_localShapeInfo ? r.m_localShapeInfo->m_triangleIndex : -1;
+        hits.push_back({r.m_collisionObject, child, static_cast<float>(r.m_hitFraction), normal});
+        return m_closestHitFraction;
+    }
+};
+
+}  // namespace
+
+std::vector<RaycastHit> PhysicsWorld::Cast(Vector3 origin, Vector3 direction, float maxDistance,
+                                           int layerMask, bool nearestOnly) {
+    std::vector<RaycastHit> out;
+    float length = direction.magnitude();
+    if (!(length > 1e-12f) || !(maxDistance > 0)) return out;
+    Flush();
+    auto& s = S();
+    if (!s.w) return out;
+    Vector3 dir = direction / length;
+    float reach = std::min(maxDistance, Physics::MAX_RAY_DISTANCE);
+    btVector3 from = Bt(origin), to = Bt(origin + dir * reach);
+    AllHits cb;
+    cb.m_collisionFilterGroup = -1;
+    cb.m_collisionFilterMask = -1;
+    s.w->world.rayTest(from, to, cb);
+    LayerMask mask(layerMask);
+    for (auto& h : cb.hits) {
+        Collider* c = ColliderOf(h.object, h.child);
+        if (!c || !mask.Contains(c->GetGameObject()->Layer())) continue;
+        float distance = h.fraction * reach;
+        auto same =
+            std::find_if(out.begin(), out.end(), [c](const RaycastHit& o) { return o.collider == c; });
+        if (same != out.end() && same->distance <= distance) continue;
+        RaycastHit hit;
+        hit.point = origin + dir * distance;
+        hit.normal = V(h.normal.normalized());
+        hit.distance = distance;
+        hit.collider = c;
+        hit.rigidbody = c->AttachedRigidbody();
+        hit.transform = hit.rigidbody ? hit.rigidbody->GetTransform() : c->GetTransform();
+        if (same != out.end())
+            *same = hit;
+        else
+            out.push_back(hit);
+    }
+    std::sort(out.begin(), out.end(),
+              [](const RaycastHit& a, const RaycastHit& b) { return a.distance < b.distance; });
+    if (nearestOnly && out.size() > 1) out.resize(1);
+    return out;
+}
+
+// ---- layers ----
+
+void PhysicsWorld::SetLayerCollision(int a, int b, bool collide) {
+    auto& s = S();
+    unsigned before = s.matrix[a];
+    if (collide) {
+        s.matrix[a] |= 1u << b;
+        s.matrix[b] |= 1u << a;
+    } else {
+        s.matrix[a] &= ~(1u << b);
+        s.matrix[b] &= ~(1u << a);
+    }
+    if (before == s.matrix[a] || !s.w) return;
+    auto& world = s.w->world;
+    for (auto* c : s.colliders)
+        if (c->_object) {
+            int layer = c->GetGameObject()->Layer();
+            world.removeCollisionObject(c->_object.get());
+            world.addCollisionObject(c->_object.get(), GroupOf(layer), CollisionMask(layer));
+        }
+    for (auto* body : s.bodies)
+        if (body->Live()) {
+            int layer = body->GetGameObject()->Layer();
+            world.removeRigidBody(body->_btBody.get());
+            world.addRigidBody(body->_btBody.get(), GroupOf(layer), CollisionMask(layer));
+            if (!body->_useGravity) body->_btBody->setGravity(btVector3(0, 0, 0));
+        }
+}
+
+void PhysicsWorld::OnLayerChanged(GameObject* go) {
+    auto& s = S();
+    if (!s.w) return;
+    auto& world = s.w->world;
+    int layer = go->Layer();
+    for (auto* c : go->GetComponents<Collider>())
+        if (c->_registered && c->_object) {
+            world.removeCollisionObject(c->_object.get());
+            world.addCollisionObject(c->_object.get(), GroupOf(layer), CollisionMask(layer));
+        }
+    if (auto* b = go->GetComponent<Rigidbody>(); b && b->_registered && b->Live()) {
+        world.removeRigidBody(b->_btBody.get());
+        world.addRigidBody(b->_btBody.get(), GroupOf(layer), CollisionMask(layer));
+        if (!b->_useGravity) b->_btBody->setGravity(btVector3(0, 0, 0));
+    }
+}
+
+// ---- pointer ----
+
+void PhysicsWorld::ProcessPointer() {
+    auto& s = S();
+    const PointerState* p = Input::GetPointer(0);
+    if (!p) return;
+    if (p->down) {
+        s.pressed.Reset();
+        if (Camera* cam = Camera::Main()) {
+            Ray ray = cam->ScreenPointToRay(p->position);
+            auto hits = Cast(ray.origin, ray.direction, Physics::INFINITY_DISTANCE,
+                             Physics::DEFAULT_RAYCAST_LAYERS, true);
+            if (!hits.empty()) {
+                s.pressed = hits[0].collider->GetGameObject();
+                MessageDispatcher::MouseDown(s.pressed.Get());
+            }
+        }
+    }
+    if (p->up && s.pressed) {
+        GameObject* target = s.pressed.Get();
+        s.pressed.Reset();
+        MessageDispatcher::MouseUp(target);
+    }
+}
+
+// ---- reset ----
+
+void PhysicsWorld::Reset() {
+    auto& s = S();
+    // Engine::Reset destroyed every object first; anything left is dropped from the world here.
+    while (!s.colliders.empty()) Remove(s.colliders.back());
+    while (!s.bodies.empty()) Remove(s.bodies.back());
+    s.pending.clear();
+    s.dirty.clear();
+    s.previous.clear();
+    s.current.clear();
+    s.removed.clear();
+    s.messages.clear();
+    s.accumulator = 0;
+    s.aabbsStale = false;
+    s.pressed.Reset();
+    std::fill(std::begin(s.matrix), std::end(s.matrix), ~0u);
+    Physics::Gravity = Vector3(0, -9.81f, 0);
+    s.w.reset();
+}
+
+}  // namespace engine

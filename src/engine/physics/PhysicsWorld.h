@@ -1,0 +1,61 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/core/Ref.h"
+#include "engine/physics/RaycastHit.h"
+
+class btCollisionObject;
+
+namespace engine {
+
+class Collider;
+class Rigidbody;
+class GameObject;
+
+/// The Bullet world behind the components: registration, transform sync, the fixed step, contact
+/// tracking and the message queue. Internal to the physics layer.
+class PhysicsWorld {
+  public:
+    /// Registers the frame and reset hooks once per process.
+    static void EnsureInstalled();
+
+    static void Add(Collider* c);
+    static void Remove(Collider* c);
+    static void MarkPending(Collider* c);
+    static void Add(Rigidbody* b);
+    static void Remove(Rigidbody* b);
+    static void MarkDirty(Rigidbody* b);
+
+    /// Rebuilds what changed and pushes moved transforms into the world.
+    static void Flush();
+    /// Up to MAX_STEPS_PER_FRAME fixed steps for this frame's scaled time.
+    static void StepFrame();
+    static void DeliverMessages();
+    static void ProcessPointer();
+
+    static std::vector<RaycastHit> Cast(Vector3 origin, Vector3 direction, float maxDistance, int layerMask,
+                                        bool nearestOnly);
+    static void SetLayerCollision(int a, int b, bool collide);
+    static int CollisionMask(int layer);
+
+    /// Alive, enabled and in the world.
+    static bool IsLive(const Ref<Collider>& c);
+
+  private:
+    static void OnLayerChanged(GameObject* go);
+    static void StepOnce(float dt);
+    static void TrackContacts();
+    static void WriteBack();
+    static void Attach(Collider* c);
+    static void Detach(Collider* c);
+    static void BuildBody(Rigidbody* b);
+    static void RemoveBodyFromWorld(Rigidbody* b);
+    static void AddObjectToWorld(Collider* c);
+    static void SyncPoses();
+    static void Reset();
+    /// The collider a contact or hit names; `childIndex` picks a compound body's child.
+    static Collider* ColliderOf(const btCollisionObject* o, int childIndex);
+};
+
+}  // namespace engine

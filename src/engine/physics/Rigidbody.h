@@ -1,0 +1,106 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "engine/core/math/Quaternion.h"
+#include "engine/core/math/Vector.h"
+#include "engine/core/scene/Component.h"
+
+class btRigidBody;
+class btCollisionShape;
+
+namespace engine {
+
+class Collider;
+
+enum class ForceMode {
+    Force,          // newtons, over the next physics step
+    Acceleration,   // like Force, ignoring mass
+    Impulse,        // newton-seconds, at once
+    VelocityChange  // like Impulse, ignoring mass
+};
+
+/// A simulated body made of the solid colliders on its object and its children (down to the next
+/// body). A dynamic body writes its pose back to its transform after each physics step; a
+/// kinematic one follows its transform and pushes dynamic bodies out of its way. The centre of
+/// mass is the object's origin. Velocities are world units per second, angular ones radians per
+/// second.
+class Rigidbody : public Component {
+  public:
+    Rigidbody();
+    ~Rigidbody() override;
+
+    Vector3 Position() const;
+    /// Teleports the body and its transform.
+    void SetPosition(Vector3 position);
+    Quaternion Rotation() const;
+    void SetRotation(Quaternion rotation);
+
+    Vector3 Velocity() const;
+    void SetVelocity(Vector3 velocity);
+    Vector3 AngularVelocity() const;
+    void SetAngularVelocity(Vector3 angularVelocity);
+    float Speed() const { return Velocity().magnitude(); }
+
+    void AddForce(Vector3 force, ForceMode mode = ForceMode::Force);
+    void AddTorque(Vector3 torque, ForceMode mode = ForceMode::Force);
+    /// Torque in the body's own axes.
+    void AddRelativeTorque(Vector3 torque, ForceMode mode = ForceMode::Force);
+
+    bool IsKinematic() const { return _isKinematic; }
+    void SetIsKinematic(bool kinematic);
+    bool UseGravity() const { return _useGravity; }
+    void SetUseGravity(bool useGravity);
+    /// Kilograms; at least 1e-4.
+    float Mass() const { return _mass; }
+    void SetMass(float mass);
+    /// Linear damping per second: 0 keeps the velocity, larger values slow the body down.
+    float Drag() const { return _drag; }
+    void SetDrag(float drag);
+    float AngularDrag() const { return _angularDrag; }
+    void SetAngularDrag(float drag);
+
+    bool IsSleeping() const;
+    void Sleep();
+    void WakeUp();
+
+  protected:
+    void OnEnable() override;
+    void OnDisable() override;
+    void OnDestroy() override;
+
+  private:
+    friend class PhysicsWorld;
+
+    bool Live() const { return _btBody && _inWorld; }
+    void ApplyDamping();
+
+    bool _isKinematic = false;
+    bool _useGravity = true;
+    float _mass = 1;
+    float _drag = 0;
+    float _angularDrag = 0.05f;
+    // Kept while the body is not in the world (before its first step, or being rebuilt).
+    Vector3 _velocity;
+    Vector3 _angularVelocity;
+    Vector3 _pendingForce;
+    Vector3 _pendingTorque;
+    // Velocities at the start of the current step.
+    Vector3 _stepVelocity;
+    Vector3 _stepAngularVelocity;
+
+    bool _registered = false;
+    bool _dirty = false;  // shape or settings to rebuild before the next step or query
+    bool _inWorld = false;
+    size_t _worldIndex = 0;
+    std::unique_ptr<btRigidBody> _btBody;
+    /// A compound or empty shape; null when the body uses its single collider's shape directly.
+    std::unique_ptr<btCollisionShape> _ownShape;
+    /// Solid colliders in the order of the compound's children.
+    std::vector<Collider*> _solids;
+    uint64_t _syncedVersion = 0;
+};
+
+}  // namespace engine
