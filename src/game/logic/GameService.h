@@ -1,23 +1,67 @@
 #pragma once
 
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
 #include "engine/core/Event.h"
 #include "framework/services/BaseService.h"
 #include "game/logic/GameType.h"
 
+namespace engine {
+class AssetDatabase;
+}
+namespace Morvane::Configs {
+class GameConfig;
+}
+
 namespace Morvane::Logic {
 
-/// The game service of the boot scene. For now it only remembers the chosen game type; the
-/// game run (levels, players) attaches here.
+class MorvaneGame;
+
+/// The game service: the configuration of each game type and, once a type is chosen, the game run
+/// for the rest of the process. Steps the running level once a frame.
 class GameService : public tamsel::BaseService {
   public:
+    /// Asset path of each type's configuration.
+    static constexpr const char* DICE_CONFIG_PATH = "dice/GameConfig";
+
+    GameService();
+    ~GameService() override;
+
     void Init(Callback callbackComplete) override;
-    void InitGame(GameType startGameType);
-    GameType CurrentGameType() const { return _gameType; }
+    /// Creates the game of that type and makes it current. Refused, with every problem logged as an
+    /// error, when the type has no configuration or its content is broken: then it returns false,
+    /// Game() stays null and OnInitGame is not raised.
+    bool InitGame(GameType startGameType);
+    /// Loads the configurations from the asset database, unless some are already set. Run by Init;
+    /// InitGame runs it too when Init was not.
+    void LoadConfigs();
+
+    MorvaneGame* Game() const { return _game.get(); }
+    /// The type of the current game; Unknown while there is none.
+    GameType CurrentGameType() const;
 
     engine::Event<GameType> OnInitGame;
 
+    /// One configuration per game type; filled by LoadConfigs, or set beforehand by a scene builder or a
+    /// test.
+    std::map<GameType, std::shared_ptr<Configs::GameConfig>> configs;
+    /// Where LoadConfigs reads from; the default asset folder when null.
+    std::shared_ptr<engine::AssetDatabase> _assetDatabase;
+
+  protected:
+    void Update() override;
+    void OnDestroy() override;
+
   private:
-    GameType _gameType = GameType::Unknown;
+    /// Problems of the configuration of that type, one "<file>: <field>: <message>" line each.
+    std::vector<std::string> CheckConfig(GameType gameType) const;
+
+    std::unique_ptr<MorvaneGame> _game;
+    bool _configsLoaded = false;
+    std::vector<std::string> _loadProblems;
 };
 
 }  // namespace Morvane::Logic

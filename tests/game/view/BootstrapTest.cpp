@@ -5,6 +5,7 @@
 #include "engine/core/scene/GameObject.h"
 #include "engine/core/scene/Scene.h"
 #include "engine/core/scene/SceneManager.h"
+#include "framework/save/SaveService.h"
 #include "framework/scene_loader/SceneLoader.h"
 #include "game/view/Bootstrap.h"
 #include "support/StoreFixture.h"
@@ -42,6 +43,10 @@ class BootstrapTest : public testsupport::StoreFixture {
         SceneManager::RegisterBuildScene(2, "Tetris", [](engine::Scene&) {});
         SceneManager::RegisterBuildScene(3, "Dice", [](engine::Scene&) {});
         SceneManager::LoadScene(0);
+        // Starting a Dice game loads its stored dice upgrades through the save service.
+        auto* save = GameObject::Create("save")->AddComponent<tamsel::SaveService>();
+        engine::Object::DontDestroyOnLoad(save->GetGameObject());
+        save->Init([](tamsel::BaseService*, bool) {});
     }
     void Build(int serviceCount, Logic::GameType preset = Logic::GameType::Unknown) {
         engine::Engine::ConstructionScope scope;
@@ -74,7 +79,9 @@ TEST_F(BootstrapTest, ServicesStartInOrderAtLeastATenthApartWithProgress) {
     for (size_t i = 1; i < initTimes.size(); ++i) EXPECT_GE(initTimes[i] - initTimes[i - 1], 0.1 - 1e-6);
     EXPECT_EQ(SceneManager::GetActiveScene()->Name(), "Tetris");
     EXPECT_EQ(engine::SettingsStore::GetInt("GameType"), 1);
-    EXPECT_EQ(boot->_gameService->CurrentGameType(), Logic::GameType::Tetris);
+    // No Tetris content exists: the game is refused with an error, the scene still loads.
+    EXPECT_EQ(boot->_gameService->Game(), nullptr);
+    EXPECT_FALSE(problems.empty());
     EXPECT_TRUE(boot);  // kept across the load
 }
 
@@ -84,6 +91,8 @@ TEST_F(BootstrapTest, NoServicesFinishesAfterFirstWait) {
     EXPECT_THAT(progress, ElementsAre(0.0f, 1.0f));
     RunToGameScene();
     EXPECT_EQ(SceneManager::GetActiveScene()->Name(), "Dice");
+    ASSERT_NE(boot->_gameService->Game(), nullptr);
+    EXPECT_EQ(boot->_gameService->CurrentGameType(), Logic::GameType::Dice);
 }
 
 TEST_F(BootstrapTest, UnknownTypeOffersButtonsAndClickStartsThatType) {

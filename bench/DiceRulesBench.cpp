@@ -1,0 +1,232 @@
+// How fast the Dice rules play a shipped level with stand-in views, and what collapsing a whole wall
+// costs as walls grow.
+#include <stdlib.h>
+
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <memory>
+#include <vector>
+
+#include "RatioReporter.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Random.h"
+#include "engine/core/Time.h"
+#include "engine/core/assets/AssetDatabase.h"
+#include "engine/core/scene/GameObject.h"
+#include "engine/core/storage/DataFolder.h"
+#include "engine/core/storage/SettingsStore.h"
+#include "framework/save/SaveService.h"
+#include "framework/services/ResourcesService.h"
+#include "game/configs/ConfigTypes.h"
+#include "game/configs/GameConfig.h"
+#include "game/configs/VoxelConfig.h"
+#include "game/configs/WeaponConfig.h"
+#include "game/logic/IPlayerView.h"
+#include "game/logic/IWallView.h"
+#include "game/logic/Level.h"
+#include "game/logic/MorvaneGame.h"
+#include "game/logic/Voxel.h"
+#include "game/logic/Wall.h"
+#include "game/logic/WallsSpawner.h"
+#include "game/logic/Weapon.h"
+#include "game/logic/dice/Dice.h"
+#include "game/logic/dice/DiceEdge.h"
+#include "game/logic/dice/DicePlayer.h"
+#include "game/logic/dice/IDiceView.h"
+
+using namespace Morvane;
+
+namespace {
+
+constexpr float DT = 1.0f / 60.0f;
+
+class BenchDiceView : public Logic::IDiceView {
+  public:
+    explicit BenchDiceView(std::shared_ptr<Logic::Dice> dice) : _dice(std::move(dice)) {
+        _dice->SetView(this);
+    }
+    ~BenchDiceView() override { DestroyView(); }
+    void MoveTo(const std::shared_ptr<Logic::GridCell>&) override {
+        _moveEnd = engine::Time::TimeSinceStart() + 0.7;
+    }
+    bool IsMoved() const override { return engine::Time::TimeSinceStart() < _moveEnd; }
+    std::shared_ptr<Logic::DiceEdge> GetCurrentEdge() override {
+        const auto& edges = _dice->Edges();
+        return edges[static_cast<size_t>(engine::Random::Range(0, static_cast<int>(edges.size())))];
+    }
+    void ShowMultiplier() override {}
+    engine::Vector3 Position() const override { return {}; }
+    void DestroyView() override {
+        if (_dice) _dice->SetView(nullptr);
+        _dice.reset();
+    }
+
+  private:
+    std::shared_ptr<Logic::Dice> _dice;
+    double _moveEnd = 0;
+};
+
+struct BenchWallView : Logic::IWallView {
+    engine::Vector3 position;
+    engine::Vector3 GetPosition() const override { return position; }
+};
+struct BenchPlayerView : Logic::IPlayerView {
+    engine::Vector3 position;
+    engine::Vector3 GetPosition() const override { return position; }
+    void SetPosition(engine::Vector3 p) override { position = p; }
+};
+
+/// Stand-in presentations: walls in a row, collapses counted down each frame, shots that hit at once.
+class BenchViews : public engine::Component {
+  public:
+    void Bind(Logic::Level* level, tamsel::ResourcesService* resources) {
+        _level = level;
+        _resources = resources;
+        level->Player()->SetView(&_player);
+        auto* spawner = level->WallSpawner();
+        spawner->OnWallSpawn.Subscribe(
+            this, [this](const std::shared_ptr<Logic::Wall>& w, int i) { AddWall(w, i); });
+        for (size_t i = 0; i < spawner->Walls().size(); ++i)
+            AddWall(spawner->Walls()[i], static_cast<int>(i));
+        auto* dicePlayer = dynamic_cast<Logic::DicePlayer*>(level->Player());
+        dicePlayer->SetShootLogic([](std::shared_ptr<Weapon> weapon, engine::Vector3,
+                                     std::shared_ptr<Logic::Voxel> target) -> engine::Routine<> {
+            if (target) target->SetDamage(weapon->Damage(), weapon->Config()->Type);
+            co_return;
+        });
+        dicePlayer->OnAddedDice.Subscribe(this, [this](const std::shared_ptr<Logic::Dice>& dice) {
+            _diceViews.push_back(std::make_unique<BenchDiceView>(dice));
+            dice->InitStartPosition();
+        });
+    }
+    void Unbind() {
+        _diceViews.clear();
+        _level = nullptr;
+    }
+
+  protected:
+    void Update() override {
+        if (!_level || !_level->WallSpawner()) return;
+        for (auto wall : std::vector(_level->WallSpawner()->Walls()))
+            for (const auto& voxel : std::vector(wall->Voxels()))
+                if (voxel) voxel->Update(engine::Time::DeltaTime());
+    }
+
+  private:
+    void AddWall(const std::shared_ptr<Logic::Wall>& wall, int index) {
+        auto view = std::make_unique<BenchWallView>();
+        view->position = {0, 0, 10 + 3.0f * static_cast<float>(index)};
+        wall->SetView(view.get());
+        wall->SetResourcesServive(_resources);
+        _wallViews.push_back(std::move(view));
+    }
+
+    Logic::Level* _level = nullptr;
+    tamsel::ResourcesService* _resources = nullptr;
+    BenchPlayerView _player;
+    std::vector<std::unique_ptr<BenchWallView>> _wallViews;
+    std::vector<std::unique_ptr<BenchDiceView>> _diceViews;
+};
+
+/// A temp data folder with the settings store open, for the resources and save services.
+struct TempStore {
+    TempStore() {
+        std::string pattern = (std::filesystem::temp_directory_path() / "morvane-bench-XXXXXX").string();
+        if (::mkdtemp(pattern.data())) dir = pattern;
+        engine::DataFolder::SetOverride(dir);
+        engine::SettingsStore::Open(dir);
+    }
+    ~TempStore() {
+        engine::SettingsStore::Close();
+        engine::DataFolder::ClearOverride();
+        std::error_code ec;
+        std::filesystem::remove_all(dir, ec);
+    }
+    std::filesystem::path dir;
+};
+
+/// Plays level 12 of the shipped content with every available dice from the start; reports simulated
+/// seconds per second of real time.
+void PlayLevel12(benchmark::State& state) {
+    TempStore store;
+    Configs::RegisterConfigTypes();
+    engine::AssetDatabase database;
+    auto config = database.Load<Configs::GameConfig>("dice/GameConfig");
+    if (!config) {
+        state.SkipWithError("dice/GameConfig does not load");
+        return;
+    }
+    double simulated = 0, real = 0;
+    for (auto _ : state) {
+        engine::Engine::Reset();
+        engine::Random::InitState(99);
+        engine::GameObject::Create("save")->AddComponent<tamsel::SaveService>()->Init(
+            [](tamsel::BaseService*, bool) {});
+        auto* resources = engine::GameObject::Create("resources")->AddComponent<tamsel::ResourcesService>();
+        auto* host = engine::GameObject::Create("host")->AddComponent<BenchViews>();
+        bool complete = false;
+        auto start = std::chrono::steady_clock::now();
+        {
+            Logic::MorvaneGame game(config, Logic::GameType::Dice, host);
+            game.InitLevel(12);
+            host->Bind(game.Level(), resources);
+            auto* player = dynamic_cast<Logic::DicePlayer*>(game.Level()->Player());
+            while (player->NeedNextDice()) player->AddedNextDice();
+            game.Level()->OnComplete.Subscribe([&] {
+                complete = true;
+                game.EndLevel();
+            });
+            game.StartLevel(resources);
+            int frames = 0;
+            for (; !complete && frames < 60 * 60 * 60; ++frames) {
+                game.Update(DT);
+                engine::Engine::Step(DT);
+            }
+            simulated += frames * DT;
+            host->Unbind();
+        }
+        real += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        if (!complete) state.SkipWithError("level 12 did not complete within an hour of play");
+    }
+    engine::Engine::Reset();
+    state.counters["sim_s_per_level"] =
+        benchmark::Counter(simulated / static_cast<double>(state.iterations()));
+    state.counters["x_realtime"] = benchmark::Counter(real > 0 ? simulated / real : 0);
+}
+
+/// One N x N wall: the whole of row 1 is shot away, then the collapse runs frame by frame until the
+/// wall is empty (every voxel above falls, and the bottom row with them).
+void CollapseWall(benchmark::State& state) {
+    const int n = static_cast<int>(state.range(0));
+    auto type = std::make_shared<Configs::VoxelConfig>();
+    type->Health = 1;
+    for (auto _ : state) {
+        auto wall = std::make_shared<Logic::Wall>(engine::Vector2Int{n, n}, type);
+        bool dead = false;
+        wall->OnDead.Subscribe([&](const std::shared_ptr<Logic::Wall>&) { dead = true; });
+        std::vector<std::shared_ptr<Logic::Voxel>> voxels(wall->Voxels());
+        for (int x = 0; x < n; ++x) wall->GetVoxel(x, 1)->SetDamage(1, WeaponType::Machinegun);
+        while (!dead)
+            for (const auto& voxel : voxels) voxel->Update(DT);
+        benchmark::DoNotOptimize(dead);
+    }
+    state.counters["voxels"] = n * n;
+}
+
+}  // namespace
+
+BENCHMARK(PlayLevel12)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(CollapseWall)->Arg(8)->Arg(16)->Arg(32)->Unit(benchmark::kMicrosecond);
+
+int main(int argc, char** argv) {
+    benchsupport::RatioReporter reporter;
+    if (int status = benchsupport::RunWithRatios(argc, argv, reporter)) return status;
+    double base = reporter.TimeOf("CollapseWall/8");
+    if (base > 0) {
+        std::printf("\nCollapse cost relative to an 8 x 8 wall (voxels x4 per step):\n");
+        for (const char* name : {"CollapseWall/16", "CollapseWall/32"})
+            std::printf("  %-20s %8.2fx\n", name, reporter.TimeOf(name) / base);
+    }
+    return 0;
+}

@@ -1,0 +1,37 @@
+#include "game/logic/Voxel.h"
+
+#include "game/configs/VoxelConfig.h"
+#include "game/logic/IVoxelView.h"
+
+namespace Morvane::Logic {
+
+Voxel::Voxel(std::shared_ptr<Configs::VoxelConfig> config)
+    : _config(std::move(config)), _health(_config ? static_cast<float>(_config->Health) : 0.0f) {}
+
+engine::Vector3 Voxel::Position() const {
+    return _view ? _view->GetPosition() : engine::Vector3::zero();
+}
+
+void Voxel::SetDamage(float damage, WeaponType fromWeapon) {
+    if (_health <= 0) return;
+    _health -= damage;
+    if (_health <= 0) {
+        _needDestroy = false;
+        OnDead.Raise(shared_from_this(), fromWeapon);
+    } else {
+        OnDamaged.Raise(fromWeapon, _health / static_cast<float>(_config->Health));
+    }
+}
+
+void Voxel::Update(float deltaTime) {
+    if (!_needDestroy) return;
+    _destroyDelay -= deltaTime;
+    if (_destroyDelay <= 0) SetDamage(_health, WeaponType::Unknown);
+}
+
+void Voxel::DestroyWithDelay(float delay) {
+    _needDestroy = true;
+    _destroyDelay = delay;
+}
+
+}  // namespace Morvane::Logic

@@ -1,0 +1,73 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "engine/core/Event.h"
+#include "engine/core/Ref.h"
+#include "engine/core/math/Vector.h"
+#include "game/configs/WeaponType.h"
+
+namespace tamsel {
+class ResourcesService;
+}
+
+namespace Morvane::Configs {
+class ConstWallConfig;
+class VoxelConfig;
+}  // namespace Morvane::Configs
+
+namespace Morvane::Logic {
+
+class IWallView;
+class Voxel;
+
+/// A grid of voxels, column x (left to right) by row y (bottom to top). A dying voxel leaves its cell
+/// empty, pays its rewards and makes the voxels above it collapse one after another.
+/// Create with std::make_shared (its death reports the wall itself).
+class Wall : public std::enable_shared_from_this<Wall> {
+  public:
+    /// Seconds between the collapses of successive voxels above a dead one.
+    static constexpr float COLLAPSE_STEP = 0.2f;
+
+    /// Cell (x, y) gets the layout's voxel type at x × gridSize.y + y, modulo the layout's length.
+    Wall(engine::Vector2Int gridSize, std::shared_ptr<Configs::ConstWallConfig> constWallConfig);
+    /// Every cell gets `voxelConfig`.
+    Wall(engine::Vector2Int gridSize, std::shared_ptr<Configs::VoxelConfig> voxelConfig);
+    ~Wall();
+    Wall(const Wall&) = delete;
+    Wall& operator=(const Wall&) = delete;
+
+    engine::Vector2Int GridSize() const { return _gridSize; }
+    /// Living voxels column by column (index x × GridSize().y + y); empty cells are null.
+    const std::vector<std::shared_ptr<Voxel>>& Voxels() const { return _voxels; }
+    /// Null for an empty cell or a cell outside the grid.
+    std::shared_ptr<Voxel> GetVoxel(int x, int y) const;
+    IWallView* View() const { return _view; }
+    bool IsAllVoxelsDestroy() const;
+
+    /// The presentation is not owned; it calls SetView(nullptr) when it lets the wall go.
+    void SetView(IWallView* view) { _view = view; }
+    /// Where rewards go; without a service they are not paid.
+    void SetResourcesServive(tamsel::ResourcesService* resourcesService);
+    void Update(float) {}
+    /// Stops listening to the voxels still standing.
+    void Dispose();
+
+    engine::Event<const std::shared_ptr<Wall>&> OnDead;
+
+  private:
+    void Subscribe(int index);
+    void OnDeadVoxel(const std::shared_ptr<Voxel>& voxel);
+    void CollectReward(const Voxel& voxel);
+    void DestroyTopVoxels(int x, int y);
+    int Index(int x, int y) const { return x * _gridSize.y + y; }
+
+    engine::Vector2Int _gridSize;
+    std::vector<std::shared_ptr<Voxel>> _voxels;
+    std::vector<engine::Subscription> _voxelSubscriptions;
+    IWallView* _view = nullptr;
+    engine::Ref<tamsel::ResourcesService> _resourcesService;
+};
+
+}  // namespace Morvane::Logic

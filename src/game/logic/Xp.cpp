@@ -1,0 +1,52 @@
+#include "game/logic/Xp.h"
+
+#include "framework/services/ResourcesService.h"
+#include "game/configs/XpConfig.h"
+
+namespace Morvane::Logic {
+
+Xp::Xp(std::shared_ptr<Configs::XpConfig> config) : _config(std::move(config)) {}
+
+Xp::~Xp() {
+    Dispose();
+}
+
+void Xp::SetResourcesService(tamsel::ResourcesService* resourcesService) {
+    Dispose();
+    _resourcesService = resourcesService;
+    if (resourcesService)
+        _subscription = resourcesService->OnChangeResource.Subscribe(
+            [this](const std::string& id, double value, engine::Transform*) { OnChangeResource(id, value); });
+    Add(0);
+}
+
+void Xp::Dispose() {
+    _subscription.Unsubscribe();
+    _resourcesService = nullptr;
+}
+
+void Xp::OnChangeResource(const std::string& id, double value) {
+    if (id == tamsel::ResourcesService::XpKey) Add(static_cast<int>(value));
+}
+
+void Xp::Add(int value) {
+    _value += value;
+    static const std::vector<int> NO_THRESHOLDS;
+    LevelState state = CalculateLevel(_value, _config ? _config->Levels : NO_THRESHOLDS);
+    int oldLevel = _level;
+    _level = state.Level;
+    OnChange.Raise(state.Count, state.MaxCount, state.Level != oldLevel);
+}
+
+Xp::LevelState Xp::CalculateLevel(int value, const std::vector<int>& thresholds) {
+    LevelState state{0, value, 0};
+    while (static_cast<size_t>(state.Level) < thresholds.size()) {
+        state.MaxCount = thresholds[static_cast<size_t>(state.Level)];
+        if (state.Count <= state.MaxCount) break;
+        state.Count -= state.MaxCount;
+        state.Level += 1;
+    }
+    return state;
+}
+
+}  // namespace Morvane::Logic

@@ -1,0 +1,85 @@
+#include "game/logic/dice/DicesUpgrades.h"
+
+#include "engine/core/Debug.h"
+#include "framework/save/SaveService.h"
+
+namespace Morvane::Logic {
+
+DicesUpgrades::DicesUpgrades(const std::vector<Configs::DiceUnlock>& configs) {
+    tamsel::SaveService::RegistrSaveUnit(this);
+    if (!tamsel::SaveService::TryLoad(this)) {
+        _dices.clear();
+        for (const auto& entry : configs)
+            if (entry.Dice) _dices.push_back(std::make_unique<DiceUpgrade>(entry.Dice->WeaponType));
+    }
+    for (auto& record : _dices) {
+        std::shared_ptr<Configs::DiceConfig> config;
+        for (const auto& entry : configs)
+            if (entry.Dice && entry.Dice->WeaponType == record->WeaponType()) {
+                config = entry.Dice;
+                break;
+            }
+        record->Init(config);
+        if (config) _playable.push_back(record.get());
+        _recordSubscriptions.push_back(record->OnChange.Subscribe([this] { Save(); }));
+    }
+    OnChange.Raise(this);
+}
+
+DicesUpgrades::~DicesUpgrades() {
+    Dispose();
+    tamsel::SaveService::UnregistrSaveUnit(this);
+}
+
+DiceUpgrade* DicesUpgrades::GetUpgrade(WeaponType weaponType) const {
+    for (DiceUpgrade* record : _playable)
+        if (record->WeaponType() == weaponType) return record;
+    return nullptr;
+}
+
+std::string DicesUpgrades::GetSaveData() const {
+    engine::ordered_json dices = engine::ordered_json::array();
+    for (const auto& record : _dices) dices.push_back(record->ToJson());
+    engine::ordered_json root = engine::ordered_json::object();
+    root["_dices"] = std::move(dices);
+    return engine::Json::Compact(root);
+}
+
+bool DicesUpgrades::Load(const std::string& json) {
+    std::string error;
+    auto parsed = engine::Json::Parse(json, &error);
+    if (!parsed) {
+        engine::Debug::LogError(std::string(FILENAME) + ": cannot be read: " + error);
+        return false;
+    }
+    if (parsed->is_null()) return false;
+    auto list = parsed->is_object() ? parsed->find("_dices") : parsed->end();
+    if (list == parsed->end() || !list->is_array()) {
+        engine::Debug::LogError(std::string(FILENAME) +
+                                ": no \"_dices\" list; the stored dice upgrades are not used");
+        return false;
+    }
+    std::vector<std::unique_ptr<DiceUpgrade>> loaded;
+    for (size_t i = 0; i < list->size(); ++i) {
+        auto record = DiceUpgrade::FromStored((*list)[i]);
+        if (!record) {
+            engine::Debug::LogError(std::string(FILENAME) + ": _dices[" + std::to_string(i) +
+                                    "] is not a dice upgrade; the stored dice upgrades are not used");
+            return false;
+        }
+        loaded.push_back(std::move(record));
+    }
+    _dices = std::move(loaded);
+    return true;
+}
+
+void DicesUpgrades::Dispose() {
+    for (auto& subscription : _recordSubscriptions) subscription.Unsubscribe();
+    _recordSubscriptions.clear();
+}
+
+void DicesUpgrades::Save() {
+    OnChange.Raise(this);
+}
+
+}  // namespace Morvane::Logic

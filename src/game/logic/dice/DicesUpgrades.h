@@ -1,0 +1,52 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/Event.h"
+#include "framework/save/ISaveUnit.h"
+#include "game/configs/WeaponType.h"
+#include "game/configs/dice/DiceUnlock.h"
+#include "game/logic/dice/DiceUpgrade.h"
+
+namespace Morvane::Logic {
+
+/// The persisted face upgrades of every dice kind, one save unit stored under "DicesUpgrades.json".
+/// Needs an initialised SaveService: it registers and loads itself on construction and is stored
+/// again after construction and after every face change.
+class DicesUpgrades : public tamsel::ISaveUnit {
+  public:
+    static constexpr const char* FILENAME = "DicesUpgrades.json";
+
+    /// `configs` is GameConfig.Dices. Without a readable stored text, one record per entry in order.
+    /// A stored list is used as stored (order kept, kinds added to the configuration later not added).
+    explicit DicesUpgrades(const std::vector<Configs::DiceUnlock>& configs);
+    ~DicesUpgrades() override;
+    DicesUpgrades(const DicesUpgrades&) = delete;
+    DicesUpgrades& operator=(const DicesUpgrades&) = delete;
+
+    /// The records whose kind the configuration has, in stored order. Records of kinds it lacks are
+    /// kept only to be written back unchanged.
+    const std::vector<DiceUpgrade*>& Dices() const { return _playable; }
+    /// The first playable record of that kind; null when none.
+    DiceUpgrade* GetUpgrade(WeaponType weaponType) const;
+
+    std::string GetFilename() const override { return FILENAME; }
+    std::string GetSaveData() const override;
+    /// Takes the stored list when `json` holds one ({"_dices":[...]}); false, with the reason on the
+    /// console, for any other text.
+    bool Load(const std::string& json) override;
+
+    /// Stops listening to the records; the unit stays registered with the save service.
+    void Dispose();
+
+  private:
+    void Save();
+
+    std::vector<std::unique_ptr<DiceUpgrade>> _dices;
+    std::vector<DiceUpgrade*> _playable;
+    std::vector<engine::Subscription> _recordSubscriptions;
+};
+
+}  // namespace Morvane::Logic

@@ -1,0 +1,148 @@
+#include "game/logic/dice/DicesUpgrades.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "DiceFakes.h"
+#include "engine/core/scene/GameObject.h"
+#include "framework/save/SaveHelper.h"
+#include "framework/save/SaveService.h"
+#include "support/StoreFixture.h"
+
+namespace {
+
+using dicefakes::MakeDice;
+using Morvane::WeaponType;
+using Morvane::Logic::DicesUpgrades;
+using tamsel::SaveHelper;
+
+const std::string FILE_NAME = "DicesUpgrades.json";
+
+class DicesUpgradesTest : public testsupport::StoreFixture {
+  protected:
+    void SetUp() override {
+        StoreFixture::SetUp();
+        auto* service = engine::GameObject::Create("Services")->AddComponent<tamsel::SaveService>();
+        service->Init([](tamsel::BaseService*, bool) {});
+        prices = std::make_shared<Morvane::Configs::DiceUpgradePriceConfig>();
+        prices->Prices = {10, 20, 30};
+        configs.push_back({0, MakeDice(WeaponType::Saw, {1, 2, 3, 4, 5, 6}, prices)});
+        configs.push_back({2, MakeDice(WeaponType::Laser, {2, 2, 2, 2, 2, 2})});
+    }
+    void Store(const std::string& text) { ASSERT_TRUE(SaveHelper::SaveText(text, FILE_NAME)); }
+    std::string Stored() { return SaveHelper::LoadText(FILE_NAME).value_or(""); }
+
+    std::shared_ptr<Morvane::Configs::DiceUpgradePriceConfig> prices;
+    std::vector<Morvane::Configs::DiceUnlock> configs;
+};
+
+const std::string FRESH =
+    R"({"_dices":[{"_weaponType":2,"_edges":[{"_number":1,"_upgrades":0},{"_number":2,"_upgrades":0},)"
+    R"({"_number":3,"_upgrades":0},{"_number":4,"_upgrades":0},{"_number":5,"_upgrades":0},)"
+    R"({"_number":6,"_upgrades":0}]},{"_weaponType":3,"_edges":[{"_number":2,"_upgrades":0},)"
+    R"({"_number":2,"_upgrades":0},{"_number":2,"_upgrades":0},{"_number":2,"_upgrades":0},)"
+    R"({"_number":2,"_upgrades":0},{"_number":2,"_upgrades":0}]}]})";
+
+TEST_F(DicesUpgradesTest, FirstStartStoresOneRecordPerConfiguredDiceAtOnce) {
+    DicesUpgrades upgrades(configs);
+
+    EXPECT_EQ(Stored(), FRESH);
+    ASSERT_EQ(upgrades.Dices().size(), 2u);
+    EXPECT_EQ(upgrades.Dices()[0]->WeaponType(), WeaponType::Saw);
+    EXPECT_EQ(upgrades.GetUpgrade(WeaponType::Laser)->Edges()[5]->Number(), 2);
+    EXPECT_EQ(upgrades.GetUpgrade(WeaponType::Laser)->Title(), "dice3");
+    EXPECT_EQ(upgrades.GetUpgrade(WeaponType::Rocket), nullptr);
+}
+
+TEST_F(DicesUpgradesTest, BoughtUpgradesAreStoredAtOnceAndComeBackNextRun) {
+    {
+        DicesUpgrades upgrades(configs);
+        auto* saw = upgrades.GetUpgrade(WeaponType::Saw);
+        const auto& face = saw->Edges()[4];
+        face->Upgrade();
+        face->Upgrade();
+        EXPECT_NE(Stored().find(R"({"_number":7,"_upgrades":2})"), std::string::npos);
+    }
+    DicesUpgrades again(configs);
+    const auto& face = again.GetUpgrade(WeaponType::Saw)->Edges()[4];
+    EXPECT_EQ(face->Number(), 7);
+    EXPECT_EQ(face->Upgrades(), 2);
+    EXPECT_TRUE(problems.empty());
+}
+
+TEST_F(DicesUpgradesTest, PricesFollowTheListAndRepeatItsLastEntry) {
+    DicesUpgrades upgrades(configs);
+    auto* saw = upgrades.GetUpgrade(WeaponType::Saw);
+    const auto& face = saw->Edges()[0];
+    std::vector<int> seen;
+    for (int i = 0; i < 5; ++i) {
+        seen.push_back(saw->GetEdgePrice(face.get()));
+        face->Upgrade();
+    }
+    EXPECT_EQ(seen, (std::vector<int>{10, 20, 30, 30, 30}));
+
+    auto* laser = upgrades.GetUpgrade(WeaponType::Laser);  // no price list
+    EXPECT_EQ(laser->GetEdgePrice(laser->Edges()[0].get()), 0);
+    EXPECT_EQ(laser->GetEdgePrice(face.get()), 0) << "a face of another dice has no price here";
+}
+
+TEST_F(DicesUpgradesTest, StoredListIsCompletedWithMissingFacesButNotWithNewKinds) {
+    Store(R"({"_dices":[{"_weaponType":2,"_edges":[{"_number":9,"_upgrades":8}],"extra":1}]})");
+    DicesUpgrades upgrades(configs);
+
+    auto* saw = upgrades.GetUpgrade(WeaponType::Saw);
+    ASSERT_NE(saw, nullptr);
+    ASSERT_EQ(saw->Edges().size(), 6u);
+    EXPECT_EQ(saw->Edges()[0]->Number(), 9);
+    EXPECT_EQ(saw->Edges()[0]->Upgrades(), 8);
+    EXPECT_EQ(saw->Edges()[1]->Number(), 2);
+    EXPECT_EQ(saw->Edges()[1]->GetUpgradePrice(), 10);
+    EXPECT_EQ(upgrades.GetUpgrade(WeaponType::Laser), nullptr) << "a kind configured later gets no record";
+    EXPECT_EQ(upgrades.Dices().size(), 1u);
+}
+
+TEST_F(DicesUpgradesTest, RecordOfAnUnconfiguredKindIsWrittenBackUntouchedAndNotPlayed) {
+    const std::string orphan = R"({"_weaponType":9,"_edges":[{"_number":4,"_upgrades":2}],"note":"kept"})";
+    Store(R"({"_dices":[)" + orphan + R"(,{"_weaponType":2,"_edges":[]}]})");
+    DicesUpgrades upgrades(configs);
+
+    ASSERT_EQ(upgrades.Dices().size(), 1u);
+    EXPECT_EQ(upgrades.Dices()[0]->WeaponType(), WeaponType::Saw);
+    EXPECT_EQ(upgrades.GetUpgrade(static_cast<WeaponType>(9)), nullptr);
+    upgrades.GetUpgrade(WeaponType::Saw)->Edges()[0]->Upgrade();
+    EXPECT_EQ(Stored().rfind(R"({"_dices":[)" + orphan + ",", 0), 0u) << Stored();
+}
+
+TEST_F(DicesUpgradesTest, UnreadableOrForeignTextIsKeptAsideAndAFreshListIsUsed) {
+    const std::string texts[] = {
+        "{not json",
+        "null",
+        "[1,2]",
+        R"({"coins":5})",
+        R"({"_dices":{"_weaponType":2}})",
+        R"({"_dices":[{"_weaponType":"Saw"}]})",
+        R"({"_dices":[{"_weaponType":2,"_edges":[{"_number":true}]}]})",
+        R"({"_dices":[3]})",
+    };
+    for (const auto& text : texts) {
+        SCOPED_TRACE(text);
+        problems.clear();
+        Store(text);
+        DicesUpgrades upgrades(configs);
+        EXPECT_EQ(Stored(), FRESH);
+        EXPECT_EQ(SaveHelper::LoadText(SaveHelper::CorruptKey(FILE_NAME)).value_or(""), text);
+        EXPECT_FALSE(problems.empty()) << "the console names the unreadable save";
+        EXPECT_EQ(upgrades.Dices().size(), 2u);
+    }
+}
+
+TEST_F(DicesUpgradesTest, DisposedUnitNoLongerStoresFaceChanges) {
+    DicesUpgrades upgrades(configs);
+    upgrades.Dispose();
+    upgrades.GetUpgrade(WeaponType::Saw)->Edges()[0]->Upgrade();
+    EXPECT_EQ(Stored(), FRESH);
+}
+
+}  // namespace
