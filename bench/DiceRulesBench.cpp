@@ -18,6 +18,7 @@
 #include "engine/core/storage/SettingsStore.h"
 #include "framework/save/SaveService.h"
 #include "framework/services/ResourcesService.h"
+#include "game/configs/CardConfig.h"
 #include "game/configs/ConfigTypes.h"
 #include "game/configs/GameConfig.h"
 #include "game/configs/VoxelConfig.h"
@@ -30,6 +31,8 @@
 #include "game/logic/Wall.h"
 #include "game/logic/WallsSpawner.h"
 #include "game/logic/Weapon.h"
+#include "game/logic/Xp.h"
+#include "game/logic/dice/Card.h"
 #include "game/logic/dice/Dice.h"
 #include "game/logic/dice/DiceEdge.h"
 #include "game/logic/dice/DicePlayer.h"
@@ -146,9 +149,10 @@ struct TempStore {
     std::filesystem::path dir;
 };
 
-/// Plays level 12 of the shipped content with every available dice from the start; reports simulated
-/// seconds per second of real time.
-void PlayLevel12(benchmark::State& state) {
+/// Plays one level of the shipped content with the dice a player has by then (those unlocked before
+/// it); reports the simulated length of the level and simulated seconds per second of real time.
+void PlayLevel(benchmark::State& state) {
+    const int number = static_cast<int>(state.range(0));
     TempStore store;
     Configs::RegisterConfigTypes();
     engine::AssetDatabase database;
@@ -166,13 +170,28 @@ void PlayLevel12(benchmark::State& state) {
         auto* resources = engine::GameObject::Create("resources")->AddComponent<tamsel::ResourcesService>();
         auto* host = engine::GameObject::Create("host")->AddComponent<BenchViews>();
         bool complete = false;
+        int levelUps = 0;
         auto start = std::chrono::steady_clock::now();
         {
             Logic::MorvaneGame game(config, Logic::GameType::Dice, host);
-            game.InitLevel(12);
+            game.InitLevel(number);
             host->Bind(game.Level(), resources);
-            auto* player = dynamic_cast<Logic::DicePlayer*>(game.Level()->Player());
-            while (player->NeedNextDice()) player->AddedNextDice();
+            // As a player would: start with the first dice, take a new dice when a level-up offers
+            // one and otherwise the first card.
+            auto* level = game.Level();
+            auto* player = dynamic_cast<Logic::DicePlayer*>(level->Player());
+            player->AddedNextDice();
+            level->Xp()->OnChange.Subscribe([&, level, player](int, int, bool isLevelUp) {
+                if (!isLevelUp) return;
+                auto cards = level->GetCards(3);
+                if (cards.empty()) return;
+                auto pick = cards.front();
+                for (const auto& card : cards)
+                    if (card->Type() == Configs::CardType::NewDice) pick = card;
+                pick->AcceptUpgrade(player);
+                ++levelUps;
+            });
+            level->Xp()->SetResourcesService(resources);
             game.Level()->OnComplete.Subscribe([&] {
                 complete = true;
                 game.EndLevel();
@@ -184,10 +203,12 @@ void PlayLevel12(benchmark::State& state) {
                 engine::Engine::Step(DT);
             }
             simulated += frames * DT;
+            state.counters["level_ups"] = levelUps;
+            state.counters["dice"] = static_cast<double>(player->Dices().size());
             host->Unbind();
         }
         real += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-        if (!complete) state.SkipWithError("level 12 did not complete within an hour of play");
+        if (!complete) state.SkipWithError("the level did not complete within an hour of play");
     }
     engine::Engine::Reset();
     state.counters["sim_s_per_level"] =
@@ -216,7 +237,7 @@ void CollapseWall(benchmark::State& state) {
 
 }  // namespace
 
-BENCHMARK(PlayLevel12)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(PlayLevel)->DenseRange(1, 12)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(CollapseWall)->Arg(8)->Arg(16)->Arg(32)->Unit(benchmark::kMicrosecond);
 
 int main(int argc, char** argv) {
