@@ -79,7 +79,12 @@ void Bootstrap::StartGame(Logic::GameType gameType) {
         engine::Debug::LogError("cannot start a game: the boot scene has no game service");
         return;
     }
-    _gameService->InitGame(gameType);
+    // Broken content keeps the player on the choice (the problems are logged). A type that has no
+    // content yet still opens its placeholder scene.
+    if (!_gameService->InitGame(gameType) && _gameService->configs.count(gameType)) {
+        SetButtonsVisible(true);
+        return;
+    }
     engine::SettingsStore::SetInt(GAME_TYPE_KEY, static_cast<int>(gameType));
     tamsel::SceneLoader::LoadScene(gameType == Logic::GameType::Dice ? DICE_SCENE : TETRIS_SCENE);
 }

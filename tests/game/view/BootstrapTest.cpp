@@ -7,6 +7,7 @@
 #include "engine/core/scene/SceneManager.h"
 #include "framework/save/SaveService.h"
 #include "framework/scene_loader/SceneLoader.h"
+#include "game/configs/GameConfig.h"
 #include "game/view/Bootstrap.h"
 #include "support/StoreFixture.h"
 
@@ -109,6 +110,17 @@ TEST_F(BootstrapTest, UnknownTypeOffersButtonsAndClickStartsThatType) {
     RunToGameScene();
     EXPECT_EQ(SceneManager::GetActiveScene()->Name(), "Dice");
     EXPECT_EQ(engine::SettingsStore::GetInt("GameType"), 2);
+}
+
+TEST_F(BootstrapTest, BrokenContentKeepsTheChoiceAndNamesTheProblem) {
+    Build(0, Logic::GameType::Dice);
+    boot->_gameService->configs[Logic::GameType::Dice] = std::make_shared<Configs::GameConfig>();
+    StepSeconds(1.0f);
+    EXPECT_EQ(SceneManager::GetActiveScene()->Name(), "Boot");
+    EXPECT_EQ(boot->_gameService->Game(), nullptr);
+    EXPECT_TRUE(boot->_diceBtn->GetGameObject()->ActiveSelf());
+    EXPECT_FALSE(problems.empty());
+    EXPECT_FALSE(engine::SettingsStore::HasKey("GameType"));
 }
 
 }  // namespace
