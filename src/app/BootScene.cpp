@@ -2,6 +2,9 @@
 
 #include <memory>
 
+#include "app/ConsoleOverlay.h"
+#include "engine/platform/DebugConsole.h"
+
 #include "engine/core/scene/GameObject.h"
 #include "framework/save/SaveService.h"
 #include "framework/services/AppService.h"
@@ -31,7 +34,7 @@ T* AddService(const char* name, engine::Transform* parent) {
 
 }  // namespace
 
-Bootstrap* BuildBootScene() {
+Bootstrap* BuildBootScene(bool debugConsole) {
     auto* canvas = UiFactory::CreateCanvas("BootCanvas");
     auto* root = canvas->GetTransform();
     auto* background = UiFactory::CreateImage("Background", root, {0, 0}, {0, 0}, BACKGROUND);
@@ -55,7 +58,15 @@ Bootstrap* BuildBootScene() {
     auto* bootstrap = GameObject::Create("Bootstrap")->AddComponent<Bootstrap>();
     auto* services = bootstrap->GetTransform();
     auto* app = AddService<tamsel::AppService>("AppService", services);
-    app->_appConfig = std::make_shared<tamsel::AppConfig>();
+    auto config = std::make_shared<tamsel::AppConfig>();
+    config->IsDebug = debugConsole;
+    app->_appConfig = config;
+    // Hidden until the app service shows it.
+    auto* console = GameObject::Create("ConsoleDebug", services);
+    console->AddComponent<ConsoleOverlay>();
+    console->SetActive(false);
+    engine::DebugConsole::SetVisible(false);
+    app->_consoleDebug = console;
     auto* save = AddService<tamsel::SaveService>("SaveService", services);
     auto* resources = AddService<tamsel::ResourcesService>("ResourcesService", services);
     auto* game = AddService<Logic::GameService>("GameService", services);

@@ -7,10 +7,11 @@
 
 namespace Morvane::App {
 
-void RegisterScenes() {
+void RegisterScenes(bool debugConsole) {
     using engine::SceneManager;
     SceneManager::ClearBuildList();
-    SceneManager::RegisterBuildScene(BOOT_SCENE, "Boot", [](engine::Scene&) { BuildBootScene(); });
+    SceneManager::RegisterBuildScene(BOOT_SCENE, "Boot",
+                                     [debugConsole](engine::Scene&) { BuildBootScene(debugConsole); });
     SceneManager::RegisterBuildScene(LOADER_SCENE, "Loader", [](engine::Scene&) { BuildLoaderScene(); });
     SceneManager::RegisterBuildScene(TETRIS_SCENE, "Tetris",
                                      [](engine::Scene&) { BuildPlaceholderScene("Tetris"); });

@@ -8,7 +8,7 @@ constexpr int LOADER_SCENE = 1;
 constexpr int TETRIS_SCENE = 2;
 constexpr int DICE_SCENE = 3;
 
-/// Registers every scene of the game with the scene manager.
-void RegisterScenes();
+/// Registers every scene of the game with the scene manager. `debugConsole` shows the debug console.
+void RegisterScenes(bool debugConsole = false);
 
 }  // namespace Morvane::App

@@ -1,6 +1,9 @@
 #include "app/CommandLine.h"
 
+#include <algorithm>
+#include <cctype>
 #include <charconv>
+#include <cmath>
 
 namespace Morvane::App {
 
@@ -9,19 +12,47 @@ namespace {
 template <class T>
 bool ParseNumber(const std::string& text, T& out) {
     auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
-    return ec == std::errc() && end == text.data() + text.size();
+    return !text.empty() && ec == std::errc() && end == text.data() + text.size();
+}
+
+constexpr int MAX_SIDE = 16384;
+constexpr float MAX_FIXED_DT = 1.0f;
+
+// "WxH" with both sides whole numbers of pixels.
+bool ParseResolution(const std::string& text, int& width, int& height) {
+    auto x = text.find('x');
+    if (x == std::string::npos) return false;
+    return ParseNumber(text.substr(0, x), width) && ParseNumber(text.substr(x + 1), height) && width > 0 &&
+           height > 0 && width <= MAX_SIDE && height <= MAX_SIDE;
+}
+
+bool EndsWithPng(std::string path) {
+    std::transform(path.begin(), path.end(), path.begin(), [](unsigned char c) { return std::tolower(c); });
+    return path.size() > 4 && path.ends_with(".png");
 }
 
 }  // namespace
 
 std::string Usage() {
     return "usage: morvane [--headless] [--frames N] [--data-dir DIR] [--seed N] [--game tetris|dice]\n"
-           "  --headless      run without a window\n"
-           "  --frames N      stop after N frames (default: once the game scene is reached)\n"
-           "  --data-dir DIR  keep saves in DIR instead of the user's data folder\n"
-           "  --seed N        seed of the random source, for repeatable runs\n"
-           "  --game TYPE     pick the game type (tetris or dice) as the player's click would\n"
-           "  --help          show this text\n";
+           "               [--resolution WxH] [--fullscreen] [--fixed-dt S] [--screenshot PATH] [--debug]\n"
+           "       morvane --check-assets [DIR]\n"
+           "  --headless         run without a window\n"
+           "  --frames N         stop after N frames (default: headless, once the game scene is reached;\n"
+           "                     in a window, when it is closed)\n"
+           "  --data-dir DIR     keep saves in DIR instead of the user's data folder\n"
+           "  --seed N           seed of the random source, for repeatable runs\n"
+           "  --game TYPE        pick the game type (tetris or dice) as the player's click would\n"
+           "  --resolution WxH   window size in pixels (default 540x960)\n"
+           "  --fullscreen       fill the screen\n"
+           "  --fixed-dt S       every frame lasts S seconds (0 < S <= 1) instead of the measured time\n"
+           "  --screenshot PATH  with --frames N: write the last frame to PATH (.png) and exit;\n"
+           "                     works without a display (offscreen)\n"
+           "  --debug            show the debug console over the game\n"
+           "  --check-assets [DIR]  load and check every asset under DIR (default: the game's own),\n"
+           "                     print one line per problem and exit 1 when there is any\n"
+           "  --help             show this text\n"
+           "In the window, F12 saves a screenshot into the data folder.\n";
 }
 
 ParseResult ParseCommandLine(const std::vector<std::string>& args) {
@@ -59,10 +90,32 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
                 o.game = Logic::GameType::Dice;
             else
                 return fail("--game needs tetris or dice, not \"" + v + "\"");
+        } else if (a == "--resolution") {
+            if (!value(v) || !ParseResolution(v, o.width, o.height))
+                return fail("--resolution needs WIDTHxHEIGHT in pixels, each 1 to " +
+                            std::to_string(MAX_SIDE) + ", such as 540x960");
+        } else if (a == "--check-assets") {
+            o.checkAssets = "";
+            if (i + 1 < args.size() && !args[i + 1].starts_with("--")) o.checkAssets = args[++i];
+        } else if (a == "--fullscreen") {
+            o.fullscreen = true;
+        } else if (a == "--debug") {
+            o.debug = true;
+        } else if (a == "--fixed-dt") {
+            float s = 0;
+            if (!value(v) || !ParseNumber(v, s) || !std::isfinite(s) || s <= 0 || s > MAX_FIXED_DT)
+                return fail("--fixed-dt needs seconds per frame, more than 0 and at most 1, such as 0.0166");
+            o.fixedDt = s;
+        } else if (a == "--screenshot") {
+            if (!value(v) || !EndsWithPng(v)) return fail("--screenshot needs a file name ending in .png");
+            o.screenshot = v;
         } else {
             return fail("unknown argument \"" + a + "\"");
         }
     }
+    if (o.screenshot && o.headless) return fail("--screenshot draws a window's frame: drop --headless");
+    if (o.screenshot && (!o.frames || *o.frames < 1))
+        return fail("--screenshot needs --frames N (1 or more) to know which frame to write");
     return ParseResult{o, {}};
 }
 

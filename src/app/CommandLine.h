@@ -16,6 +16,15 @@ struct Options {
     std::optional<std::string> dataDir;
     std::optional<uint64_t> seed;
     Logic::GameType game = Logic::GameType::Unknown;
+    // Window runs only.
+    int width = 540;
+    int height = 960;
+    bool fullscreen = false;
+    bool debug = false;  // shows the debug console
+    std::optional<float> fixedDt;
+    std::optional<std::string> screenshot;  // written after the last of --frames N frames
+    // Checks the content under this folder and exits; empty means the game's own assets.
+    std::optional<std::string> checkAssets;
 };
 
 struct ParseResult {

@@ -1,22 +1,16 @@
 #include "app/GameRunner.h"
 
-#include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 
-#include "app/BuildList.h"
+#include "app/BootSession.h"
 #include "engine/core/Engine.h"
-#include "engine/core/Random.h"
 #include "engine/core/Time.h"
-#include "engine/core/input/Input.h"
-#include "engine/core/scene/GameObject.h"
-#include "engine/core/scene/Scene.h"
-#include "engine/core/scene/SceneManager.h"
 #include "engine/core/storage/DataFolder.h"
-#include "engine/core/storage/SettingsStore.h"
-#include "engine/core/ui/RectTransform.h"
-#include "framework/scene_loader/SceneLoader.h"
-#include "game/view/Bootstrap.h"
+#include "engine/platform/DebugConsole.h"
+#include "engine/platform/GameWindow.h"
+#include "engine/platform/MainLoop.h"
 
 namespace Morvane::App {
 
@@ -26,86 +20,75 @@ constexpr float FRAME_TIME = 1.0f / 60.0f;
 // A boot that has not reached its game scene after this many frames is stuck.
 constexpr int MAX_BOOT_FRAMES = 60 * 60;
 
-void Print(const std::string& line) {
-    std::printf("%s\n", line.c_str());
-    std::fflush(stdout);
-}
-
-// Presses and releases the pointer over the button's centre, as a player's tap.
-void Tap(engine::Button* button) {
-    auto* rect = button->GetGameObject()->GetRectTransform();
-    engine::Vector2 centre = rect->GetScreenRect().center();
-    engine::Input::FeedPointerDown(0, centre);
-    engine::Engine::Step(FRAME_TIME);
-    engine::Input::FeedPointerUp(0, centre);
-}
-
-bool OnGameScene() {
-    auto* active = engine::SceneManager::GetActiveScene();
-    return active && (active->BuildIndex() == TETRIS_SCENE || active->BuildIndex() == DICE_SCENE) &&
-           !engine::SceneManager::GetSceneByName(tamsel::SceneLoader::SCENE_LOADER_NAME);
+bool IsSet(const char* name) {
+    const char* value = std::getenv(name);
+    return value && *value;
 }
 
 }  // namespace
 
 int RunHeadless(const Options& options) {
     engine::Application::SetHeadless(true);
-    if (options.dataDir) engine::DataFolder::SetOverride(*options.dataDir);
-    if (!engine::DataFolder::Ensure() || !engine::SettingsStore::Open(engine::DataFolder::Path())) {
-        std::fprintf(stderr, "error: cannot open the settings store in %s\n",
-                     engine::DataFolder::Path().c_str());
-        return 1;
-    }
-    uint64_t seed = options.seed.value_or(
-        static_cast<uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count()));
-    engine::Random::InitState(seed);
-    Print("data folder: " + engine::DataFolder::Path().string());
-
-    RegisterScenes();
-    engine::SceneManager::LoadScene(BOOT_SCENE);
-    Bootstrap* bootstrap = nullptr;
-    for (auto* root : engine::SceneManager::GetActiveScene()->GetRootGameObjects())
-        if (auto* b = root->GetComponent<Bootstrap>()) bootstrap = b;
-    engine::Ref<Bootstrap> boot = bootstrap;
-
-    bool choosing = false;
-    if (bootstrap) {
-        bootstrap->OnProgress.Subscribe(
-            [](float p) { Print("boot progress " + std::to_string(int(p * 100 + 0.5f)) + "%"); });
-        bootstrap->OnChooseGameType.Subscribe([&] { choosing = true; });
-    }
-
+    BootSession session(options);
+    if (!session.Start()) return 1;
+    float dt = options.fixedDt.value_or(FRAME_TIME);
     int frame = 0;
     int limit = options.frames.value_or(MAX_BOOT_FRAMES);
-    bool tapped = false;
     for (; frame < limit && !engine::Application::QuitRequested(); ++frame) {
-        engine::Engine::Step(FRAME_TIME);
-        if (choosing && !tapped) {
-            tapped = true;
-            if (options.game == Logic::GameType::Unknown) {
-                Print("boot finished: choose a game type (run with --game tetris or --game dice)");
-                if (!options.frames) break;
-                continue;
-            }
-            Print(std::string("choosing ") + (options.game == Logic::GameType::Dice ? "Dice" : "Tetris"));
-            auto* button =
-                options.game == Logic::GameType::Dice ? boot->_diceBtn.Get() : boot->_tetrisBtn.Get();
-            if (button) Tap(button);
-        }
-        if (!options.frames && OnGameScene()) break;
+        engine::Engine::Step(dt);
+        if (!session.AfterFrame()) break;
+    }
+    return session.Finish(frame, limit);
+}
+
+bool UseOffscreenWithoutDisplay() {
+    if (IsSet("DISPLAY") || IsSet("WAYLAND_DISPLAY") || IsSet("SDL_VIDEODRIVER")) return false;
+    setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    return true;
+}
+
+int RunWindowed(const Options& options) {
+    if (UseOffscreenWithoutDisplay() && !options.screenshot)
+        std::printf("No display found: drawing offscreen.\n");
+    engine::DebugConsole::Install();
+    engine::GameWindow window;
+    engine::GameWindow::Options windowOptions;
+    windowOptions.Title = "Morvane";
+    windowOptions.Width = options.width;
+    windowOptions.Height = options.height;
+    windowOptions.Fullscreen = options.fullscreen;
+    std::string error;
+    if (!window.Open(windowOptions, error)) {
+        std::fprintf(stderr, "error: %s\n", error.c_str());
+        engine::DebugConsole::Uninstall();
+        return 1;
     }
 
-    auto* active = engine::SceneManager::GetActiveScene();
-    std::string scene = active ? active->Name() : "none";
-    Print("frames: " + std::to_string(frame) + ", scene: " + scene);
-    int status = 0;
-    if (!options.frames && options.game != Logic::GameType::Unknown && !OnGameScene()) {
-        std::fprintf(stderr, "error: the game scene was not reached within %d frames\n", limit);
-        status = 1;
+    BootSession session(options);
+    if (!session.Start()) {
+        window.Close();
+        engine::DebugConsole::Uninstall();
+        return 1;
     }
-    engine::Engine::Reset();
-    engine::SettingsStore::Close();
-    return status;
+    int frames = 0;
+    engine::MainLoop::Options loop;
+    loop.FixedDeltaTime = options.fixedDt;
+    loop.Frames = options.frames;
+    if (options.screenshot) loop.ScreenshotPath = *options.screenshot;
+    loop.ScreenshotFolder = engine::DataFolder::Path();
+    // Scripted runs play every frame even when the window is in the background.
+    loop.PauseWhenInactive = !options.frames;
+    loop.Unpaced = options.screenshot.has_value();
+    loop.AfterStep = [&] {
+        ++frames;
+        return session.AfterFrame();
+    };
+    int status = engine::MainLoop::Run(window, loop);
+    // The scenes go first: their renderers still need the GL context.
+    int bootStatus = session.Finish(frames, options.frames.value_or(0));
+    window.Close();
+    engine::DebugConsole::Uninstall();
+    return status != 0 ? status : bootStatus;
 }
 
 }  // namespace Morvane::App

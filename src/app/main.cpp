@@ -4,6 +4,8 @@
 
 #include "app/CommandLine.h"
 #include "app/GameRunner.h"
+#include "engine/core/assets/AssetDatabase.h"
+#include "game/configs/ContentCheck.h"
 
 int main(int argc, char** argv) {
     using namespace Morvane::App;
@@ -17,6 +19,8 @@ int main(int argc, char** argv) {
         std::printf("%s", Usage().c_str());
         return 0;
     }
-    if (!parsed.options->headless) std::printf("This build has no window yet; running headless.\n");
-    return RunHeadless(*parsed.options);
+    if (const auto& dir = parsed.options->checkAssets)
+        return Morvane::Configs::ContentCheck::Run(dir->empty() ? engine::AssetDatabase::DefaultRoot()
+                                                                : std::filesystem::path(*dir));
+    return parsed.options->headless ? RunHeadless(*parsed.options) : RunWindowed(*parsed.options);
 }

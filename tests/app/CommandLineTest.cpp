@@ -17,15 +17,73 @@ TEST(CommandLineTest, ParsesEveryFlag) {
     EXPECT_EQ(r.options->game, Morvane::Logic::GameType::Dice);
 }
 
+TEST(CommandLineTest, ParsesWindowFlags) {
+    auto r = ParseCommandLine({"--resolution", "1080x1920", "--fullscreen", "--fixed-dt", "0.02", "--frames",
+                               "3", "--screenshot", "out/Boot.PNG", "--debug"});
+    ASSERT_TRUE(r.options) << r.error;
+    EXPECT_FALSE(r.options->headless);
+    EXPECT_EQ(r.options->width, 1080);
+    EXPECT_EQ(r.options->height, 1920);
+    EXPECT_TRUE(r.options->fullscreen);
+    EXPECT_FLOAT_EQ(r.options->fixedDt.value_or(0), 0.02f);
+    EXPECT_EQ(r.options->screenshot, "out/Boot.PNG");
+    EXPECT_TRUE(r.options->debug);
+
+    auto defaults = ParseCommandLine({});
+    ASSERT_TRUE(defaults.options);
+    EXPECT_EQ(defaults.options->width, 540);
+    EXPECT_EQ(defaults.options->height, 960);
+    EXPECT_FALSE(defaults.options->fixedDt);
+    EXPECT_FALSE(defaults.options->debug);
+}
+
+TEST(CommandLineTest, CheckAssetsTakesAnOptionalFolder) {
+    EXPECT_EQ(ParseCommandLine({"--check-assets"}).options->checkAssets, "");
+    EXPECT_EQ(ParseCommandLine({"--check-assets", "/tmp/a"}).options->checkAssets, "/tmp/a");
+    auto r = ParseCommandLine({"--check-assets", "--headless"});
+    ASSERT_TRUE(r.options) << r.error;
+    EXPECT_EQ(r.options->checkAssets, "");
+    EXPECT_TRUE(r.options->headless);
+    EXPECT_FALSE(ParseCommandLine({}).options->checkAssets);
+}
+
 TEST(CommandLineTest, RejectsBadInputWithAReason) {
     const std::vector<std::vector<std::string>> bad = {
-        {"--bogus"},       {"--frames"},        {"--frames", "-3"}, {"--frames", "12x"},
-        {"--seed", "abc"}, {"--game", "chess"}, {"--data-dir"},     {"--data-dir", ""},
+        {"--bogus"},
+        {"--frames"},
+        {"--frames", "-3"},
+        {"--frames", "12x"},
+        {"--seed", "abc"},
+        {"--game", "chess"},
+        {"--data-dir"},
+        {"--data-dir", ""},
+        {"--resolution"},
+        {"--resolution", "540"},
+        {"--resolution", "540x"},
+        {"--resolution", "x960"},
+        {"--resolution", "0x960"},
+        {"--resolution", "540x-960"},
+        {"--resolution", "540x960x2"},
+        {"--resolution", "99999x960"},
+        {"--fixed-dt"},
+        {"--fixed-dt", "0"},
+        {"--fixed-dt", "-0.1"},
+        {"--fixed-dt", "2"},
+        {"--fixed-dt", "nan"},
+        {"--fixed-dt", "0.02s"},
+        {"--screenshot", "--frames", "3"},
+        {"--screenshot", "boot.jpg", "--frames", "3"},
+        {"--screenshot", ".png", "--frames", "3"},
+        {"--screenshot", "boot.png"},
+        {"--screenshot", "boot.png", "--frames", "0"},
+        {"--screenshot", "boot.png", "--frames", "3", "--headless"},
     };
     for (const auto& args : bad) {
         auto r = ParseCommandLine(args);
-        EXPECT_FALSE(r.options) << args[0];
-        EXPECT_FALSE(r.error.empty()) << args[0];
+        std::string line;
+        for (const auto& a : args) line += a + " ";
+        EXPECT_FALSE(r.options) << line;
+        EXPECT_FALSE(r.error.empty()) << line;
     }
 }
 

@@ -1,32 +1,14 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
-#include <stdlib.h>
 
-#include <array>
-#include <cstdio>
 #include <filesystem>
 #include <string>
 
+#include "app/GameProcess.h"
+
 namespace {
 
-struct RunResult {
-    int status = -1;
-    std::string output;
-};
-
-// Runs the built game with `args`, capturing stdout and stderr.
-RunResult RunGame(const std::string& args) {
-    const char* bin = std::getenv("MORVANE_TEST_BIN");
-    std::string command = std::string(bin ? bin : MORVANE_TEST_BIN_DEFAULT) + "/morvane " + args + " 2>&1";
-    RunResult result;
-    FILE* pipe = popen(command.c_str(), "r");
-    if (!pipe) return result;
-    std::array<char, 512> buffer{};
-    while (fgets(buffer.data(), buffer.size(), pipe)) result.output += buffer.data();
-    int raw = pclose(pipe);
-    result.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-    return result;
-}
+using apptest::RunGame;
 
 std::string ReadSetting(const std::filesystem::path& db, const std::string& key) {
     sqlite3* handle = nullptr;
@@ -43,19 +25,7 @@ std::string ReadSetting(const std::filesystem::path& db, const std::string& key)
     return value;
 }
 
-class HeadlessRunTest : public ::testing::Test {
-  protected:
-    void SetUp() override {
-        std::string pattern = (std::filesystem::temp_directory_path() / "morvane-run-XXXXXX").string();
-        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-        dir = pattern;
-    }
-    void TearDown() override {
-        std::error_code ec;
-        std::filesystem::remove_all(dir, ec);
-    }
-    std::filesystem::path dir;
-};
+class HeadlessRunTest : public apptest::TempDirTest {};
 
 TEST_F(HeadlessRunTest, TwoBootsCountTwoSessionsAndReachTheChosenScene) {
     auto first = RunGame("--headless --seed 1 --game dice --data-dir " + dir.string());

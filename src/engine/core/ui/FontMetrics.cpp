@@ -1,3 +1,6 @@
+// Kept private: libimgui links against libstb's copy, whose rectangle packer differs from the
+// fallback one compiled here.
+#define STBTT_STATIC
 #define STB_TRUETYPE_IMPLEMENTATION
 #include "engine/core/ui/FontMetrics.h"
 

@@ -1,0 +1,102 @@
+#include "app/BootSession.h"
+
+#include <chrono>
+#include <cstdio>
+#include <string>
+
+#include "app/BuildList.h"
+#include "engine/core/Debug.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Random.h"
+#include "engine/core/input/Input.h"
+#include "engine/core/scene/GameObject.h"
+#include "engine/core/scene/Scene.h"
+#include "engine/core/scene/SceneManager.h"
+#include "engine/core/storage/DataFolder.h"
+#include "engine/core/storage/SettingsStore.h"
+#include "engine/core/ui/RectTransform.h"
+#include "framework/scene_loader/SceneLoader.h"
+#include "game/view/Bootstrap.h"
+
+namespace Morvane::App {
+
+namespace {
+
+// Through the console, so the debug overlay lists the boot too.
+void Print(const std::string& line) {
+    engine::Debug::Log(line);
+}
+
+}  // namespace
+
+bool BootSession::Start() {
+    if (_options.dataDir) engine::DataFolder::SetOverride(*_options.dataDir);
+    if (!engine::DataFolder::Ensure() || !engine::SettingsStore::Open(engine::DataFolder::Path())) {
+        std::fprintf(stderr, "error: cannot open the settings store in %s\n",
+                     engine::DataFolder::Path().c_str());
+        return false;
+    }
+    uint64_t seed = _options.seed.value_or(
+        static_cast<uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count()));
+    engine::Random::InitState(seed);
+    Print("data folder: " + engine::DataFolder::Path().string());
+
+    RegisterScenes(_options.debug);
+    engine::SceneManager::LoadScene(BOOT_SCENE);
+    for (auto* root : engine::SceneManager::GetActiveScene()->GetRootGameObjects())
+        if (auto* b = root->GetComponent<Bootstrap>()) _boot = b;
+    if (_boot) {
+        _boot->OnProgress.Subscribe(
+            [](float p) { Print("boot progress " + std::to_string(int(p * 100 + 0.5f)) + "%"); });
+        _boot->OnChooseGameType.Subscribe([this] { _choosing = true; });
+    }
+    return true;
+}
+
+bool BootSession::AfterFrame() {
+    if (_releasePending) {
+        _releasePending = false;
+        engine::Input::FeedPointerUp(0, _tapAt);
+    }
+    if (_choosing && !_tapped) {
+        _tapped = true;
+        if (_options.game == Logic::GameType::Unknown) {
+            if (_options.headless)
+                Print("boot finished: choose a game type (run with --game tetris or --game dice)");
+            return !_options.headless || _options.frames.has_value();
+        }
+        bool dice = _options.game == Logic::GameType::Dice;
+        Print(std::string("choosing ") + (dice ? "Dice" : "Tetris"));
+        engine::Button* button = _boot ? (dice ? _boot->_diceBtn.Get() : _boot->_tetrisBtn.Get()) : nullptr;
+        if (button) {
+            // Pressed now and released after the next frame, as a player's tap.
+            _tapAt = button->GetGameObject()->GetRectTransform()->GetScreenRect().center();
+            engine::Input::FeedPointerDown(0, _tapAt);
+            _releasePending = true;
+        }
+    }
+    return !(_options.headless && !_options.frames && OnGameScene());
+}
+
+bool BootSession::OnGameScene() {
+    auto* active = engine::SceneManager::GetActiveScene();
+    return active && (active->BuildIndex() == TETRIS_SCENE || active->BuildIndex() == DICE_SCENE) &&
+           !engine::SceneManager::GetSceneByName(tamsel::SceneLoader::SCENE_LOADER_NAME);
+}
+
+int BootSession::Finish(int frames, int frameLimit) {
+    auto* active = engine::SceneManager::GetActiveScene();
+    std::string scene = active ? active->Name() : "none";
+    Print("frames: " + std::to_string(frames) + ", scene: " + scene);
+    int status = 0;
+    if (_options.headless && !_options.frames && _options.game != Logic::GameType::Unknown &&
+        !OnGameScene()) {
+        std::fprintf(stderr, "error: the game scene was not reached within %d frames\n", frameLimit);
+        status = 1;
+    }
+    engine::Engine::Reset();
+    engine::SettingsStore::Close();
+    return status;
+}
+
+}  // namespace Morvane::App

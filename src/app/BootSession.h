@@ -1,0 +1,41 @@
+#pragma once
+
+#include "app/CommandLine.h"
+#include "engine/core/Ref.h"
+#include "engine/core/math/Vector.h"
+
+namespace Morvane {
+class Bootstrap;
+}
+
+namespace Morvane::App {
+
+/// What a headless and a windowed run share: the data folder and settings store, the random seed,
+/// the boot scene with its progress lines, and the game-type choice that `--game` makes by tapping
+/// the button as a player would.
+class BootSession {
+  public:
+    explicit BootSession(const Options& options) : _options(options) {}
+
+    /// Opens the settings store and loads the boot scene. False, after saying why, when the data
+    /// folder or the settings store cannot be opened.
+    bool Start();
+    /// Call after every frame. False when the run should end: a headless boot that reached its game
+    /// scene, or one that stops at the choice because no game type was given.
+    bool AfterFrame();
+    /// The game scene is active and no load is under way.
+    static bool OnGameScene();
+    /// Prints how the run ended, clears the engine and closes the settings store. Returns the exit
+    /// status: 1 when a headless run given a game type never reached its scene.
+    int Finish(int frames, int frameLimit);
+
+  private:
+    const Options& _options;
+    engine::Ref<Bootstrap> _boot;
+    bool _choosing = false;
+    bool _tapped = false;
+    bool _releasePending = false;
+    engine::Vector2 _tapAt;
+};
+
+}  // namespace Morvane::App

@@ -1,0 +1,620 @@
+#include "engine/render/GlRenderer.h"
+
+#include <GL/gl.h>
+#include <GL/glext.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <set>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/core/Debug.h"
+#include "engine/core/scene/Camera.h"
+#include "engine/core/scene/GameObject.h"
+#include "engine/core/scene/Transform.h"
+#include "engine/render/GpuReleaseQueue.h"
+#include "engine/render/Light.h"
+#include "engine/render/LineRenderer.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/render/ProceduralTextures.h"
+#include "engine/render/RenderSettings.h"
+#include "engine/render/ShaderProgram.h"
+#include "engine/render/SpriteLibrary.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/render/UiPainter.h"
+
+namespace engine {
+
+namespace {
+
+constexpr const char* MESH_VS = R"(
+layout(location = 0) in vec3 aPos;
+layout(location = 1) in vec3 aNormal;
+layout(location = 2) in vec2 aUv;
+layout(location = 3) in vec4 aModel0;
+layout(location = 4) in vec4 aModel1;
+layout(location = 5) in vec4 aModel2;
+layout(location = 6) in vec4 aModel3;
+layout(location = 7) in vec4 aColor;
+layout(location = 8) in float aBlink;
+uniform mat4 uViewProj;
+uniform vec4 uMainST;
+out vec3 vNormal;
+out vec2 vUv;
+out vec2 vMeshUv;
+out vec4 vColor;
+out float vBlink;
+void main() {
+    mat4 model = mat4(aModel0, aModel1, aModel2, aModel3);
+    gl_Position = uViewProj * (model * vec4(aPos, 1.0));
+    // Inverse transpose of a rotation-and-scale matrix: the model matrix over the squared scales.
+    mat3 m = mat3(model);
+    vNormal = m * (aNormal / vec3(dot(m[0], m[0]), dot(m[1], m[1]), dot(m[2], m[2])));
+    vUv = aUv * uMainST.xy + uMainST.zw;
+    vMeshUv = aUv;
+    vColor = aColor;
+    vBlink = aBlink;
+}
+)";
+
+constexpr const char* MESH_FS = R"(
+in vec3 vNormal;
+in vec2 vUv;
+in vec2 vMeshUv;
+in vec4 vColor;
+in float vBlink;
+uniform sampler2D uMainTex;
+uniform sampler2D uCrackTex;
+uniform vec3 uLightDir;
+uniform vec3 uLightColor;
+uniform vec3 uAmbient;
+out vec4 fragColor;
+void main() {
+    vec4 c = texture(uMainTex, vUv) * vColor;
+#ifdef VOXEL
+    vec4 crack = texture(uCrackTex, vMeshUv);
+    c.rgb = mix(c.rgb, crack.rgb, crack.a);
+#endif
+#ifdef LIT
+    float diffuse = max(dot(normalize(vNormal), -uLightDir), 0.0);
+    c.rgb *= uAmbient + uLightColor * diffuse;
+#endif
+#ifdef VOXEL
+    c.rgb = mix(c.rgb, vec3(1.0), clamp(vBlink, 0.0, 1.0));
+#endif
+    fragColor = c;
+}
+)";
+
+constexpr const char* COLOR_VS = R"(
+layout(location = 0) in vec3 aPos;
+layout(location = 1) in vec2 aUv;
+layout(location = 2) in vec4 aColor;
+uniform mat4 uViewProj;
+out vec2 vUv;
+out vec4 vColor;
+void main() {
+    gl_Position = uViewProj * vec4(aPos, 1.0);
+    vUv = aUv;
+    vColor = aColor;
+}
+)";
+
+constexpr const char* COLOR_FS = R"(
+in vec2 vUv;
+in vec4 vColor;
+uniform sampler2D uTex;
+out vec4 fragColor;
+void main() { fragColor = texture(uTex, vUv) * vColor; }
+)";
+
+constexpr int INSTANCE_FLOATS = 21;  // model matrix, colour, blink
+enum MeshShader { STANDARD, UNLIT, VOXEL, SHADER_COUNT };
+
+struct GlMesh {
+    GLuint vao = 0, vbo = 0, ebo = 0;
+    GLsizei indexCount = 0;
+    uint32_t version = 0;
+};
+struct GlTexture {
+    GLuint name = 0;
+    uint32_t version = 0;
+};
+
+struct Batch {
+    Mesh* mesh;
+    Material* material;
+    int first = 0;
+    int count = 0;
+};
+
+using ColorVertex = UiPainter::Vertex;
+struct ColorDraw {
+    const Texture2D* texture;
+    int first, count;
+};
+
+}  // namespace
+
+struct GlRenderer::Impl {
+    bool ready = false;
+    bool instancing = true;
+    RenderStats stats;
+    ShaderProgram meshPrograms[SHADER_COUNT];
+    ShaderProgram colorProgram;
+    std::unordered_map<uint64_t, GlMesh> meshes;
+    std::unordered_map<uint64_t, GlTexture> textures;
+    GLuint instanceBuffer = 0;
+    size_t instanceCapacity = 0;
+    GLuint colorVao = 0, colorVbo = 0;
+    size_t colorCapacity = 0;
+    std::set<std::string> warnedShaders;
+
+    // Frame scratch, kept to avoid reallocating.
+    std::vector<Batch> batches;
+    std::vector<float> instanceData;
+    std::vector<int> batchOf;
+    std::vector<ColorVertex> colorVertices;
+    std::vector<ColorDraw> colorDraws;
+    UiPainter ui;
+
+    ~Impl() {
+        if (!ready) return;
+        for (auto& [id, m] : meshes) {
+            glDeleteVertexArrays(1, &m.vao);
+            glDeleteBuffers(1, &m.vbo);
+            glDeleteBuffers(1, &m.ebo);
+        }
+        for (auto& [id, t] : textures) glDeleteTextures(1, &t.name);
+        glDeleteBuffers(1, &instanceBuffer);
+        glDeleteBuffers(1, &colorVbo);
+        glDeleteVertexArrays(1, &colorVao);
+    }
+
+    void ReleaseDead() {
+        for (uint64_t id : GpuReleaseQueue::Take()) {
+            if (auto it = meshes.find(id); it != meshes.end()) {
+                glDeleteVertexArrays(1, &it->second.vao);
+                glDeleteBuffers(1, &it->second.vbo);
+                glDeleteBuffers(1, &it->second.ebo);
+                meshes.erase(it);
+            }
+            if (auto it = textures.find(id); it != textures.end()) {
+                glDeleteTextures(1, &it->second.name);
+                textures.erase(it);
+            }
+        }
+    }
+
+    GlMesh& Upload(const Mesh& mesh) {
+        GlMesh& m = meshes[mesh.Id()];
+        if (m.vao && m.version == mesh.Version()) return m;
+        if (!m.vao) {
+            glGenVertexArrays(1, &m.vao);
+            glGenBuffers(1, &m.vbo);
+            glGenBuffers(1, &m.ebo);
+        }
+        glBindVertexArray(m.vao);
+        glBindBuffer(GL_ARRAY_BUFFER, m.vbo);
+        glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(mesh.Vertices().size() * sizeof(Mesh::Vertex)),
+                     mesh.Vertices().data(), GL_STATIC_DRAW);
+        glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, m.ebo);
+        glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(mesh.Indices().size() * sizeof(uint32_t)),
+                     mesh.Indices().data(), GL_STATIC_DRAW);
+        constexpr GLsizei stride = sizeof(Mesh::Vertex);
+        glEnableVertexAttribArray(0);
+        glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, (void*)offsetof(Mesh::Vertex, position));
+        glEnableVertexAttribArray(1);
+        glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, stride, (void*)offsetof(Mesh::Vertex, normal));
+        glEnableVertexAttribArray(2);
+        glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, stride, (void*)offsetof(Mesh::Vertex, uv));
+        for (GLuint a = 3; a <= 8; ++a) glVertexAttribDivisor(a, 1);
+        m.indexCount = GLsizei(mesh.Indices().size());
+        m.version = mesh.Version();
+        return m;
+    }
+
+    GLuint Bind(const Texture2D* texture, int unit) {
+        if (!texture) texture = ProceduralTextures::White().get();
+        GlTexture& t = textures[texture->Id()];
+        glActiveTexture(GLenum(GL_TEXTURE0 + unit));
+        if (!t.name) glGenTextures(1, &t.name);
+        glBindTexture(GL_TEXTURE_2D, t.name);
+        if (t.version != texture->Version()) {
+            const Texture& px = texture->Pixels();
+            // Rows are stored top first; GL's first row is v = 0, the bottom.
+            std::vector<uint8_t> flipped(px.Pixels.size());
+            size_t row = size_t(px.Width) * 4;
+            for (int y = 0; y < px.Height; ++y)
+                std::memcpy(&flipped[size_t(y) * row], &px.Pixels[size_t(px.Height - 1 - y) * row], row);
+            glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+            glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, px.Width, px.Height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                         flipped.data());
+            bool repeat = texture->GetWrap() == Texture2D::Wrap::Repeat;
+            bool point = texture->GetFilter() == Texture2D::Filter::Point;
+            GLint wrap = repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
+            glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
+            glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
+            // Tiled surface textures get mipmaps; UI pictures and glyphs are drawn near their size.
+            if (repeat && !point) glGenerateMipmap(GL_TEXTURE_2D);
+            glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER,
+                            point ? GL_NEAREST : (repeat ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR));
+            glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, point ? GL_NEAREST : GL_LINEAR);
+            t.version = texture->Version();
+        }
+        return t.name;
+    }
+
+    MeshShader ShaderOf(const Material& m) {
+        const std::string& s = m.Shader();
+        if (s == "Standard") return STANDARD;
+        if (s == "Unlit") return UNLIT;
+        if (s == "Voxel") return VOXEL;
+        if (warnedShaders.insert(s).second)
+            Debug::LogWarning("unknown shader \"" + s + "\"; drawing with \"Standard\"");
+        return STANDARD;
+    }
+
+    void CollectBatches() {
+        batches.clear();
+        instanceData.clear();
+        const auto& all = MeshRenderer::All();
+        batchOf.assign(all.size(), -1);
+        std::unordered_multimap<uint64_t, int> index;
+        for (size_t i = 0; i < all.size(); ++i) {
+            MeshRenderer* r = all[i];
+            Mesh* mesh = r->GetMesh().get();
+            Material* material = r->SharedMaterial().get();
+            if (!mesh || !material || mesh->Indices().empty()) continue;
+            uint64_t key = material->BatchKey() ^ (mesh->Id() * 0x9e3779b97f4a7c15ULL);
+            int found = -1;
+            if (instancing) {
+                auto range = index.equal_range(key);
+                for (auto it = range.first; it != range.second; ++it) {
+                    Batch& b = batches[size_t(it->second)];
+                    if (b.mesh == mesh && b.material->SameBatch(*material)) {
+                        found = it->second;
+                        break;
+                    }
+                }
+            }
+            if (found < 0) {
+                found = int(batches.size());
+                batches.push_back({mesh, material, 0, 0});
+                index.emplace(key, found);
+            }
+            batches[size_t(found)].count++;
+            batchOf[i] = found;
+        }
+        int offset = 0;
+        for (auto& b : batches) {
+            b.first = offset;
+            offset += b.count;
+            b.count = 0;
+        }
+        instanceData.resize(size_t(offset) * INSTANCE_FLOATS);
+        for (size_t i = 0; i < all.size(); ++i) {
+            if (batchOf[i] < 0) continue;
+            Batch& b = batches[size_t(batchOf[i])];
+            float* out = &instanceData[size_t(b.first + b.count++) * INSTANCE_FLOATS];
+            std::memcpy(out, all[i]->GetTransform()->LocalToWorldMatrix().data(), 16 * sizeof(float));
+            const Material& m = *all[i]->SharedMaterial();
+            Color c = m.GetColor();
+            out[16] = c.r;
+            out[17] = c.g;
+            out[18] = c.b;
+            out[19] = c.a;
+            out[20] = m.GetFloat(Material::BLINK);
+        }
+        if (instanceData.empty()) return;
+        glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer);
+        size_t bytes = instanceData.size() * sizeof(float);
+        if (bytes > instanceCapacity) {
+            instanceCapacity = std::max(bytes, instanceCapacity * 2);
+            glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(instanceCapacity), nullptr, GL_STREAM_DRAW);
+        }
+        glBufferSubData(GL_ARRAY_BUFFER, 0, GLsizeiptr(bytes), instanceData.data());
+    }
+
+    void DrawMeshes(const Matrix4x4& viewProj) {
+        Light* light = Light::Main();
+        Vector3 lightDir = light ? light->GetTransform()->Forward().normalized() : Vector3::down();
+        Color lc = light ? light->GetColor() * light->Intensity() : Color::black();
+        Color ambient = RenderSettings::AmbientLight();
+        for (auto& program : meshPrograms) {
+            program.Use();
+            glUniformMatrix4fv(program.Uniform("uViewProj"), 1, GL_FALSE, viewProj.data());
+            glUniform3f(program.Uniform("uLightDir"), lightDir.x, lightDir.y, lightDir.z);
+            glUniform3f(program.Uniform("uLightColor"), lc.r, lc.g, lc.b);
+            glUniform3f(program.Uniform("uAmbient"), ambient.r, ambient.g, ambient.b);
+            glUniform1i(program.Uniform("uMainTex"), 0);
+            glUniform1i(program.Uniform("uCrackTex"), 1);
+        }
+        constexpr GLsizei stride = INSTANCE_FLOATS * sizeof(float);
+        for (const Batch& b : batches) {
+            ShaderProgram& program = meshPrograms[ShaderOf(*b.material)];
+            program.Use();
+            Vector2 scale = b.material->MainTextureScale(), offset = b.material->MainTextureOffset();
+            glUniform4f(program.Uniform("uMainST"), scale.x, scale.y, offset.x, offset.y);
+            Bind(b.material->MainTexture().get(), 0);
+            auto crack = b.material->GetTexture(Material::DESTROY_TEX);
+            Bind(crack ? crack.get() : ProceduralTextures::Crack(0).get(), 1);
+            GlMesh& m = Upload(*b.mesh);
+            glBindVertexArray(m.vao);
+            glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer);
+            if (instancing) {
+                auto base = size_t(b.first) * stride;
+                for (GLuint col = 0; col < 4; ++col) {
+                    glEnableVertexAttribArray(3 + col);
+                    glVertexAttribPointer(3 + col, 4, GL_FLOAT, GL_FALSE, stride,
+                                          (void*)(base + col * 4 * sizeof(float)));
+                }
+                glEnableVertexAttribArray(7);
+                glVertexAttribPointer(7, 4, GL_FLOAT, GL_FALSE, stride, (void*)(base + 16 * sizeof(float)));
+                glEnableVertexAttribArray(8);
+                glVertexAttribPointer(8, 1, GL_FLOAT, GL_FALSE, stride, (void*)(base + 20 * sizeof(float)));
+                glDrawElementsInstanced(GL_TRIANGLES, m.indexCount, GL_UNSIGNED_INT, nullptr, b.count);
+                ++stats.DrawCalls;
+                ++stats.Batches;
+            } else {
+                // One call per object, the instance values as constant attributes.
+                for (GLuint a = 3; a <= 8; ++a) glDisableVertexAttribArray(a);
+                for (int i = 0; i < b.count; ++i) {
+                    const float* d = &instanceData[size_t(b.first + i) * INSTANCE_FLOATS];
+                    for (GLuint col = 0; col < 4; ++col) glVertexAttrib4fv(3 + col, d + col * 4);
+                    glVertexAttrib4fv(7, d + 16);
+                    glVertexAttrib1f(8, d[20]);
+                    glDrawElements(GL_TRIANGLES, m.indexCount, GL_UNSIGNED_INT, nullptr);
+                    ++stats.DrawCalls;
+                }
+            }
+            stats.Instances += b.count;
+        }
+        glBindVertexArray(0);
+    }
+
+    void ColorQuad(const Texture2D* texture, Vector3 bl, Vector3 tl, Vector3 tr, Vector3 br, Rect uv,
+                   Color c0, Color c1) {
+        if (colorDraws.empty() || colorDraws.back().texture != texture)
+            colorDraws.push_back({texture, int(colorVertices.size()), 0});
+        auto v = [](Vector3 p, float u, float w, Color c) {
+            return ColorVertex{p.x, p.y, p.z, u, w, c.r, c.g, c.b, c.a};
+        };
+        ColorVertex a = v(bl, uv.xMin(), uv.yMin(), c0), b = v(tl, uv.xMin(), uv.yMax(), c0);
+        ColorVertex cc = v(tr, uv.xMax(), uv.yMax(), c1), d = v(br, uv.xMax(), uv.yMin(), c1);
+        colorVertices.insert(colorVertices.end(), {a, b, cc, a, cc, d});
+        colorDraws.back().count += 6;
+    }
+
+    /// Draws `draws` out of `vertices`; `upload` false reuses the vertices sent by the previous call.
+    void DrawColorVertices(const Matrix4x4& viewProj, const std::vector<ColorVertex>& vertices,
+                           const std::vector<ColorDraw>& draws, bool upload = true) {
+        if (vertices.empty()) return;
+        colorProgram.Use();
+        glUniformMatrix4fv(colorProgram.Uniform("uViewProj"), 1, GL_FALSE, viewProj.data());
+        glUniform1i(colorProgram.Uniform("uTex"), 0);
+        glBindVertexArray(colorVao);
+        glBindBuffer(GL_ARRAY_BUFFER, colorVbo);
+        size_t bytes = vertices.size() * sizeof(ColorVertex);
+        if (upload && bytes > colorCapacity) {
+            colorCapacity = std::max(bytes, colorCapacity * 2);
+            glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(colorCapacity), nullptr, GL_STREAM_DRAW);
+        }
+        if (upload) glBufferSubData(GL_ARRAY_BUFFER, 0, GLsizeiptr(bytes), vertices.data());
+        for (const auto& d : draws) {
+            Bind(d.texture, 0);
+            glDrawArrays(GL_TRIANGLES, d.first, d.count);
+            ++stats.DrawCalls;
+        }
+        glBindVertexArray(0);
+    }
+
+    /// Sprites, lines and particles as camera-facing or transform-facing quads.
+    void DrawEffects(const Camera& cam, const Matrix4x4& viewProj) {
+        colorVertices.clear();
+        colorDraws.clear();
+        const Transform* ct = cam.GetTransform();
+        Vector3 camPos = ct->Position(), camRight = ct->Right(), camUp = ct->Up(), camFwd = ct->Forward();
+        for (SpriteRenderer* s : SpriteRenderer::All()) {
+            Vector2 size = s->Size();
+            const Transform* t = s->GetTransform();
+            const Texture2D* tex = ProceduralTextures::White().get();
+            Rect uv{0, 0, 1, 1};
+            if (const auto* e =
+                    s->GetSprite().IsValid() ? SpriteLibrary::Find(s->GetSprite().name) : nullptr) {
+                tex = e->texture.get();
+                uv = e->uv;
+            }
+            if (s->FlipX()) uv = {uv.xMax(), uv.y, -uv.width, uv.height};
+            if (s->FlipY()) uv = {uv.x, uv.yMax(), uv.width, -uv.height};
+            float hx = size.x / 2, hy = size.y / 2;
+            ColorQuad(tex, t->TransformPoint({-hx, -hy, 0}), t->TransformPoint({-hx, hy, 0}),
+                      t->TransformPoint({hx, hy, 0}), t->TransformPoint({hx, -hy, 0}), uv, s->GetColor(),
+                      s->GetColor());
+        }
+        for (LineRenderer* line : LineRenderer::All()) {
+            auto points = line->WorldPositions();
+            if (points.size() < 2) continue;
+            const Texture2D* tex =
+                line->SharedMaterial() ? line->SharedMaterial()->MainTexture().get() : nullptr;
+            if (!tex) tex = ProceduralTextures::White().get();
+            Color tint = line->SharedMaterial() ? line->SharedMaterial()->GetColor() : Color::white();
+            float total = 0;
+            for (size_t i = 1; i < points.size(); ++i) total += Vector3::Distance(points[i - 1], points[i]);
+            float along = 0;
+            for (size_t i = 1; i < points.size(); ++i) {
+                Vector3 a = points[i - 1], b = points[i];
+                float len = Vector3::Distance(a, b);
+                if (len <= 0) continue;
+                float t0 = total > 0 ? along / total : 0, t1 = total > 0 ? (along + len) / total : 1;
+                along += len;
+                Vector3 dir = (b - a) / len;
+                Vector3 view = cam.Orthographic() ? camFwd * -1.0f : camPos - (a + b) * 0.5f;
+                Vector3 side = Vector3::Cross(dir, view);
+                if (side.magnitude() < 1e-6f) side = camRight;
+                side = side.normalized();
+                auto width = [&](float t) {
+                    return line->StartWidth() + (line->EndWidth() - line->StartWidth()) * t;
+                };
+                Vector3 sa = side * (width(t0) / 2), sb = side * (width(t1) / 2);
+                Color ca = Color::Lerp(line->StartColor(), line->EndColor(), t0) * tint;
+                Color cb = Color::Lerp(line->StartColor(), line->EndColor(), t1) * tint;
+                ColorQuad(tex, a - sa, a + sa, b + sb, b - sb, {t0, 0, t1 - t0, 1}, ca, cb);
+            }
+        }
+        const Texture2D* spot = ProceduralTextures::SoftCircle().get();
+        for (ParticleSystem* ps : ParticleSystem::All())
+            for (const auto& p : ps->Particles()) {
+                float h = ps->SizeOf(p) / 2;
+                Color c = ps->ColorOf(p);
+                Vector3 r = camRight * h, u = camUp * h;
+                ColorQuad(spot, p.position - r - u, p.position - r + u, p.position + r + u,
+                          p.position + r - u, {0, 0, 1, 1}, c, c);
+            }
+        if (colorVertices.empty()) return;
+        glDepthMask(GL_FALSE);
+        DrawColorVertices(viewProj, colorVertices, colorDraws);
+        glDepthMask(GL_TRUE);
+    }
+
+    void DrawUi(int width, int height) {
+        ui.Build(width, height);
+        if (ui.Layers().empty()) return;
+        glDisable(GL_DEPTH_TEST);
+        glEnable(GL_DEPTH_CLAMP);
+        std::vector<ColorDraw> draws;
+        bool upload = true;
+        for (const auto& layer : ui.Layers()) {
+            glViewport(GLint(layer.viewport.x), GLint(layer.viewport.y), GLsizei(layer.viewport.width),
+                       GLsizei(layer.viewport.height));
+            draws.clear();
+            for (const auto& d : layer.draws) draws.push_back({d.texture, d.first, d.count});
+            DrawColorVertices(layer.viewProjection, ui.Vertices(), draws, upload);
+            upload = false;
+        }
+        glDisable(GL_DEPTH_CLAMP);
+    }
+};
+
+GlRenderer::GlRenderer() : _impl(std::make_unique<Impl>()) {}
+GlRenderer::~GlRenderer() = default;
+
+bool GlRenderer::Init(std::string& error) {
+    const GLubyte* version = glGetString(GL_VERSION);
+    if (!version) {
+        error = "no current OpenGL context";
+        return false;
+    }
+    GLint major = 0, minor = 0;
+    glGetIntegerv(GL_MAJOR_VERSION, &major);
+    glGetIntegerv(GL_MINOR_VERSION, &minor);
+    if (major < 3 || (major == 3 && minor < 3)) {
+        error =
+            std::string("OpenGL 3.3 is required, the context has ") + reinterpret_cast<const char*>(version);
+        return false;
+    }
+    const std::string header = "#version 330 core\n";
+    const char* defines[SHADER_COUNT] = {"#define LIT\n", "", "#define LIT\n#define VOXEL\n"};
+    const char* names[SHADER_COUNT] = {"Standard", "Unlit", "Voxel"};
+    for (int i = 0; i < SHADER_COUNT; ++i) {
+        std::string message;
+        if (!_impl->meshPrograms[i].Build(header + MESH_VS, header + defines[i] + MESH_FS, message)) {
+            error = std::string(names[i]) + " " + message;
+            return false;
+        }
+    }
+    if (!_impl->colorProgram.Build(header + COLOR_VS, header + COLOR_FS, error)) {
+        error = "colour " + error;
+        return false;
+    }
+    glGenBuffers(1, &_impl->instanceBuffer);
+    glGenVertexArrays(1, &_impl->colorVao);
+    glGenBuffers(1, &_impl->colorVbo);
+    glBindVertexArray(_impl->colorVao);
+    glBindBuffer(GL_ARRAY_BUFFER, _impl->colorVbo);
+    constexpr GLsizei stride = sizeof(ColorVertex);
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, (void*)offsetof(ColorVertex, x));
+    glEnableVertexAttribArray(1);
+    glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, stride, (void*)offsetof(ColorVertex, u));
+    glEnableVertexAttribArray(2);
+    glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, stride, (void*)offsetof(ColorVertex, r));
+    glBindVertexArray(0);
+    _impl->ready = true;
+    return true;
+}
+
+void GlRenderer::Render(int width, int height) {
+    Impl& s = *_impl;
+    s.stats = {};
+    if (!s.ready || width <= 0 || height <= 0) return;
+    s.ReleaseDead();
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glDisable(GL_SCISSOR_TEST);
+    glViewport(0, 0, width, height);
+    glClearColor(0, 0, 0, 1);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    glDisable(GL_CULL_FACE);
+    glEnable(GL_BLEND);
+    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+
+    std::vector<Camera*> cameras;
+    for (Camera* c : Camera::AllCameras())
+        if (c->IsActiveAndEnabled()) cameras.push_back(c);
+    std::stable_sort(cameras.begin(), cameras.end(),
+                     [](Camera* a, Camera* b) { return a->Depth() < b->Depth(); });
+    if (!cameras.empty()) s.CollectBatches();
+    for (Camera* cam : cameras) {
+        Rect r = cam->GetRect();
+        GLint x = GLint(std::lround(r.x * width)), y = GLint(std::lround(r.y * height));
+        auto w = GLsizei(std::lround(r.width * width)), h = GLsizei(std::lround(r.height * height));
+        if (w <= 0 || h <= 0) continue;
+        glViewport(x, y, w, h);
+        glScissor(x, y, w, h);
+        glEnable(GL_SCISSOR_TEST);
+        Color bg = cam->BackgroundColor();
+        glClearColor(bg.r, bg.g, bg.b, bg.a);
+        glDepthMask(GL_TRUE);
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+        glEnable(GL_DEPTH_TEST);
+        glDepthFunc(GL_LEQUAL);
+        Matrix4x4 viewProj = cam->ProjectionMatrix() * cam->WorldToCameraMatrix();
+        s.DrawMeshes(viewProj);
+        s.DrawEffects(*cam, viewProj);
+        glDisable(GL_SCISSOR_TEST);
+    }
+    s.DrawUi(width, height);
+    glViewport(0, 0, width, height);
+}
+
+Texture GlRenderer::ReadPixels(int width, int height) {
+    Texture out;
+    if (width <= 0 || height <= 0) return out;
+    out.Width = width;
+    out.Height = height;
+    std::vector<uint8_t> raw(size_t(width) * height * 4);
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, raw.data());
+    out.Pixels.resize(raw.size());
+    size_t row = size_t(width) * 4;
+    for (int y = 0; y < height; ++y)
+        std::memcpy(&out.Pixels[size_t(y) * row], &raw[size_t(height - 1 - y) * row], row);
+    return out;
+}
+
+const RenderStats& GlRenderer::Stats() const {
+    return _impl->stats;
+}
+
+void GlRenderer::SetInstancing(bool enabled) {
+    _impl->instancing = enabled;
+}
+
+bool GlRenderer::Instancing() const {
+    return _impl->instancing;
+}
+
+}  // namespace engine

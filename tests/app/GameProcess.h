@@ -1,0 +1,48 @@
+#pragma once
+
+#include <gtest/gtest.h>
+#include <stdlib.h>
+
+#include <array>
+#include <cstdio>
+#include <filesystem>
+#include <string>
+
+namespace apptest {
+
+struct RunResult {
+    int status = -1;
+    std::string output;
+};
+
+/// Runs the built game with `args` (after optional `env` assignments), capturing stdout and stderr.
+inline RunResult RunGame(const std::string& args, const std::string& env = "") {
+    const char* bin = std::getenv("MORVANE_TEST_BIN");
+    std::string command =
+        env + " " + std::string(bin ? bin : MORVANE_TEST_BIN_DEFAULT) + "/morvane " + args + " 2>&1";
+    RunResult result;
+    FILE* pipe = popen(command.c_str(), "r");
+    if (!pipe) return result;
+    std::array<char, 512> buffer{};
+    while (fgets(buffer.data(), buffer.size(), pipe)) result.output += buffer.data();
+    int raw = pclose(pipe);
+    result.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+    return result;
+}
+
+/// A fresh temporary folder per test.
+class TempDirTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        std::string pattern = (std::filesystem::temp_directory_path() / "morvane-run-XXXXXX").string();
+        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
+        dir = pattern;
+    }
+    void TearDown() override {
+        std::error_code ec;
+        std::filesystem::remove_all(dir, ec);
+    }
+    std::filesystem::path dir;
+};
+
+}  // namespace apptest

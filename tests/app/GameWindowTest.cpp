@@ -1,0 +1,135 @@
+#include "engine/platform/GameWindow.h"
+
+#include <SDL2/SDL.h>
+#include <gtest/gtest.h>
+#include <stdlib.h>
+
+#include "engine/core/Engine.h"
+#include "engine/core/Screen.h"
+#include "engine/core/Time.h"
+#include "engine/core/input/Input.h"
+#include "engine/platform/DebugConsole.h"
+
+namespace {
+
+using engine::GameWindow;
+
+// One offscreen window with its GL context for the whole suite: opening one costs a driver start.
+class GameWindowTest : public ::testing::Test {
+  protected:
+    static void SetUpTestSuite() {
+        setenv("SDL_VIDEODRIVER", "offscreen", 1);
+        window = new GameWindow();
+        GameWindow::Options options;
+        options.Width = 300;
+        options.Height = 500;
+        if (!window->Open(options, openError)) {
+            delete window;
+            window = nullptr;
+        }
+    }
+    static void TearDownTestSuite() {
+        delete window;
+        window = nullptr;
+        engine::Screen::Reset();
+        engine::Application::SetHeadless(true);
+    }
+    void SetUp() override {
+        ASSERT_NE(window, nullptr) << openError;
+        engine::Engine::Reset();
+        engine::Application::ResetQuit();
+        window->PumpEvents();
+        engine::Engine::Step(1.0f / 60.0f);
+    }
+    void TearDown() override {
+        engine::Engine::Reset();
+        engine::Application::ResetQuit();
+    }
+
+    static void Push(SDL_Event event) { ASSERT_EQ(SDL_PushEvent(&event), 1) << SDL_GetError(); }
+    static void PushWindowEvent(Uint8 what) {
+        SDL_Event e{};
+        e.type = SDL_WINDOWEVENT;
+        e.window.event = what;
+        Push(e);
+    }
+
+    static inline GameWindow* window = nullptr;
+    static inline std::string openError;
+};
+
+TEST_F(GameWindowTest, ScreenTakesTheDrawableSize) {
+    EXPECT_EQ(window->DrawableSize(), (engine::Vector2Int{300, 500}));
+    EXPECT_EQ(engine::Screen::Width(), 300);
+    EXPECT_EQ(engine::Screen::Height(), 500);
+    EXPECT_EQ(engine::Screen::SafeArea().width, 300);
+    EXPECT_FALSE(engine::Application::IsHeadless());
+}
+
+TEST_F(GameWindowTest, PumpedEventsReachInputFromTheBottomLeft) {
+    SDL_Event press{};
+    press.type = SDL_MOUSEBUTTONDOWN;
+    press.button.button = SDL_BUTTON_LEFT;
+    press.button.x = 40;
+    press.button.y = 100;
+    Push(press);
+    SDL_Event f12{};
+    f12.type = SDL_KEYDOWN;
+    f12.key.keysym.sym = SDLK_F12;
+    Push(f12);
+    window->PumpEvents();
+    engine::Engine::Step(1.0f / 60.0f);
+
+    const auto* mouse = engine::Input::GetPointer(0);
+    ASSERT_NE(mouse, nullptr);
+    EXPECT_TRUE(mouse->down);
+    EXPECT_FLOAT_EQ(mouse->position.x, 40);
+    EXPECT_FLOAT_EQ(mouse->position.y, 400);
+    EXPECT_TRUE(engine::Input::GetKeyDown(engine::KeyCode::F12));
+    EXPECT_TRUE(window->TakeScreenshotRequest());
+    EXPECT_FALSE(window->TakeScreenshotRequest());
+
+    // Losing focus pauses the game and takes the held pointer away without a click.
+    PushWindowEvent(SDL_WINDOWEVENT_FOCUS_LOST);
+    window->PumpEvents();
+    EXPECT_TRUE(window->IsPaused());
+    engine::Engine::Step(1.0f / 60.0f);
+    EXPECT_TRUE(engine::Input::GetPointer(0)->canceled);
+    PushWindowEvent(SDL_WINDOWEVENT_FOCUS_GAINED);
+    window->PumpEvents();
+    EXPECT_FALSE(window->IsPaused());
+}
+
+TEST_F(GameWindowTest, MinimisingPausesAndClosingQuits) {
+    PushWindowEvent(SDL_WINDOWEVENT_MINIMIZED);
+    window->PumpEvents();
+    EXPECT_TRUE(window->IsPaused());
+    PushWindowEvent(SDL_WINDOWEVENT_RESTORED);
+    window->PumpEvents();
+    EXPECT_FALSE(window->IsPaused());
+
+    SDL_Event quit{};
+    quit.type = SDL_QUIT;
+    Push(quit);
+    window->PumpEvents();
+    EXPECT_TRUE(engine::Application::QuitRequested());
+}
+
+TEST_F(GameWindowTest, DebugConsoleDrawsOverTheFrameOnlyWhenShown) {
+    engine::Debug::Log("console line");
+    auto frame = [&](bool shown) {
+        engine::DebugConsole::SetVisible(shown);
+        window->Render();
+        window->DrawOverlay();
+        return window->ReadPixels();
+    };
+    engine::Texture hidden = frame(false);
+    engine::Texture shown = frame(true);
+    engine::DebugConsole::SetVisible(false);
+    ASSERT_TRUE(hidden.IsValid());
+    ASSERT_TRUE(shown.IsValid());
+    EXPECT_NE(hidden.Pixels, shown.Pixels);
+    EXPECT_EQ(frame(false).Pixels, hidden.Pixels);
+}
+
+}  // namespace
