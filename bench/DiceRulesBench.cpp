@@ -37,100 +37,14 @@
 #include "game/logic/dice/DiceEdge.h"
 #include "game/logic/dice/DicePlayer.h"
 #include "game/logic/dice/IDiceView.h"
+#include "support/LevelStandIns.h"
 
 using namespace Morvane;
 
 namespace {
 
 constexpr float DT = 1.0f / 60.0f;
-
-class BenchDiceView : public Logic::IDiceView {
-  public:
-    explicit BenchDiceView(std::shared_ptr<Logic::Dice> dice) : _dice(std::move(dice)) {
-        _dice->SetView(this);
-    }
-    ~BenchDiceView() override { DestroyView(); }
-    void MoveTo(const std::shared_ptr<Logic::GridCell>&) override {
-        _moveEnd = engine::Time::TimeSinceStart() + 0.7;
-    }
-    bool IsMoved() const override { return engine::Time::TimeSinceStart() < _moveEnd; }
-    std::shared_ptr<Logic::DiceEdge> GetCurrentEdge() override {
-        const auto& edges = _dice->Edges();
-        return edges[static_cast<size_t>(engine::Random::Range(0, static_cast<int>(edges.size())))];
-    }
-    void ShowMultiplier() override {}
-    engine::Vector3 Position() const override { return {}; }
-    void DestroyView() override {
-        if (_dice) _dice->SetView(nullptr);
-        _dice.reset();
-    }
-
-  private:
-    std::shared_ptr<Logic::Dice> _dice;
-    double _moveEnd = 0;
-};
-
-struct BenchWallView : Logic::IWallView {
-    engine::Vector3 position;
-    engine::Vector3 GetPosition() const override { return position; }
-};
-struct BenchPlayerView : Logic::IPlayerView {
-    engine::Vector3 position;
-    engine::Vector3 GetPosition() const override { return position; }
-    void SetPosition(engine::Vector3 p) override { position = p; }
-};
-
-/// Stand-in presentations: walls in a row, collapses counted down each frame, shots that hit at once.
-class BenchViews : public engine::Component {
-  public:
-    void Bind(Logic::Level* level, tamsel::ResourcesService* resources) {
-        _level = level;
-        _resources = resources;
-        level->Player()->SetView(&_player);
-        auto* spawner = level->WallSpawner();
-        spawner->OnWallSpawn.Subscribe(
-            this, [this](const std::shared_ptr<Logic::Wall>& w, int i) { AddWall(w, i); });
-        for (size_t i = 0; i < spawner->Walls().size(); ++i)
-            AddWall(spawner->Walls()[i], static_cast<int>(i));
-        auto* dicePlayer = dynamic_cast<Logic::DicePlayer*>(level->Player());
-        dicePlayer->SetShootLogic([](std::shared_ptr<Weapon> weapon, engine::Vector3,
-                                     std::shared_ptr<Logic::Voxel> target) -> engine::Routine<> {
-            if (target) target->SetDamage(weapon->Damage(), weapon->Config()->Type);
-            co_return;
-        });
-        dicePlayer->OnAddedDice.Subscribe(this, [this](const std::shared_ptr<Logic::Dice>& dice) {
-            _diceViews.push_back(std::make_unique<BenchDiceView>(dice));
-            dice->InitStartPosition();
-        });
-    }
-    void Unbind() {
-        _diceViews.clear();
-        _level = nullptr;
-    }
-
-  protected:
-    void Update() override {
-        if (!_level || !_level->WallSpawner()) return;
-        for (auto wall : std::vector(_level->WallSpawner()->Walls()))
-            for (const auto& voxel : std::vector(wall->Voxels()))
-                if (voxel) voxel->Update(engine::Time::DeltaTime());
-    }
-
-  private:
-    void AddWall(const std::shared_ptr<Logic::Wall>& wall, int index) {
-        auto view = std::make_unique<BenchWallView>();
-        view->position = {0, 0, 10 + 3.0f * static_cast<float>(index)};
-        wall->SetView(view.get());
-        wall->SetResourcesServive(_resources);
-        _wallViews.push_back(std::move(view));
-    }
-
-    Logic::Level* _level = nullptr;
-    tamsel::ResourcesService* _resources = nullptr;
-    BenchPlayerView _player;
-    std::vector<std::unique_ptr<BenchWallView>> _wallViews;
-    std::vector<std::unique_ptr<BenchDiceView>> _diceViews;
-};
+using BenchViews = testsupport::FakeLevelViews;
 
 /// A temp data folder with the settings store open, for the resources and save services.
 struct TempStore {
