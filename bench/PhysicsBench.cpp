@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "RatioReporter.h"
@@ -48,13 +49,18 @@ void Components(benchmark::State& state) {
 }
 
 void BareBullet(benchmark::State& state) {
-    for (auto _ : state) {
-        state.PauseTiming();
+    struct Bare {
         btDefaultCollisionConfiguration config;
-        btCollisionDispatcher dispatcher(&config);
+        btCollisionDispatcher dispatcher{&config};
         btDbvtBroadphase broadphase;
         btSequentialImpulseConstraintSolver solver;
-        btDiscreteDynamicsWorld world(&dispatcher, &broadphase, &solver, &config);
+        btDiscreteDynamicsWorld world{&dispatcher, &broadphase, &solver, &config};
+    };
+    for (auto _ : state) {
+        state.PauseTiming();
+        // Torn down outside the timed part, as the components' Engine::Reset is.
+        auto bare = std::make_unique<Bare>();
+        btDiscreteDynamicsWorld& world = bare->world;
         world.setGravity(btVector3(0, -9.81f, 0));
         std::vector<std::unique_ptr<btCollisionShape>> shapes;
         std::vector<std::unique_ptr<btRigidBody>> bodies;
@@ -81,6 +87,8 @@ void BareBullet(benchmark::State& state) {
         state.PauseTiming();
         for (auto& b : bodies) world.removeRigidBody(b.get());
         bodies.clear();
+        shapes.clear();
+        bare.reset();
         state.ResumeTiming();
     }
 }
@@ -89,18 +97,26 @@ void BareBullet(benchmark::State& state) {
 
 BENCHMARK(BareBullet)
     ->Unit(benchmark::kMillisecond)
-    ->Iterations(3)
-    ->Repetitions(3)
+    ->Iterations(2)
+    ->Repetitions(5)
     ->ReportAggregatesOnly(true);
 BENCHMARK(Components)
     ->Unit(benchmark::kMillisecond)
-    ->Iterations(3)
-    ->Repetitions(3)
+    ->Iterations(2)
+    ->Repetitions(5)
     ->ReportAggregatesOnly(true);
 
 int main(int argc, char** argv) {
+    // Repetitions of the two sides alternate in random order, so a change in the machine's load
+    // during the run shifts both medians alike instead of only the ratio. A flag given on the
+    // command line still wins.
+    std::vector<char*> args(argv, argv + argc);
+    std::string interleave = "--benchmark_enable_random_interleaving=true";
+    args.insert(args.begin() + 1, interleave.data());
+    args.push_back(nullptr);
+    int count = argc + 1;
     benchsupport::RatioReporter reporter;
-    if (int status = benchsupport::RunWithRatios(argc, argv, reporter)) return status;
+    if (int status = benchsupport::RunWithRatios(count, args.data(), reporter)) return status;
     double bare = reporter.TimeOf("BareBullet");
     double ours = reporter.TimeOf("Components");
     if (bare > 0 && ours > 0)

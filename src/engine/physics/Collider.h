@@ -55,6 +55,7 @@ class Collider : public Component {
     Vector3 _shapeScale;
     /// Its own collision object: a static collider, or a trigger (attached or not).
     std::unique_ptr<btCollisionObject> _object;
+    size_t _standaloneIndex = 0;  // place among the colliders that have `_object`
     uint64_t _syncedVersion = 0;
 };
 

@@ -35,6 +35,7 @@ std::vector<RaycastHit> Physics::RaycastAll(const Ray& ray, float maxDistance, i
 void Physics::IgnoreLayerCollision(int a, int b, bool ignore) {
     assert(a >= 0 && a < Layers::COUNT && b >= 0 && b < Layers::COUNT);
     if (a < 0 || a >= Layers::COUNT || b < 0 || b >= Layers::COUNT) return;
+    PhysicsWorld::EnsureInstalled();  // so that Engine::Reset restores the matrix
     PhysicsWorld::SetLayerCollision(a, b, !ignore);
 }
 

@@ -31,6 +31,10 @@ enum Kind : int { STATIC_COLLIDER = 1, BODY = 2, ATTACHED_TRIGGER = 3 };
 // Contacts farther apart than this are only predicted, not touching.
 constexpr float CONTACT_SLOP = 1e-3f;
 
+// Contact tags on every collision object: user index 2 holds the id of the one collider the object
+// stands for (0 when a compound body needs the contact point to tell), user index 3 these flags.
+enum ContactTag : int { TAG_TRIGGER = 1, TAG_DYNAMIC = 2 };
+
 btVector3 Bt(Vector3 v) {
     return {v.x, v.y, v.z};
 }
@@ -53,14 +57,17 @@ btTransform ColliderPose(const Collider* c) {
     return btTransform(Bt(t->Rotation()), Bt(t->TransformPoint(c->Center())));
 }
 
+// One touching collider pair, `a` holding the lower id. Found from the tags alone, the colliders
+// stay null until the pair turns out to be new; `manifold` and `point` are valid only in the step
+// that found the pair.
 struct Contact {
     uint64_t key;
     Collider* a;
     Collider* b;
+    const btPersistentManifold* manifold;
+    int point;
     bool trigger;
-    Vector3 point;
-    Vector3 velocityA;
-    Vector3 velocityB;
+    bool swapped;  // `a` is the manifold's second object
 };
 
 struct Message {
@@ -92,6 +99,7 @@ struct State {
     std::unique_ptr<World> w;
     bool installed = false;
     std::vector<Collider*> colliders;
+    std::vector<Collider*> standalone;  // colliders with their own collision object
     std::vector<Rigidbody*> bodies;
     std::vector<Collider*> pending;
     std::vector<Rigidbody*> dirty;
@@ -282,6 +290,13 @@ void PhysicsWorld::Detach(Collider* c) {
     if (c->_object) {
         BtWorld().removeCollisionObject(c->_object.get());
         c->_object.reset();
+        auto& standalone = S().standalone;
+        size_t i = c->_standaloneIndex;
+        if (i != standalone.size() - 1) {
+            standalone[i] = standalone.back();
+            standalone[i]->_standaloneIndex = i;
+        }
+        standalone.pop_back();
     }
     if (Rigidbody* b = c->_body) {
         if (auto it = std::find(b->_solids.begin(), b->_solids.end(), c); it != b->_solids.end()) {
@@ -307,11 +322,16 @@ void PhysicsWorld::AddObjectToWorld(Collider* c) {
     if (c->_isTrigger) flags |= btCollisionObject::CF_NO_CONTACT_RESPONSE;
     obj->setCollisionFlags(flags);
     obj->setUserIndex(c->_body ? ATTACHED_TRIGGER : STATIC_COLLIDER);
+    // Only static solids stand alone, so such an object is never dynamic.
+    obj->setUserIndex2(c->InstanceId());
+    obj->setUserIndex3(c->_isTrigger ? TAG_TRIGGER : 0);
     // Static solids rest like Bullet's static bodies; triggers keep testing sleeping bodies.
     if (!c->_isTrigger) obj->setActivationState(ISLAND_SLEEPING);
     int layer = c->GetGameObject()->Layer();
     BtWorld().addCollisionObject(obj.get(), GroupOf(layer), CollisionMask(layer));
     c->_object = std::move(obj);
+    c->_standaloneIndex = S().standalone.size();
+    S().standalone.push_back(c);
     c->_syncedVersion = c->GetTransform()->Version();
 }
 
@@ -369,6 +389,9 @@ void PhysicsWorld::BuildBody(Rigidbody* b) {
     auto body = std::make_unique<btRigidBody>(info);
     body->setUserPointer(b);
     body->setUserIndex(BODY);
+    // Every change to the solids or to kinematic rebuilds the body, so the tags stay true.
+    body->setUserIndex2(b->_solids.size() == 1 ? b->_solids[0]->InstanceId() : 0);
+    body->setUserIndex3(b->_isKinematic ? 0 : TAG_DYNAMIC);
     int flags = body->getCollisionFlags() & ~btCollisionObject::CF_KINEMATIC_OBJECT;
     if (b->_isKinematic) flags |= btCollisionObject::CF_KINEMATIC_OBJECT;
     body->setCollisionFlags(flags);
@@ -421,8 +444,8 @@ void PhysicsWorld::Flush() {
 void PhysicsWorld::SyncPoses() {
     auto& s = S();
     auto& world = BtWorld();
-    for (auto* c : s.colliders) {
-        if (!c->_object) continue;
+    // Solids under a body move with it; only standalone objects follow their own transform.
+    for (auto* c : s.standalone) {
         Transform* t = c->GetTransform();
         if (t->Version() == c->_syncedVersion) continue;
         c->_syncedVersion = t->Version();
@@ -486,6 +509,8 @@ void PhysicsWorld::StepFrame() {
 
 void PhysicsWorld::StepOnce(float dt) {
     auto& s = S();
+    // The step refreshes the bounds of every active object before it looks for pairs.
+    s.aabbsStale = false;
     Flush();
     if (!s.w) return;
     if (!(Physics::Gravity == s.appliedGravity)) {
@@ -516,51 +541,85 @@ Collider* PhysicsWorld::ColliderOf(const btCollisionObject* o, int childIndex) {
     return solids[childIndex];
 }
 
+namespace {
+
+uint64_t PairKey(int low, int high) {
+    return (static_cast<uint64_t>(static_cast<uint32_t>(low)) << 32) | static_cast<uint32_t>(high);
+}
+
+// The first point of `m` that counts as touching for a pair of that kind, or -1.
+int TouchingPoint(const btPersistentManifold* m, bool trigger) {
+    int points = m->getNumContacts();
+    if (!trigger) return points > 0 ? 0 : -1;
+    // A trigger needs real overlap; solids meet where the solver starts to hold them apart.
+    for (int p = 0; p < points; ++p)
+        if (m->getContactPoint(p).getDistance() <= CONTACT_SLOP) return p;
+    return -1;
+}
+
+}  // namespace
+
 void PhysicsWorld::TrackContacts() {
     auto& s = S();
     auto& dispatcher = s.w->dispatcher;
     s.current.clear();
-    int n = dispatcher.getNumManifolds();
-    for (int i = 0; i < n; ++i) {
-        btPersistentManifold* m = dispatcher.getManifoldByIndexInternal(i);
-        int points = m->getNumContacts();
-        if (points == 0) continue;
+    auto find = [](const btPersistentManifold* m, Contact& out) {
         const btCollisionObject* o0 = m->getBody0();
         const btCollisionObject* o1 = m->getBody1();
+        int id0 = o0->getUserIndex2(), id1 = o1->getUserIndex2();
+        if (id0 > 0 && id1 > 0) {
+            // Both objects stand for one collider each: the tags tell the pair without the components.
+            if (id0 == id1) return false;
+            int tags0 = o0->getUserIndex3(), tags1 = o1->getUserIndex3();
+            bool trigger = ((tags0 | tags1) & TAG_TRIGGER) != 0;
+            // Collisions need a dynamic body on one side.
+            if (!trigger && !((tags0 | tags1) & TAG_DYNAMIC)) return false;
+            int point = TouchingPoint(m, trigger);
+            if (point < 0) return false;
+            bool swapped = id0 > id1;
+            uint64_t key = swapped ? PairKey(id1, id0) : PairKey(id0, id1);
+            out = {key, nullptr, nullptr, m, point, trigger, swapped};
+            return true;
+        }
+        int points = m->getNumContacts();
         for (int p = 0; p < points; ++p) {
             const btManifoldPoint& pt = m->getContactPoint(p);
             Collider* c0 = ColliderOf(o0, pt.m_index0);
             Collider* c1 = ColliderOf(o1, pt.m_index1);
             if (!c0 || !c1 || c0 == c1) continue;
             bool trigger = c0->_isTrigger || c1->_isTrigger;
-            // A trigger needs real overlap; solids meet where the solver starts to hold them apart.
             if (trigger && pt.getDistance() > CONTACT_SLOP) continue;
             if (!trigger) {
-                // Collisions need a dynamic body on one side.
                 Rigidbody* b0 = c0->_body;
                 Rigidbody* b1 = c1->_body;
                 if (!(b0 && !b0->_isKinematic) && !(b1 && !b1->_isKinematic)) continue;
             }
-            auto velocityAt = [&](Collider* c, const btVector3& at) {
-                Rigidbody* b = c->_body;
-                if (!b || !b->Live()) return Vector3::zero();
-                btRigidBody* rb = b->_btBody.get();
-                if (b->_isKinematic) return V(rb->getVelocityInLocalPoint(at - rb->getCenterOfMassPosition()));
-                btVector3 r = at - rb->getCenterOfMassPosition();
-                return V(Bt(b->_stepVelocity) + Bt(b->_stepAngularVelocity).cross(r));
-            };
-            btVector3 at = pt.getPositionWorldOnB();
-            Contact ct{0, c0, c1, trigger, V(at), velocityAt(c0, at), velocityAt(c1, at)};
-            int id0 = c0->InstanceId(), id1 = c1->InstanceId();
-            if (id0 > id1) {
-                std::swap(ct.a, ct.b);
-                std::swap(ct.velocityA, ct.velocityB);
-                std::swap(id0, id1);
+            int low = c0->InstanceId(), high = c1->InstanceId();
+            bool swapped = low > high;
+            if (swapped) {
+                std::swap(c0, c1);
+                std::swap(low, high);
             }
-            ct.key = (static_cast<uint64_t>(static_cast<uint32_t>(id0)) << 32) | static_cast<uint32_t>(id1);
-            s.current.push_back(ct);
-            break;  // one point per manifold and collider pair is enough
+            // One point per manifold and collider pair is enough.
+            out = {PairKey(low, high), c0, c1, m, p, trigger, swapped};
+            return true;
         }
+        return false;
+    };
+    Contact ct{};
+    // Most manifolds are empty and all went cold in the solver: fetch ahead to overlap the misses.
+    int n = dispatcher.getNumManifolds();
+    btPersistentManifold** manifolds = n > 0 ? dispatcher.getInternalManifoldPointer() : nullptr;
+    constexpr int AHEAD = 32;
+    for (int i = 0; i < n; ++i) {
+        if (i + AHEAD < n) {
+            // The objects and the point count follow the point cache and may straddle two lines.
+            const char* next = reinterpret_cast<const char*>(&manifolds[i + AHEAD]->getContactPoint(0)) +
+                               MANIFOLD_CACHE_SIZE * sizeof(btManifoldPoint);
+            __builtin_prefetch(next);
+            __builtin_prefetch(next + 2 * sizeof(void*) + sizeof(int));
+        }
+        if (manifolds[i]->getNumContacts() > 0 && find(manifolds[i], ct)) s.current.push_back(ct);
     }
     auto byKey = [](const Contact& x, const Contact& y) { return x.key < y.key; };
     std::sort(s.current.begin(), s.current.end(), byKey);
@@ -575,24 +634,42 @@ void PhysicsWorld::TrackContacts() {
         });
         s.removed.clear();
     }
-    auto enter = [&](const Contact& c) {
+    auto resolve = [](Contact& c) {
+        if (c.a) return;
+        const btManifoldPoint& pt = c.manifold->getContactPoint(c.point);
+        c.a = ColliderOf(c.manifold->getBody0(), pt.m_index0);
+        c.b = ColliderOf(c.manifold->getBody1(), pt.m_index1);
+        if (c.swapped) std::swap(c.a, c.b);
+    };
+    auto velocityAt = [](Collider* c, const btVector3& at) {
+        Rigidbody* b = c->_body;
+        if (!b || !b->Live()) return Vector3::zero();
+        btRigidBody* rb = b->_btBody.get();
+        if (b->_isKinematic) return V(rb->getVelocityInLocalPoint(at - rb->getCenterOfMassPosition()));
+        btVector3 r = at - rb->getCenterOfMassPosition();
+        return V(Bt(b->_stepVelocity) + Bt(b->_stepAngularVelocity).cross(r));
+    };
+    auto enter = [&](Contact& c) {
+        resolve(c);
         if (c.trigger) {
             s.messages.push_back({Message::TriggerEnter, c.a, c.b, {}});
             s.messages.push_back({Message::TriggerEnter, c.b, c.a, {}});
             return;
         }
+        btVector3 at = c.manifold->getContactPoint(c.point).getPositionWorldOnB();
+        Vector3 velocityA = velocityAt(c.a, at), velocityB = velocityAt(c.b, at);
         auto side = [&](Collider* self, Collider* other, Vector3 selfVelocity, Vector3 otherVelocity) {
             Collision col;
             col.collider = other;
             col.rigidbody = other->AttachedRigidbody();
             col.transform = col.rigidbody ? col.rigidbody->GetTransform() : other->GetTransform();
             col.gameObject = other->GetGameObject();
-            col.point = c.point;
+            col.point = V(at);
             col.relativeVelocity = otherVelocity - selfVelocity;
             s.messages.push_back({Message::CollisionEnter, self, other, col});
         };
-        side(c.a, c.b, c.velocityA, c.velocityB);
-        side(c.b, c.a, c.velocityB, c.velocityA);
+        side(c.a, c.b, velocityA, velocityB);
+        side(c.b, c.a, velocityB, velocityA);
     };
     auto exit = [&](const Contact& c) {
         if (!c.trigger) return;
@@ -606,6 +683,9 @@ void PhysicsWorld::TrackContacts() {
         } else if (i == s.previous.size() || s.current[j].key < s.previous[i].key) {
             enter(s.current[j++]);
         } else {
+            // The same ids name the same colliders: keep the ones already looked up.
+            s.current[j].a = s.previous[i].a;
+            s.current[j].b = s.previous[i].b;
             ++i;
             ++j;
         }
@@ -786,6 +866,7 @@ void PhysicsWorld::Reset() {
     // Engine::Reset destroyed every object first; anything left is dropped from the world here.
     while (!s.colliders.empty()) Remove(s.colliders.back());
     while (!s.bodies.empty()) Remove(s.bodies.back());
+    s.standalone.clear();
     s.pending.clear();
     s.dirty.clear();
     s.previous.clear();
