@@ -145,13 +145,17 @@ int main(int argc, char** argv) {
     int rc = benchsupport::RunWithRatios(argc, argv, reporter);
     reporter.PrintRatios("BM_Render2000CubesInstanced/manual_time",
                          "Frame time relative to instanced rendering:");
-    // The target applies to the renderer's own cost: the Submit pair (see above).
-    for (const char* kind : {"Render", "Submit"}) {
+    // The target applies to the CPU side: the Submit pair, with rasterising switched off. The full
+    // frame is shown for reference; under a software rasteriser it also counts the triangles' raster
+    // work, which costs the same in both modes.
+    auto ratio = [&](const char* kind) {
         double instanced = reporter.TimeOf(std::string("BM_") + kind + "2000CubesInstanced");
         double perObject = reporter.TimeOf(std::string("BM_") + kind + "2000CubesPerObject");
-        if (instanced > 0 && perObject > 0)
-            std::printf("%s: instancing is %.1fx cheaper (target >= 5x): %s\n", kind, perObject / instanced,
-                        perObject / instanced >= 5 ? "met" : "not met");
-    }
+        return instanced > 0 && perObject > 0 ? perObject / instanced : 0.0;
+    };
+    std::printf("Full frame, rasterising included: instancing is %.1fx cheaper\n", ratio("Render"));
+    double submit = ratio("Submit");
+    std::printf("CPU side (submission): instancing is %.1fx cheaper (target >= 5x): %s\n", submit,
+                submit >= 5 ? "met" : "not met");
     return rc;
 }
