@@ -17,7 +17,8 @@ Card::Card(std::shared_ptr<Configs::CardConfig> config, std::shared_ptr<Configs:
 Card::Card(std::shared_ptr<Configs::CardConfig> config, std::shared_ptr<Logic::Dice> dice,
            std::shared_ptr<Configs::WeaponConfig> weaponConfig)
     : _config(std::move(config)), _dice(std::move(dice)), _weaponConfig(std::move(weaponConfig)) {
-    if (_dice) _diceConfig = _dice->Config();
+    if (!_dice) return;
+    _diceConfig = _dice->Config();
     _edgesIndexes.resize(Configs::DiceConfig::EDGE_COUNT);
     std::iota(_edgesIndexes.begin(), _edgesIndexes.end(), 0);
     tamsel::ListExtensions::Shuffle(_edgesIndexes);

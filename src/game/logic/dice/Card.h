@@ -23,8 +23,8 @@ class Card {
   public:
     /// A card without a target: a NewDice card (with the dice it adds) or a dice choice.
     Card(std::shared_ptr<Configs::CardConfig> config, std::shared_ptr<Configs::DiceConfig> diceConfig);
-    /// A card aimed at `dice` (may be null: the effect on the target is then skipped). The faces it
-    /// changes are the first ones of a shuffled 0 … 5.
+    /// A card aimed at `dice`. The faces it changes are the first ones of a shuffled 0 … 5. A null
+    /// `dice` gives a card without target: no faces, and the effect on the target is skipped.
     Card(std::shared_ptr<Configs::CardConfig> config, std::shared_ptr<Logic::Dice> dice,
          std::shared_ptr<Configs::WeaponConfig> weaponConfig);
 

@@ -141,6 +141,7 @@ TEST_F(CardTest, CooldownCardLastsBeyondTheNextShot) {
 
 TEST_F(CardTest, CardWithoutTargetChangesNothing) {
     Card card(MakeCard(CardType::ChangeThreeSides, 2), std::shared_ptr<Morvane::Logic::Dice>(), nullptr);
+    EXPECT_TRUE(card.EdgesIndexes().empty());
     card.AcceptUpgrade(nullptr);
     EXPECT_EQ(card.GetOldText(0), "");
     EXPECT_EQ(card.WeaponType(), WeaponType::Unknown);

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "DiceFakes.h"
+#include "engine/core/Time.h"
 #include "engine/core/scene/GameObject.h"
 #include "framework/services/ResourcesService.h"
 #include "game/logic/dice/DiceUpgrade.h"
@@ -184,6 +185,28 @@ TEST_F(DiceTest, CooldownShortensTheRunningWaitAndEveryLaterOne) {
     EXPECT_NEAR(view.moveTimes[2], 3.9 + 1.2, FRAME);
     StepSeconds(0.8f);
     EXPECT_FLOAT_EQ(dice->Delay(), 1.2f);
+}
+
+TEST_F(DiceTest, PausedGameTimeHoldsEveryTimedWait) {
+    auto grid = MakeRow({{WeaponType::Saw}});
+    auto dice = MakeSawDice(grid);
+    FakeDiceView view(dice, /*topEdge=*/0, /*moveSeconds=*/0);
+
+    StepSeconds(0.5f);
+    engine::Time::SetTimeScale(0);  // as while the cards are offered
+    StepSeconds(3.0f);
+    EXPECT_TRUE(view.moves.empty()) << "the first wait holds";
+    engine::Time::SetTimeScale(1);
+    StepSeconds(0.52f);
+    ASSERT_EQ(view.moves.size(), 1u);
+    EXPECT_EQ(view.multiplierShows, 1);
+
+    engine::Time::SetTimeScale(0);
+    StepSeconds(3.0f);
+    EXPECT_TRUE(shots.shots.empty()) << "the multiplier show holds";
+    engine::Time::SetTimeScale(1);
+    StepSeconds(0.72f);
+    EXPECT_EQ(shots.shots.size(), 1u);
 }
 
 TEST_F(DiceTest, DisposeStopsTheLoopAndDestroyRemovesTheView) {
