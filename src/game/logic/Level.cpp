@@ -80,11 +80,12 @@ std::vector<std::shared_ptr<Card>> Level::GetCards(int count) {
     for (int i = 0; i < count; ++i) {
         auto config = _cards->GetRandomUpgrade();
         if (!config) continue;
+        // Drawn for every card, NewDice included: each card of a hand takes one upgrade and one dice draw.
+        auto dice = _dicePlayer->GetRandomDice();
         if (config->Type == Configs::CardType::NewDice) {
             cards.push_back(std::make_shared<Card>(config, nextDice));
             continue;
         }
-        auto dice = _dicePlayer->GetRandomDice();
         if (!dice) continue;
         auto weapon = _gameConfig->GetWeapon(dice->Config()->WeaponType);
         cards.push_back(std::make_shared<Card>(config, dice, weapon));

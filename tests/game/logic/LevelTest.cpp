@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Random.h"
 #include "engine/core/assets/AssetDatabase.h"
 #include "engine/core/scene/GameObject.h"
 #include "framework/save/SaveService.h"
@@ -150,6 +151,35 @@ TEST_F(LevelTest, CardsOfferNoNewDiceOnceNoDiceIsLeftToGive) {
     bool offersNewDice = false;
     for (const auto& card : config->DicesUpgrades) offersNewDice |= card->Type == Configs::CardType::NewDice;
     EXPECT_TRUE(offersNewDice) << "the content should offer the card kind this test removes";
+}
+
+TEST_F(LevelTest, ANewDiceCardTakesTheSameDrawsAsAnyOtherCard) {
+    // Each card is one upgrade draw then one dice draw, so a hand's draws never depend on its kinds.
+    auto custom = std::make_shared<Configs::GameConfig>(*config);
+    auto newDice = std::make_shared<Configs::CardConfig>();
+    newDice->Type = Configs::CardType::NewDice;
+    custom->DicesUpgrades = {newDice};
+    MorvaneGame game(custom, GameType::Dice, host);
+    game.InitLevel(7);
+    auto* player = dynamic_cast<Logic::DicePlayer*>(game.Level()->Player());
+    ASSERT_NE(player, nullptr);
+    ASSERT_GE(player->AvailableDices().size(), 3u);
+    player->AddedDice(player->AvailableDices().front()->WeaponType);
+    player->AddedDice(player->AvailableDices().front()->WeaponType);
+    ASSERT_EQ(player->Dices().size(), 2u);
+
+    engine::Random::InitState(99);
+    auto cards = game.Level()->GetCards(3);
+    const float next = engine::Random::Value();
+    ASSERT_EQ(cards.size(), 3u);
+    for (const auto& card : cards) EXPECT_EQ(card->Type(), Configs::CardType::NewDice);
+
+    engine::Random::InitState(99);
+    for (int i = 0; i < 3; ++i) {
+        engine::Random::Range(0.0f, 1.0f);
+        engine::Random::Range(0, 2);
+    }
+    EXPECT_EQ(engine::Random::Value(), next);
 }
 
 /// The service refuses a type without content and tells so three ways.
