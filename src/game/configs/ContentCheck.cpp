@@ -192,6 +192,9 @@ std::vector<std::string> ContentCheck::CheckAssets(const std::filesystem::path& 
         auto lines = CheckGameConfig(*config, InferGameType(*config), file);
         out.insert(out.end(), lines.begin(), lines.end());
     }
+    // A file that fails to load is reported when it is read and again by every reference to it.
+    std::set<std::string> seen;
+    std::erase_if(out, [&](const std::string& line) { return !seen.insert(line).second; });
     return out;
 }
 

@@ -80,6 +80,19 @@ TEST_P(ContentCheckBreakageTest, NamesTheFileAndField) {
     EXPECT_THAT(ContentCheck::CheckAssets(root), Contains(HasSubstr(breakage.expectedLine)));
 }
 
+using ContentCheckCopyTest = ContentCheckBreakageTest;
+
+TEST_F(ContentCheckCopyTest, AnUnreadableFileIsReportedOnceThoughOthersReferToIt) {
+    std::ofstream(root / "voxels/Dirt.json") << "{ not json";
+    auto lines = ContentCheck::CheckAssets(root);
+    EXPECT_EQ(
+        std::count_if(lines.begin(), lines.end(),
+                      [](const std::string& l) { return l.starts_with("voxels/Dirt.json: not valid JSON"); }),
+        1);
+    EXPECT_THAT(lines,
+                Contains(HasSubstr("dice/levels/Level01.json: Voxels[0]: cannot load asset 'voxels/Dirt'")));
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Cases, ContentCheckBreakageTest,
     ::testing::Values(
