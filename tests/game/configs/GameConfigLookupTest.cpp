@@ -1,8 +1,12 @@
 #include <gmock/gmock.h>
 
 #include <memory>
+#include <set>
 
+#include "engine/core/Random.h"
 #include "game/configs/GameConfig.h"
+#include "game/configs/LaserWeaponConfig.h"
+#include "game/configs/SawWeaponConfig.h"
 #include "game/configs/dice/DiceEdgeConfig.h"
 #include "game/configs/dice/DiceLevelConfig.h"
 
@@ -40,7 +44,8 @@ TEST(GameConfigLookupTest, LevelNumbersCountFromOneAndRepeatTheList) {
 
 TEST(GameConfigLookupTest, DiceUnlockIsStrictlyAfterTheCompletedLevel) {
     GameConfig config;
-    config.Dices = {DiceUnlock{0, MakeDice(WeaponType::Machinegun)},
+    // An entry whose dice reference failed to load stays in the list with no dice.
+    config.Dices = {DiceUnlock{0, MakeDice(WeaponType::Machinegun)}, DiceUnlock{1, nullptr},
                     DiceUnlock{2, MakeDice(WeaponType::Saw)}};
     struct Case {
         WeaponType type;
@@ -53,9 +58,9 @@ TEST(GameConfigLookupTest, DiceUnlockIsStrictlyAfterTheCompletedLevel) {
         EXPECT_EQ(config.IsUnlockDice(c.type, c.level), c.unlocked)
             << static_cast<int>(c.type) << " in level " << c.level;
 
-    EXPECT_EQ(config.GetUnlockDice(2), config.Dices[1].Dice);
+    EXPECT_EQ(config.GetUnlockDice(2), config.Dices[2].Dice);
     EXPECT_EQ(config.GetUnlockDice(3), nullptr);
-    EXPECT_EQ(config.GetDice(WeaponType::Saw), config.Dices[1].Dice);
+    EXPECT_EQ(config.GetDice(WeaponType::Saw), config.Dices[2].Dice);
     EXPECT_EQ(config.GetDice(WeaponType::Laser), nullptr);
 }
 
@@ -65,6 +70,52 @@ TEST(GameConfigLookupTest, GridFallsBackToTheFirstGrid) {
     config.Grids = {MakeGrid(3, 4), MakeGrid(3, 3), MakeGrid(3, 3)};
     EXPECT_EQ(config.GetGrid(3, 3), config.Grids[1]);
     EXPECT_EQ(config.GetGrid(4, 3), config.Grids[0]);
+}
+
+TEST(GameConfigLookupTest, WeaponAndCellParamsTakeTheFirstMatch) {
+    GameConfig config;
+    config.Weapons = {std::make_shared<SawWeaponConfig>(), std::make_shared<LaserWeaponConfig>(),
+                      std::make_shared<LaserWeaponConfig>()};
+    config.Weapons[0]->Type = WeaponType::Saw;
+    config.Weapons[1]->Type = WeaponType::Laser;
+    config.Weapons[2]->Type = WeaponType::Laser;
+    EXPECT_EQ(config.GetWeapon(WeaponType::Laser), config.Weapons[1]);
+    EXPECT_EQ(config.GetWeapon(WeaponType::Rocket), nullptr);
+
+    GridConfig grid;
+    grid.Params = {{WeaponType::Laser, nullptr}, {WeaponType::Saw, nullptr}, {WeaponType::Saw, nullptr}};
+    EXPECT_EQ(grid.GetParam(WeaponType::Saw), &grid.Params[1]);
+    EXPECT_EQ(grid.GetParam(WeaponType::Rocket), nullptr);
+}
+
+// Every random pick draws over the whole list, the last entry included, and is null for an empty list.
+TEST(GameConfigLookupTest, RandomPicksReachEveryEntry) {
+    engine::Random::InitState(42);
+    GameConfig config;
+    VoxelConfig voxel;
+    EXPECT_EQ(config.GetRandomWeapon(), nullptr);
+    EXPECT_EQ(voxel.VoxelMaterial(), nullptr);
+    EXPECT_EQ(voxel.PartMaterial(), nullptr);
+
+    for (int i = 0; i < 3; ++i) {
+        config.Weapons.push_back(std::make_shared<SawWeaponConfig>());
+        voxel.VoxelsMaterials.push_back(std::make_shared<MaterialConfig>());
+        voxel.PartsMaterials.push_back(std::make_shared<MaterialConfig>());
+    }
+    std::set<const void*> weapons, voxelLooks, partLooks;
+    for (int draw = 0; draw < 200; ++draw) {
+        weapons.insert(config.GetRandomWeapon().get());
+        voxelLooks.insert(voxel.VoxelMaterial().get());
+        partLooks.insert(voxel.PartMaterial().get());
+    }
+    auto all = [](const auto& list) {
+        std::set<const void*> out;
+        for (const auto& item : list) out.insert(item.get());
+        return out;
+    };
+    EXPECT_EQ(weapons, all(config.Weapons));
+    EXPECT_EQ(voxelLooks, all(voxel.VoxelsMaterials));
+    EXPECT_EQ(partLooks, all(voxel.PartsMaterials));
 }
 
 TEST(GameConfigLookupTest, UpgradePriceClampsIntoThePriceList) {
