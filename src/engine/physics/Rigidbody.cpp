@@ -61,7 +61,7 @@ void Rigidbody::SetRotation(Quaternion rotation) {
 }
 
 Vector3 Rigidbody::Velocity() const {
-    if (Live() && !_isKinematic) return V(_btBody->getLinearVelocity());
+    if (Current() && !_isKinematic) return V(_btBody->getLinearVelocity());
     return _isKinematic ? Vector3::zero() : _velocity;
 }
 
@@ -74,7 +74,7 @@ void Rigidbody::SetVelocity(Vector3 velocity) {
 }
 
 Vector3 Rigidbody::AngularVelocity() const {
-    if (Live() && !_isKinematic) return V(_btBody->getAngularVelocity());
+    if (Current() && !_isKinematic) return V(_btBody->getAngularVelocity());
     return _isKinematic ? Vector3::zero() : _angularVelocity;
 }
 
@@ -93,7 +93,7 @@ void Rigidbody::AddForce(Vector3 force, ForceMode mode) {
             force = force * _mass;
             [[fallthrough]];
         case ForceMode::Force:
-            if (Live()) {
+            if (Current()) {
                 _btBody->applyCentralForce(Bt(force));
                 _btBody->activate(true);
             } else {
@@ -116,7 +116,7 @@ void Rigidbody::AddTorque(Vector3 torque, ForceMode mode) {
             torque = torque * _mass;
             [[fallthrough]];
         case ForceMode::Force:
-            if (Live()) {
+            if (Current()) {
                 _btBody->applyTorque(Bt(torque));
                 _btBody->activate(true);
             } else {
@@ -124,7 +124,7 @@ void Rigidbody::AddTorque(Vector3 torque, ForceMode mode) {
             }
             break;
         case ForceMode::Impulse:
-            if (Live()) {
+            if (Current()) {
                 _btBody->applyTorqueImpulse(Bt(torque));
                 _btBody->activate(true);
             } else {

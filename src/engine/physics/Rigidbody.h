@@ -75,6 +75,9 @@ class Rigidbody : public Component {
     friend class PhysicsWorld;
 
     bool Live() const { return _btBody && _inWorld; }
+    /// Live and not waiting for a rebuild: a body marked dirty is replaced before the next step,
+    /// so what it should carry over is kept in the fields, not in the Bullet body.
+    bool Current() const { return Live() && !_dirty; }
     void ApplyDamping();
 
     bool _isKinematic = false;

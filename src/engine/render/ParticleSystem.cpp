@@ -5,6 +5,7 @@
 
 #include "engine/core/Time.h"
 #include "engine/core/math/Mathf.h"
+#include "engine/core/scene/GameObject.h"
 #include "engine/core/scene/Transform.h"
 
 namespace engine {
@@ -47,7 +48,14 @@ bool ParticleSystem::ApplyPreset(std::string_view name) {
     return false;
 }
 
-void ParticleSystem::Play() {
+void ParticleSystem::Play(bool withChildren) {
+    PlaySelf();
+    if (!withChildren) return;
+    for (ParticleSystem* child : GetComponentsInChildren<ParticleSystem>())
+        if (child != this) child->PlaySelf();
+}
+
+void ParticleSystem::PlaySelf() {
     _playPending = false;
     if (_playing) return;
     _playing = true;
@@ -131,7 +139,7 @@ void ParticleSystem::OnDestroy() {
 }
 
 void ParticleSystem::Update() {
-    if (_playPending) Play();
+    if (_playPending) PlaySelf();
     Simulate(Time::DeltaTime());
 }
 

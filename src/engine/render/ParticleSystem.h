@@ -57,8 +57,9 @@ class ParticleSystem : public Component {
     bool ApplyPreset(std::string_view name);
 
     /// Starts emitting: the burst at once, then EmissionRate for Duration (forever when looping).
-    /// Does nothing while already playing.
-    void Play();
+    /// Does nothing while already playing. `withChildren` also plays the systems on active child
+    /// objects, so an effect made of several systems starts as one.
+    void Play(bool withChildren = true);
     /// Stops emitting; living particles finish unless `clear`.
     void Stop(bool clear = false);
     void Clear() { _particles.clear(); }
@@ -87,6 +88,7 @@ class ParticleSystem : public Component {
   private:
     friend class RenderRegistry<ParticleSystem>;
     float Uniform(float a, float b);
+    void PlaySelf();
 
     std::vector<Particle> _particles;
     bool _playing = false;

@@ -148,3 +148,34 @@ TEST_F(RenderComponentsTest, LinePointsGrowFromTheLastAndFollowTheTransformInLoc
 }
 
 }  // namespace
+
+namespace {
+
+// An effect made of a parent system and child systems starts as one; a switched-off child and a
+// self-only play are left alone.
+TEST_F(RenderComponentsTest, PlayReachesActiveChildSystemsUnlessToldNotTo) {
+    auto make = [](const char* name, Transform* parent) {
+        auto* ps = GameObject::Create(name, parent)->AddComponent<ParticleSystem>();
+        ps->PlayOnAwake = false;
+        return ps;
+    };
+    ParticleSystem* root = make("Effect", nullptr);
+    ParticleSystem* child = make("Sparks", root->GetTransform());
+    ParticleSystem* grandchild = make("Smoke", child->GetTransform());
+    ParticleSystem* off = make("Off", root->GetTransform());
+    off->GetGameObject()->SetActive(false);
+
+    root->Play(false);
+    EXPECT_TRUE(root->IsPlaying());
+    EXPECT_FALSE(child->IsPlaying());
+
+    root->Stop(true);
+    root->Play();
+    EXPECT_TRUE(root->IsPlaying());
+    EXPECT_TRUE(child->IsPlaying());
+    EXPECT_TRUE(grandchild->IsPlaying());
+    EXPECT_EQ(grandchild->ParticleCount(), grandchild->Burst);
+    EXPECT_FALSE(off->IsPlaying());
+}
+
+}  // namespace
