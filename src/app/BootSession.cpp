@@ -75,7 +75,7 @@ bool BootSession::AfterFrame() {
             _releasePending = true;
         }
     }
-    return !(_options.headless && !_options.frames && OnGameScene());
+    return !(_options.headless && !_options.frames && !_options.autoplay && OnGameScene());
 }
 
 bool BootSession::OnGameScene() {
@@ -89,8 +89,8 @@ int BootSession::Finish(int frames, int frameLimit) {
     std::string scene = active ? active->Name() : "none";
     Print("frames: " + std::to_string(frames) + ", scene: " + scene);
     int status = 0;
-    if (_options.headless && !_options.frames && _options.game != Logic::GameType::Unknown &&
-        !OnGameScene()) {
+    if (_options.headless && !_options.frames && !_options.autoplay &&
+        _options.game != Logic::GameType::Unknown && !OnGameScene()) {
         std::fprintf(stderr, "error: the game scene was not reached within %d frames\n", frameLimit);
         status = 1;
     }

@@ -17,6 +17,7 @@ bool ParseNumber(const std::string& text, T& out) {
 
 constexpr int MAX_SIDE = 16384;
 constexpr float MAX_FIXED_DT = 1.0f;
+constexpr int MAX_LEVELS = 10000;
 
 // "WxH" with both sides whole numbers of pixels.
 bool ParseResolution(const std::string& text, int& width, int& height) {
@@ -36,6 +37,7 @@ bool EndsWithPng(std::string path) {
 std::string Usage() {
     return "usage: morvane [--headless] [--frames N] [--data-dir DIR] [--seed N] [--game tetris|dice]\n"
            "               [--resolution WxH] [--fullscreen] [--fixed-dt S] [--screenshot PATH] [--debug]\n"
+           "               [--autoplay [--levels N]] [--assets DIR]\n"
            "       morvane --check-assets [DIR]\n"
            "  --headless         run without a window\n"
            "  --frames N         stop after N frames (default: headless, once the game scene is reached;\n"
@@ -51,6 +53,11 @@ std::string Usage() {
            "  --debug            show the debug console over the game\n"
            "  --check-assets [DIR]  load and check every asset under DIR (default: the game's own),\n"
            "                     print one line per problem and exit 1 when there is any\n"
+           "  --autoplay         play the chosen game type (default dice) by tapping as a player would,\n"
+           "                     printing one row per completed level\n"
+           "  --levels N         with --autoplay: stop after N completed levels (default: 1 headless,\n"
+           "                     no limit in a window)\n"
+           "  --assets DIR       play on the content under DIR (checked before play)\n"
            "  --help             show this text\n"
            "In the window, F12 saves a screenshot into the data folder.\n";
 }
@@ -109,6 +116,16 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
         } else if (a == "--screenshot") {
             if (!value(v) || !EndsWithPng(v)) return fail("--screenshot needs a file name ending in .png");
             o.screenshot = v;
+        } else if (a == "--autoplay") {
+            o.autoplay = true;
+        } else if (a == "--levels") {
+            int n = 0;
+            if (!value(v) || !ParseNumber(v, n) || n < 1 || n > MAX_LEVELS)
+                return fail("--levels needs a whole number of levels, 1 to " + std::to_string(MAX_LEVELS));
+            o.levels = n;
+        } else if (a == "--assets") {
+            if (!value(v) || v.empty()) return fail("--assets needs a folder");
+            o.assets = v;
         } else {
             return fail("unknown argument \"" + a + "\"");
         }
@@ -116,6 +133,8 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
     if (o.screenshot && o.headless) return fail("--screenshot draws a window's frame: drop --headless");
     if (o.screenshot && (!o.frames || *o.frames < 1))
         return fail("--screenshot needs --frames N (1 or more) to know which frame to write");
+    if (o.levels && !o.autoplay) return fail("--levels counts autoplayed levels: add --autoplay");
+    if (o.autoplay && o.game == Logic::GameType::Unknown) o.game = Logic::GameType::Dice;
     return ParseResult{o, {}};
 }
 

@@ -25,6 +25,12 @@ struct Options {
     std::optional<std::string> screenshot;  // written after the last of --frames N frames
     // Checks the content under this folder and exits; empty means the game's own assets.
     std::optional<std::string> checkAssets;
+    // Plays the chosen game type through pointer taps as a player would.
+    bool autoplay = false;
+    // With autoplay: stop after this many completed levels (default 1 headless, no limit in a window).
+    std::optional<int> levels;
+    // Plays on the content under this folder instead of the game's own assets.
+    std::optional<std::string> assets;
 };
 
 struct ParseResult {

@@ -1,9 +1,13 @@
 #include "app/GameRunner.h"
 
+#include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 #include <string>
 
+#include "app/Autoplay.h"
 #include "app/BootSession.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Time.h"
@@ -19,6 +23,19 @@ namespace {
 constexpr float FRAME_TIME = 1.0f / 60.0f;
 // A boot that has not reached its game scene after this many frames is stuck.
 constexpr int MAX_BOOT_FRAMES = 60 * 60;
+// An autoplayed run ends by its level count; this only stops a run that never would.
+constexpr int MAX_AUTOPLAY_FRAMES = 60 * 60 * 60 * 24;
+
+float SecondsSince(std::chrono::steady_clock::time_point start) {
+    return std::chrono::duration<float>(std::chrono::steady_clock::now() - start).count();
+}
+
+// The autoplay's verdict joins the boot's: a stuck level fails the run.
+int AutoplayStatus(const std::optional<Autoplay>& bot, int status) {
+    if (!bot || !bot->Failed()) return status;
+    std::fprintf(stderr, "error: autoplay: %s\n", bot->Failure().c_str());
+    return status != 0 ? status : 1;
+}
 
 bool IsSet(const char* name) {
     const char* value = std::getenv(name);
@@ -31,14 +48,23 @@ int RunHeadless(const Options& options) {
     engine::Application::SetHeadless(true);
     BootSession session(options);
     if (!session.Start()) return 1;
+    std::optional<Autoplay> bot;
+    if (options.autoplay) bot.emplace(options);
     float dt = options.fixedDt.value_or(FRAME_TIME);
     int frame = 0;
-    int limit = options.frames.value_or(MAX_BOOT_FRAMES);
+    int limit = options.frames.value_or(bot ? MAX_AUTOPLAY_FRAMES : MAX_BOOT_FRAMES);
     for (; frame < limit && !engine::Application::QuitRequested(); ++frame) {
+        auto start = std::chrono::steady_clock::now();
         engine::Engine::Step(dt);
+        float step = SecondsSince(start);
         if (!session.AfterFrame()) break;
+        if (bot && BootSession::OnGameScene() && !bot->AfterFrame(step)) {
+            ++frame;
+            break;
+        }
     }
-    return session.Finish(frame, limit);
+    int status = AutoplayStatus(bot, 0);
+    return std::max(status, session.Finish(frame, limit));
 }
 
 bool UseOffscreenWithoutDisplay() {
@@ -79,13 +105,19 @@ int RunWindowed(const Options& options) {
     // Scripted runs play every frame even when the window is in the background.
     loop.PauseWhenInactive = !options.frames;
     loop.Unpaced = options.screenshot.has_value();
+    std::optional<Autoplay> bot;
+    if (options.autoplay) bot.emplace(options);
+    auto last = std::chrono::steady_clock::now();
     loop.AfterStep = [&] {
         ++frames;
-        return session.AfterFrame();
+        float frameSeconds = SecondsSince(last);
+        last = std::chrono::steady_clock::now();
+        if (!session.AfterFrame()) return false;
+        return !(bot && BootSession::OnGameScene() && !bot->AfterFrame(frameSeconds));
     };
     int status = engine::MainLoop::Run(window, loop);
     // The scenes go first: their renderers still need the GL context.
-    int bootStatus = session.Finish(frames, options.frames.value_or(0));
+    int bootStatus = AutoplayStatus(bot, session.Finish(frames, options.frames.value_or(0)));
     window.Close();
     engine::DebugConsole::Uninstall();
     return status != 0 ? status : bootStatus;

@@ -1,4 +1,6 @@
 #include <cstdio>
+#include <cstdlib>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -22,5 +24,21 @@ int main(int argc, char** argv) {
     if (const auto& dir = parsed.options->checkAssets)
         return Morvane::Configs::ContentCheck::Run(dir->empty() ? engine::AssetDatabase::DefaultRoot()
                                                                 : std::filesystem::path(*dir));
+    if (const auto& dir = parsed.options->assets) {
+        // The same check as --check-assets; play starts only on sound content.
+        std::error_code ec;
+        if (!std::filesystem::is_directory(*dir, ec)) {
+            std::fprintf(stderr, "morvane: --assets: %s is not a folder\n", dir->c_str());
+            return 2;
+        }
+        std::vector<std::string> problems = Morvane::Configs::ContentCheck::CheckAssets(*dir);
+        if (!problems.empty()) {
+            for (const auto& line : problems) std::fprintf(stderr, "%s\n", line.c_str());
+            std::fprintf(stderr, "morvane: the content under %s has %zu problem(s); not playing it\n",
+                         dir->c_str(), problems.size());
+            return 1;
+        }
+        setenv("MORVANE_ASSETS", std::filesystem::absolute(*dir, ec).c_str(), 1);
+    }
     return parsed.options->headless ? RunHeadless(*parsed.options) : RunWindowed(*parsed.options);
 }

@@ -47,6 +47,17 @@ TEST(CommandLineTest, CheckAssetsTakesAnOptionalFolder) {
     EXPECT_FALSE(ParseCommandLine({}).options->checkAssets);
 }
 
+TEST(CommandLineTest, AutoplayPicksDiceUnlessAGameIsGiven) {
+    auto r = ParseCommandLine({"--autoplay", "--levels", "3", "--assets", "/tmp/content"});
+    ASSERT_TRUE(r.options) << r.error;
+    EXPECT_TRUE(r.options->autoplay);
+    EXPECT_EQ(r.options->levels, 3);
+    EXPECT_EQ(r.options->assets, "/tmp/content");
+    EXPECT_EQ(r.options->game, Morvane::Logic::GameType::Dice);
+    EXPECT_EQ(ParseCommandLine({"--game", "tetris", "--autoplay"}).options->game,
+              Morvane::Logic::GameType::Tetris);
+}
+
 TEST(CommandLineTest, RejectsBadInputWithAReason) {
     const std::vector<std::vector<std::string>> bad = {
         {"--bogus"},
@@ -77,6 +88,10 @@ TEST(CommandLineTest, RejectsBadInputWithAReason) {
         {"--screenshot", "boot.png"},
         {"--screenshot", "boot.png", "--frames", "0"},
         {"--screenshot", "boot.png", "--frames", "3", "--headless"},
+        {"--levels", "2"},
+        {"--autoplay", "--levels", "0"},
+        {"--autoplay", "--levels", "two"},
+        {"--assets"},
     };
     for (const auto& args : bad) {
         auto r = ParseCommandLine(args);

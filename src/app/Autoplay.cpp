@@ -1,0 +1,221 @@
+#include "app/Autoplay.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <numeric>
+
+#include "engine/core/Time.h"
+#include "engine/core/input/Input.h"
+#include "engine/core/scene/GameObject.h"
+#include "engine/core/scene/Scene.h"
+#include "engine/core/scene/SceneManager.h"
+#include "engine/core/ui/Button.h"
+#include "engine/core/ui/RectTransform.h"
+#include "framework/injector/InjectService.h"
+#include "framework/services/ResourcesService.h"
+#include "game/configs/BaseLevelConfig.h"
+#include "game/logic/GameService.h"
+#include "game/logic/Level.h"
+#include "game/logic/MorvaneGame.h"
+#include "game/logic/Wall.h"
+#include "game/logic/WallsSpawner.h"
+#include "game/logic/Xp.h"
+#include "game/logic/dice/DicePlayer.h"
+#include "game/logic/dice/Grid.h"
+#include "game/logic/dice/GridCell.h"
+
+namespace Morvane::App {
+
+namespace {
+
+// Screens animate in; a player does not tap faster than this either.
+constexpr float TAP_INTERVAL = 0.35f;
+// Face upgrades bought per visit of the upgrade screen, at most.
+constexpr int MAX_UPGRADE_TAPS = 12;
+// A level that runs longer than this (game time) is stuck.
+constexpr float MAX_LEVEL_SECONDS = 30 * 60;
+
+void Collect(engine::Transform* t, const std::string& name, std::vector<engine::Button*>& out) {
+    auto* go = t->GetGameObject();
+    if (!go->ActiveInHierarchy()) return;
+    if (go->Name() == name)
+        if (auto* b = go->GetComponent<engine::Button>(); b && b->IsInteractable()) out.push_back(b);
+    for (auto* child : t->Children()) Collect(child, name, out);
+}
+
+// The active, clickable button of that name in any loaded scene; null when none.
+engine::Button* FindButton(const std::string& name) {
+    std::vector<engine::Button*> found;
+    for (int i = 0; i < engine::SceneManager::SceneCount(); ++i)
+        for (auto* root : engine::SceneManager::GetSceneAt(i)->GetRootGameObjects())
+            Collect(root->GetTransform(), name, found);
+    if (auto* dont = engine::SceneManager::DontDestroyOnLoadScene())
+        for (auto* root : dont->GetRootGameObjects()) Collect(root->GetTransform(), name, found);
+    return found.empty() ? nullptr : found.front();
+}
+
+Logic::MorvaneGame* CurrentGame() {
+    auto* service = tamsel::InjectService::Get<Logic::GameService>();
+    return service ? service->Game() : nullptr;
+}
+
+float Percentile(std::vector<float> values, float p) {
+    if (values.empty()) return 0;
+    std::sort(values.begin(), values.end());
+    size_t index = std::min(values.size() - 1, static_cast<size_t>(p * (values.size() - 1) + 0.5f));
+    return values[index];
+}
+
+}  // namespace
+
+Autoplay::Autoplay(const Options& options) : _levelLimit(options.levels.value_or(options.headless ? 1 : 0)) {}
+
+std::string Autoplay::Header() {
+    return "level  walls  voxels  game_s  coins  levelups  cards  dice  frames  mean_ms  p95_ms";
+}
+
+std::string Autoplay::Format(const Row& r) {
+    char line[160];
+    std::snprintf(line, sizeof line, "%5d  %5d  %6d  %6.1f  %5d  %8d  %5d  %4d  %6d  %7.2f  %6.2f", r.level,
+                  r.walls, r.voxels, r.gameSeconds, r.coins, r.levelUps, r.cards, r.dice, r.frames, r.meanMs,
+                  r.p95Ms);
+    return line;
+}
+
+void Autoplay::Tap(engine::Button* button) {
+    auto* rect = button->GetGameObject()->GetRectTransform();
+    if (!rect) return;
+    engine::Vector2 at = rect->GetScreenRect().center();
+    engine::Input::FeedPointerDown(0, at);
+    _releaseAt = at;
+    _wait = TAP_INTERVAL;
+}
+
+bool Autoplay::AfterFrame(float stepSeconds) {
+    TrackLevel(stepSeconds);
+    if (_releaseAt) {
+        // Released one frame after the press, as a finger would.
+        engine::Input::FeedPointerUp(0, *_releaseAt);
+        _releaseAt.reset();
+        return true;
+    }
+    if (!_failure.empty()) return false;
+    if (_levelLimit > 0 && static_cast<int>(_rows.size()) >= _levelLimit) return false;
+    _wait -= engine::Time::UnscaledDeltaTime();
+    if (_wait > 0) return true;
+    TryScreens();
+    return true;
+}
+
+bool Autoplay::TryScreens() {
+    if (auto* b = FindButton("ContinueButton")) {
+        if (_running) FinishRow();
+        if (_levelLimit > 0 && static_cast<int>(_rows.size()) >= _levelLimit) return false;
+        _visitedUpgrades = false;
+        Tap(b);
+        return true;
+    }
+    for (int i = 0; i < 3; ++i)
+        if (auto* b = FindButton("CardButton" + std::to_string(i))) {
+            ++_current.cards;
+            Tap(b);
+            return true;
+        }
+    if (FindButton("EdgeButton0") || FindButton("UpgradeFaceButton")) {
+        if (_upgradeTaps < MAX_UPGRADE_TAPS) {
+            if (auto* b = FindButton("UpgradeFaceButton")) {
+                ++_upgradeTaps;
+                Tap(b);
+                return true;
+            }
+        }
+        if (auto* b = FindButton("CloseButton")) {
+            Tap(b);
+            return true;
+        }
+    }
+    if (auto* b = FindButton("DiceChoice0")) {
+        Tap(b);
+        return true;
+    }
+    if (auto* b = FindButton("StartButton")) {
+        if (!_visitedUpgrades) {
+            _visitedUpgrades = true;
+            _upgradeTaps = 0;
+            if (auto* u = FindButton("UpgradesButton")) {
+                Tap(u);
+                return true;
+            }
+        }
+        Tap(b);
+        return true;
+    }
+    // In play: open the first locked cell the level's coins pay for.
+    auto* game = CurrentGame();
+    auto* level = game ? game->Level() : nullptr;
+    auto* player = level ? dynamic_cast<Logic::DicePlayer*>(level->Player()) : nullptr;
+    auto* resources = tamsel::InjectService::Get<tamsel::ResourcesService>();
+    if (game && game->IsStart() && player && player->Grid() && resources) {
+        const auto& cells = player->Grid()->Cells();
+        for (size_t i = 0; i < cells.size(); ++i) {
+            if (!cells[i]->IsLocked() || cells[i]->Price() > resources->GetCoinsInLevel()) continue;
+            if (auto* b = FindButton("LockButton" + std::to_string(i))) {
+                Tap(b);
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+void Autoplay::TrackLevel(float stepSeconds) {
+    auto* game = CurrentGame();
+    auto* level = game ? game->Level() : nullptr;
+    if (!_running && game && game->IsStart() && level) {
+        _running = true;
+        _current = Row{};
+        _frameMs.clear();
+        _current.level = level->Number();
+        if (auto* spawner = level->WallSpawner()) {
+            _current.walls = spawner->Config() ? spawner->Config()->Size : 0;
+            auto count = [this](const std::shared_ptr<Logic::Wall>& wall) {
+                for (const auto& v : wall->Voxels()) _current.voxels += v != nullptr;
+            };
+            for (const auto& wall : spawner->Walls()) count(wall);
+            // The spawner shows a window of walls; the rest arrive as the front ones fall.
+            _spawnSubscription = spawner->OnWallSpawn.Subscribe(
+                [count](const std::shared_ptr<Logic::Wall>& wall, int) { count(wall); });
+        }
+        if (auto* xp = level->Xp())
+            _xpSubscription = xp->OnChange.Subscribe([this](int, int, bool levelUp) {
+                if (levelUp) ++_current.levelUps;
+            });
+    }
+    if (!_running) return;
+    ++_current.frames;
+    _frameMs.push_back(stepSeconds * 1000.0f);
+    _current.gameSeconds += engine::Time::DeltaTime();
+    if (auto* player = level ? dynamic_cast<Logic::DicePlayer*>(level->Player()) : nullptr)
+        _current.dice = static_cast<int>(player->Dices().size());
+    if (_current.gameSeconds > MAX_LEVEL_SECONDS)
+        _failure = "level " + std::to_string(_current.level) + " did not end within " +
+                   std::to_string(int(MAX_LEVEL_SECONDS)) + " game seconds";
+}
+
+void Autoplay::FinishRow() {
+    _running = false;
+    _xpSubscription = {};
+    _spawnSubscription = {};
+    if (auto* resources = tamsel::InjectService::Get<tamsel::ResourcesService>())
+        _current.coins = resources->GetCoinsInLevel();
+    if (!_frameMs.empty()) {
+        _current.meanMs = std::accumulate(_frameMs.begin(), _frameMs.end(), 0.0f) / _frameMs.size();
+        _current.p95Ms = Percentile(_frameMs, 0.95f);
+    }
+    if (_rows.empty()) std::printf("%s\n", Header().c_str());
+    _rows.push_back(_current);
+    std::printf("%s\n", Format(_current).c_str());
+    std::fflush(stdout);
+}
+
+}  // namespace Morvane::App

@@ -1,0 +1,71 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "app/CommandLine.h"
+#include "engine/core/Event.h"
+#include "engine/core/math/Vector.h"
+
+namespace engine {
+class Button;
+}
+
+namespace Morvane::App {
+
+/// Plays the game scene as a player would, through pointer taps at the screen positions of the
+/// buttons: picks the first dice, unlocks cells it can afford, takes the first card of every hand,
+/// buys face upgrades between levels and continues. Prints one row per completed level.
+class Autoplay {
+  public:
+    struct Row {
+        int level = 0;
+        int walls = 0;
+        int voxels = 0;
+        float gameSeconds = 0;
+        int coins = 0;
+        int levelUps = 0;
+        int cards = 0;
+        int dice = 0;
+        int frames = 0;
+        float meanMs = 0;
+        float p95Ms = 0;
+    };
+
+    explicit Autoplay(const Options& options);
+
+    /// Call after every frame with how long that frame's step took. False once the run is done:
+    /// the level limit was reached, or a level took too long (Failed() then says so).
+    bool AfterFrame(float stepSeconds);
+
+    const std::vector<Row>& Rows() const { return _rows; }
+    bool Failed() const { return !_failure.empty(); }
+    const std::string& Failure() const { return _failure; }
+
+    static std::string Header();
+    static std::string Format(const Row& row);
+
+  private:
+    void Tap(engine::Button* button);
+    bool TryScreens();
+    void TrackLevel(float stepSeconds);
+    void FinishRow();
+
+    int _levelLimit = 0;  // 0: no limit
+    std::vector<Row> _rows;
+    std::string _failure;
+
+    std::optional<engine::Vector2> _releaseAt;
+    float _wait = 0;  // unscaled seconds before the next tap
+    bool _visitedUpgrades = false;
+    int _upgradeTaps = 0;
+
+    bool _running = false;
+    Row _current;
+    std::vector<float> _frameMs;
+    engine::ScopedSubscription _xpSubscription;
+    engine::ScopedSubscription _spawnSubscription;
+};
+
+}  // namespace Morvane::App
