@@ -30,6 +30,13 @@ bool SdlAudio::Open() {
         return false;
     }
     _audioStarted = true;
+    // With no output at all, asking for the default device only makes the driver print its own
+    // errors; a count it cannot tell (-1) is still worth the try.
+    if (SDL_GetNumAudioDevices(0) == 0) {
+        Debug::LogWarning(std::string("no sound: no audio output device (driver ") +
+                          SDL_GetCurrentAudioDriver() + ")");
+        return false;
+    }
     for (const std::string& name : SoundSynth::Names()) _effects.emplace(name, SoundSynth::Make(name));
 
     SDL_AudioSpec want{};

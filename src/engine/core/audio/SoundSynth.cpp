@@ -230,11 +230,11 @@ std::vector<float> Card() {
     constexpr float LENGTH = 0.15f;
     auto s = Buffer(LENGTH);
     Noise noise(0x00CA4D00u);
-    LowPass upper, lower;
+    LowPass upper, smoother, lower;
     for (size_t i = 0; i < s.size(); ++i) {
         float t = TimeOf(i);
         float x = noise.Next();
-        float band = upper.Next(x, 4000.0f) - lower.Next(x, 800.0f);
+        float band = smoother.Next(upper.Next(x, 3000.0f), 3000.0f) - lower.Next(x, 800.0f);
         float swell = std::sin(PI * t / LENGTH);
         s[i] = band * swell * swell;
     }
