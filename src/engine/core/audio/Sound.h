@@ -33,7 +33,7 @@ class Sound {
 
     /// Requests an effect; ignored (not counted) while muted or paused.
     static void Play(const std::string& name, float volume = 1.0f);
-    /// Settings key of the player's choice: 1 muted, 0 or missing not.
+    /// Settings key of the player's choice: 1 (any non-zero) muted, 0 or missing not.
     static constexpr const char* MUTED_KEY = "Muted";
 
     /// The player's choice for this run; muting also cuts what is playing.
