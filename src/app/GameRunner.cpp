@@ -11,10 +11,12 @@
 #include "app/BootSession.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Time.h"
+#include "engine/core/audio/Sound.h"
 #include "engine/core/storage/DataFolder.h"
 #include "engine/platform/DebugConsole.h"
 #include "engine/platform/GameWindow.h"
 #include "engine/platform/MainLoop.h"
+#include "engine/platform/SdlAudio.h"
 
 namespace Morvane::App {
 
@@ -90,8 +92,11 @@ int RunWindowed(const Options& options) {
         return 1;
     }
 
+    // Only a windowed run may open an audio device; it opens on the first effect played.
+    engine::Sound::SetBackend(std::make_unique<engine::SdlAudio>());
     BootSession session(options);
     if (!session.Start()) {
+        engine::Sound::SetBackend(nullptr);
         window.Close();
         engine::DebugConsole::Uninstall();
         return 1;
@@ -118,6 +123,7 @@ int RunWindowed(const Options& options) {
     int status = engine::MainLoop::Run(window, loop);
     // The scenes go first: their renderers still need the GL context.
     int bootStatus = AutoplayStatus(bot, session.Finish(frames, options.frames.value_or(0)));
+    engine::Sound::SetBackend(nullptr);
     window.Close();
     engine::DebugConsole::Uninstall();
     return status != 0 ? status : bootStatus;

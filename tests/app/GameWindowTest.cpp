@@ -7,8 +7,10 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Screen.h"
 #include "engine/core/Time.h"
+#include "engine/core/audio/Sound.h"
 #include "engine/core/input/Input.h"
 #include "engine/platform/DebugConsole.h"
+#include "engine/platform/MainLoop.h"
 
 namespace {
 
@@ -113,6 +115,36 @@ TEST_F(GameWindowTest, MinimisingPausesAndClosingQuits) {
     Push(quit);
     window->PumpEvents();
     EXPECT_TRUE(engine::Application::QuitRequested());
+}
+
+TEST_F(GameWindowTest, TheMainLoopSilencesSoundWhileTheWindowIsInTheBackground) {
+    std::vector<bool> paused;
+    engine::MainLoop::Options loop;
+    loop.FixedDeltaTime = 1.0f / 60.0f;
+    loop.Frames = 3;
+    loop.PauseWhenInactive = false;  // the game goes on; only the sound stops
+    loop.Unpaced = true;
+    loop.AfterStep = [&] {
+        paused.push_back(engine::Sound::IsPaused());
+        if (paused.size() == 1) PushWindowEvent(SDL_WINDOWEVENT_FOCUS_LOST);
+        if (paused.size() == 2) PushWindowEvent(SDL_WINDOWEVENT_FOCUS_GAINED);
+        return true;
+    };
+    EXPECT_EQ(engine::MainLoop::Run(*window, loop), 0);
+    EXPECT_EQ(paused, (std::vector<bool>{false, true, false}));
+
+    paused.clear();
+    loop.Frames = 1;
+    loop.AfterStep = [&] {
+        paused.push_back(engine::Sound::IsPaused());
+        return true;
+    };
+    PushWindowEvent(SDL_WINDOWEVENT_MINIMIZED);
+    engine::MainLoop::Run(*window, loop);
+    EXPECT_EQ(paused, (std::vector<bool>{true}));
+    EXPECT_FALSE(engine::Sound::IsPaused());  // a finished loop leaves the sound as it found it
+    PushWindowEvent(SDL_WINDOWEVENT_RESTORED);
+    window->PumpEvents();
 }
 
 TEST_F(GameWindowTest, DebugConsoleDrawsOverTheFrameOnlyWhenShown) {

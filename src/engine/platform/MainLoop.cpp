@@ -5,6 +5,7 @@
 #include "engine/core/Debug.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Time.h"
+#include "engine/core/audio/Sound.h"
 #include "engine/core/storage/AtomicFile.h"
 #include "engine/platform/FrameClock.h"
 #include "engine/platform/GameWindow.h"
@@ -45,6 +46,8 @@ int MainLoop::Run(GameWindow& window, const Options& options) {
     int status = 0;
     for (int frame = 0; !options.Frames || frame < *options.Frames;) {
         window.PumpEvents();
+        // Silent in the background even when a scripted run keeps playing there.
+        Sound::SetPaused(window.IsPaused());
         if (Application::QuitRequested()) break;
         if (options.PauseWhenInactive && window.IsPaused()) {
             while (window.IsPaused() && !Application::QuitRequested()) window.PumpEvents(true);
@@ -78,6 +81,7 @@ int MainLoop::Run(GameWindow& window, const Options& options) {
         if (!keepGoing) break;
         if (!options.Unpaced) clock.WaitForNextFrame(Application::TargetFrameRate());
     }
+    Sound::SetPaused(false);
     return status;
 }
 

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <unordered_map>
 
+#include "engine/core/storage/SettingsStore.h"
+
 namespace engine {
 
 namespace {
@@ -25,14 +27,25 @@ void Sound::Play(const std::string& name, float volume) {
     auto& s = State();
     if (s.muted || s.paused) return;
     ++s.counts[name];
-    if (s.backend) s.backend->Play(name, std::clamp(volume, 0.0f, 1.0f));
+    if (s.backend) s.backend->Play(name, volume > 0.0f ? std::min(volume, 1.0f) : 0.0f);
 }
 
 void Sound::SetMuted(bool muted) {
-    State().muted = muted;
+    auto& s = State();
+    s.muted = muted;
+    if (muted && s.backend) s.backend->StopAll();
 }
 bool Sound::IsMuted() {
     return State().muted;
+}
+
+void Sound::LoadMuted() {
+    SetMuted(SettingsStore::GetInt(MUTED_KEY, 0) != 0);
+}
+
+bool Sound::SaveMuted(bool muted) {
+    SetMuted(muted);
+    return SettingsStore::SetInt(MUTED_KEY, muted ? 1 : 0);
 }
 
 void Sound::SetPaused(bool paused) {

@@ -14,6 +14,8 @@ class ISoundBackend {
     virtual void Play(const std::string& name, float volume) = 0;
     /// Silences (true) or resumes the output device.
     virtual void SetPaused(bool paused) = 0;
+    /// Cuts every effect still playing (the player muted the game).
+    virtual void StopAll() {}
 };
 
 class Sound {
@@ -31,9 +33,16 @@ class Sound {
 
     /// Requests an effect; ignored (not counted) while muted or paused.
     static void Play(const std::string& name, float volume = 1.0f);
-    /// The player's choice; the screens store it.
+    /// Settings key of the player's choice: 1 (any non-zero) muted, 0 or missing not.
+    static constexpr const char* MUTED_KEY = "Muted";
+
+    /// The player's choice for this run; muting also cuts what is playing.
     static void SetMuted(bool muted);
     static bool IsMuted();
+    /// Applies the stored choice (at start).
+    static void LoadMuted();
+    /// Applies and stores the choice; false when the store could not write it (it still applies).
+    static bool SaveMuted(bool muted);
     /// Silence while the window is unfocused or minimised.
     static void SetPaused(bool paused);
     static bool IsPaused();
