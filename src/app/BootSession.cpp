@@ -8,6 +8,7 @@
 #include "engine/core/Debug.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Random.h"
+#include "engine/core/audio/Sound.h"
 #include "engine/core/input/Input.h"
 #include "engine/core/scene/GameObject.h"
 #include "engine/core/scene/Scene.h"
@@ -39,6 +40,7 @@ bool BootSession::Start() {
     uint64_t seed = _options.seed.value_or(
         static_cast<uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count()));
     engine::Random::InitState(seed);
+    engine::Sound::LoadMuted();
     Print("data folder: " + engine::DataFolder::Path().string());
 
     RegisterScenes(_options.debug);
