@@ -13,6 +13,7 @@
 #include "engine/core/input/Input.h"
 #include "engine/core/scene/Camera.h"
 #include "engine/core/scene/GameObject.h"
+#include "engine/core/ui/EventSystem.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Collision.h"
 #include "engine/physics/LayerMask.h"
@@ -111,7 +112,8 @@ struct State {
     Vector3 appliedGravity{0, -9.81f, 0};
     bool aabbsStale = false;
     unsigned matrix[Layers::COUNT];
-    Ref<GameObject> pressed;
+    /// The object each pointer pressed, by pointer id, until its release.
+    std::vector<std::pair<int, Ref<GameObject>>> pressed;
     State() { std::fill(std::begin(matrix), std::end(matrix), ~0u); }
 };
 
@@ -884,24 +886,33 @@ void PhysicsWorld::OnLayerChanged(GameObject* go) {
 
 void PhysicsWorld::ProcessPointer() {
     auto& s = S();
-    const PointerState* p = Input::GetPointer(0);
-    if (!p) return;
-    if (p->down) {
-        s.pressed.Reset();
-        if (Camera* cam = Camera::Main()) {
-            Ray ray = cam->ScreenPointToRay(p->position);
-            auto hits = Cast(ray.origin, ray.direction, Physics::INFINITY_DISTANCE,
-                             Physics::DEFAULT_RAYCAST_LAYERS, true);
-            if (!hits.empty()) {
-                s.pressed = hits[0].collider->GetGameObject();
-                MessageDispatcher::MouseDown(s.pressed.Get());
+    // Copied: a handler may feed input or reset the engine's state.
+    std::vector<PointerState> pointers = Input::Pointers();
+    std::erase_if(s.pressed, [&](const auto& entry) {
+        return std::none_of(pointers.begin(), pointers.end(), [&](auto& p) { return p.id == entry.first; });
+    });
+    for (const PointerState& p : pointers) {
+        if (p.down) {
+            std::erase_if(s.pressed, [&](const auto& entry) { return entry.first == p.id; });
+            Camera* cam = Camera::Main();
+            if (cam && !EventSystem::IsPointerOverGameObject(p.id)) {
+                Ray ray = cam->ScreenPointToRay(p.position);
+                auto hits = Cast(ray.origin, ray.direction, Physics::INFINITY_DISTANCE,
+                                 Physics::DEFAULT_RAYCAST_LAYERS, true);
+                if (!hits.empty()) {
+                    GameObject* target = hits[0].collider->GetGameObject();
+                    s.pressed.emplace_back(p.id, Ref<GameObject>(target));
+                    MessageDispatcher::MouseDown(target);
+                }
             }
         }
-    }
-    if (p->up && s.pressed) {
-        GameObject* target = s.pressed.Get();
-        s.pressed.Reset();
-        MessageDispatcher::MouseUp(target);
+        if (!p.up) continue;
+        auto it = std::find_if(s.pressed.begin(), s.pressed.end(),
+                               [&](const auto& entry) { return entry.first == p.id; });
+        if (it == s.pressed.end()) continue;
+        GameObject* target = it->second.Get();
+        s.pressed.erase(it);
+        if (target) MessageDispatcher::MouseUp(target);
     }
 }
 
@@ -921,7 +932,7 @@ void PhysicsWorld::Reset() {
     s.messages.clear();
     s.accumulator = 0;
     s.aabbsStale = false;
-    s.pressed.Reset();
+    s.pressed.clear();
     std::fill(std::begin(s.matrix), std::end(s.matrix), ~0u);
     Physics::Gravity = Vector3(0, -9.81f, 0);
     s.w.reset();
