@@ -27,6 +27,23 @@ enum class Phase {
     Count
 };
 
+/// Order of the handlers inside a phase (lower runs first), for every module in one place. Input
+/// first takes the fed events, then the UI routes the pointers, and only then the world sees the
+/// presses the UI did not take; a handler that asks EventSystem about this frame's pointers runs
+/// after UI_EVENTS.
+namespace PhaseOrder {
+// Phase::Input
+constexpr int INPUT_STATE = -1000;
+constexpr int UI_EVENTS = 0;
+constexpr int WORLD_POINTER = 100;
+// Phase::Physics and Phase::PhysicsMessages
+constexpr int PHYSICS_STEP = 0;
+constexpr int PHYSICS_MESSAGES = 0;
+// Phase::Tweens, Phase::Animators
+constexpr int TWEENS = 0;
+constexpr int ANIMATORS = 0;
+}  // namespace PhaseOrder
+
 /// The object world and the frame loop. One per process; tests call Reset between cases.
 class Engine {
   public:

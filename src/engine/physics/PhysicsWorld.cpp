@@ -179,9 +179,11 @@ void PhysicsWorld::EnsureInstalled() {
     s.installed = true;
     Input::EnsureInstalled();
     Engine::AddPhaseHandler(
-        Phase::Input, [] { ProcessPointer(); }, 100);
-    Engine::AddPhaseHandler(Phase::Physics, [] { StepFrame(); });
-    Engine::AddPhaseHandler(Phase::PhysicsMessages, [] { DeliverMessages(); });
+        Phase::Input, [] { ProcessPointer(); }, PhaseOrder::WORLD_POINTER);
+    Engine::AddPhaseHandler(
+        Phase::Physics, [] { StepFrame(); }, PhaseOrder::PHYSICS_STEP);
+    Engine::AddPhaseHandler(
+        Phase::PhysicsMessages, [] { DeliverMessages(); }, PhaseOrder::PHYSICS_MESSAGES);
     Engine::AddResetHandler([] { Reset(); });
     GameObject::OnLayerChanged = &PhysicsWorld::OnLayerChanged;
 }

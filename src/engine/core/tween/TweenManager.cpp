@@ -10,7 +10,8 @@ namespace engine {
 TweenManager& TweenManager::Instance() {
     static TweenManager* instance = [] {
         auto* manager = new TweenManager();
-        Engine::AddPhaseHandler(Phase::Tweens, [manager] { manager->Update(); });
+        Engine::AddPhaseHandler(
+            Phase::Tweens, [manager] { manager->Update(); }, PhaseOrder::TWEENS);
         Engine::AddResetHandler([manager] { manager->Clear(); });
         return manager;
     }();
