@@ -70,6 +70,8 @@ class Engine {
 
     static size_t ObjectCount();
     static size_t RoutineCount();
+    /// Components the per-frame Update and LateUpdate loops visit: those enabled on active objects.
+    static size_t UpdatedComponentCount();
     static bool InFrame();
 
   private:
@@ -94,6 +96,9 @@ class Engine {
     static void RunStarts();
     static void RunUpdates(bool late);
     static void Unregister(Component* c);
+    /// Adds a component whose OnEnable was delivered to the per-frame loops, or takes it out.
+    static void Listen(Component* c);
+    static void Unlisten(Component* c);
     static void Free(GameObject* go);
     static void CompactComponents();
 };
