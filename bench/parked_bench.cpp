@@ -60,8 +60,13 @@ BENCHMARK(DisabledBehaviours)->Repetitions(5)->ReportAggregatesOnly(true);
 int main(int argc, char** argv) {
     benchsupport::RatioReporter reporter;
     if (int status = benchsupport::RunWithRatios(argc, argv, reporter)) return status;
-    reporter.PrintRatios("NothingParked",
-                         "Frame time with 5000 parked beside 50 live, as a multiple of 50 alone:");
-    std::printf("(target: close to 1x)\n");
+    double base = reporter.TimeOf("NothingParked");
+    if (base <= 0) return 0;
+    std::printf(
+        "\nFrame time with %d parked beside %d live, as a multiple of the live ones alone (target: "
+        "close to 1x)\n",
+        PARKED, LIVE);
+    for (const char* name : {"ParkedObjects", "DisabledBehaviours"})
+        std::printf("  %-20s %6.2fx\n", name, reporter.TimeOf(name) / base);
     return 0;
 }
