@@ -1,6 +1,7 @@
 #include "engine/core/Engine.h"
 
 #include <algorithm>
+#include <cassert>
 #include <exception>
 
 #include "engine/core/Debug.h"
@@ -28,8 +29,12 @@ struct Tracked {
 
 struct State {
     std::vector<std::unique_ptr<GameObject>> objects;
-    std::vector<Component*> components;  // creation order; null where destroyed
+    // The components the per-frame loops visit: those with OnEnable delivered, in creation order,
+    // null where one left. Those that joined since the last loop wait in `joining`.
+    std::vector<Component*> components;
     size_t holes = 0;
+    std::vector<Component*> joining;
+    uint64_t creationSeq = 0;
     std::vector<Tracked> pendingStart;
     std::vector<Tracked> deferredAwake;
     int constructionDepth = 0;
@@ -68,24 +73,50 @@ void RunPhase(Phase phase) {
 
 void Engine::CompactComponents() {
     auto& s = S();
-    if (s.holes == 0 || s.holes < s.components.size() / 2) return;
+    if (s.holes == 0 && s.joining.empty()) return;
     std::vector<Component*> kept;
-    kept.reserve(s.components.size() - s.holes);
-    for (auto* c : s.components)
-        if (c) kept.push_back(c);
+    kept.reserve(s.components.size() - s.holes + s.joining.size());
+    auto byCreation = [](const Component* a, const Component* b) {
+        return a->_creationOrder < b->_creationOrder;
+    };
+    std::sort(s.joining.begin(), s.joining.end(), byCreation);
+    auto next = s.joining.begin();
+    for (auto* c : s.components) {
+        if (!c) continue;
+        for (; next != s.joining.end() && byCreation(*next, c); ++next) kept.push_back(*next);
+        kept.push_back(c);
+    }
+    kept.insert(kept.end(), next, s.joining.end());
+    for (auto* c : s.joining) c->_joining = false;
+    s.joining.clear();
     s.components = std::move(kept);
     s.holes = 0;
     for (size_t i = 0; i < s.components.size(); ++i) s.components[i]->_registryIndex = i;
 }
 
-void Engine::Unregister(Component* c) {
+void Engine::Listen(Component* c) {
+    if (c->_isTransform || c->_listed) return;
+    c->_listed = true;
+    c->_joining = true;
+    S().joining.push_back(c);
+}
+
+void Engine::Unlisten(Component* c) {
+    if (!c->_listed) return;
     auto& s = S();
-    if (c->_registryIndex < s.components.size() && s.components[c->_registryIndex] == c) {
-        s.components[c->_registryIndex] = nullptr;
-        ++s.holes;
-        // Outside a frame nobody walks the registry, so it may shrink now.
-        if (!s.inFrame) CompactComponents();
+    c->_listed = false;
+    if (c->_joining) {
+        c->_joining = false;
+        std::erase(s.joining, c);
+        return;
     }
+    assert(c->_registryIndex < s.components.size() && s.components[c->_registryIndex] == c);
+    s.components[c->_registryIndex] = nullptr;
+    ++s.holes;
+}
+
+void Engine::Unregister(Component* c) {
+    Unlisten(c);
 }
 
 void Engine::Free(GameObject* go) {
@@ -144,6 +175,10 @@ size_t Engine::RoutineCount() {
         if (!r->finished && !r->stopped) ++n;
     return n;
 }
+size_t Engine::UpdatedComponentCount() {
+    auto& s = S();
+    return s.components.size() - s.holes + s.joining.size();
+}
 bool Engine::InFrame() {
     return S().inFrame;
 }
@@ -161,8 +196,7 @@ void Engine::RegisterComponent(Component* c) {
         c->_isTransform = true;
         return;
     }
-    c->_registryIndex = s.components.size();
-    s.components.push_back(c);
+    c->_creationOrder = ++s.creationSeq;
 }
 
 void Engine::Awaken(Component* c) {
@@ -182,6 +216,7 @@ void Engine::Awaken(Component* c) {
     if (!life->alive || c->_destroying) return;
     if (c->_enabled && !c->_enableNotified && c->_gameObject->ActiveInHierarchy()) {
         c->_enableNotified = true;
+        Listen(c);
         Guarded("OnEnable", c->_gameObject, [&] { c->OnEnable(); });
         if (life->alive) QueueStart(c);
     }
@@ -250,6 +285,7 @@ void Engine::DestroyComponentNow(Component* c) {
     c->_destroying = true;
     if (c->_enableNotified) {
         c->_enableNotified = false;
+        Unlisten(c);
         Guarded("OnDisable", c->_gameObject, [&] { c->OnDisable(); });
     }
     if (c->_awoken) {
@@ -337,6 +373,8 @@ void Engine::RunStarts() {
 
 void Engine::RunUpdates(bool late) {
     auto& s = S();
+    // Nobody walks the list between the loops: those that joined or left are settled here.
+    CompactComponents();
     size_t n = s.components.size();
     for (size_t i = 0; i < n && i < s.components.size(); ++i) {
         Component* c = s.components[i];
@@ -387,6 +425,7 @@ void Engine::Reset() {
     s.routines.clear();
     s.components.clear();
     s.holes = 0;
+    s.joining.clear();
     s.pendingStart.clear();
     s.deferredAwake.clear();
     s.pendingDestroy.clear();

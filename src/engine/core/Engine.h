@@ -27,6 +27,23 @@ enum class Phase {
     Count
 };
 
+/// Order of the handlers inside a phase (lower runs first), for every module in one place. Input
+/// first takes the fed events, then the UI routes the pointers, and only then the world sees the
+/// presses the UI did not take; a handler that asks EventSystem about this frame's pointers runs
+/// after UI_EVENTS.
+namespace PhaseOrder {
+// Phase::Input
+constexpr int INPUT_STATE = -1000;
+constexpr int UI_EVENTS = 0;
+constexpr int WORLD_POINTER = 100;
+// Phase::Physics and Phase::PhysicsMessages
+constexpr int PHYSICS_STEP = 0;
+constexpr int PHYSICS_MESSAGES = 0;
+// Phase::Tweens, Phase::Animators
+constexpr int TWEENS = 0;
+constexpr int ANIMATORS = 0;
+}  // namespace PhaseOrder
+
 /// The object world and the frame loop. One per process; tests call Reset between cases.
 class Engine {
   public:
@@ -53,6 +70,8 @@ class Engine {
 
     static size_t ObjectCount();
     static size_t RoutineCount();
+    /// Components the per-frame Update and LateUpdate loops visit: those enabled on active objects.
+    static size_t UpdatedComponentCount();
     static bool InFrame();
 
   private:
@@ -77,6 +96,9 @@ class Engine {
     static void RunStarts();
     static void RunUpdates(bool late);
     static void Unregister(Component* c);
+    /// Adds a component whose OnEnable was delivered to the per-frame loops, or takes it out.
+    static void Listen(Component* c);
+    static void Unlisten(Component* c);
     static void Free(GameObject* go);
     static void CompactComponents();
 };

@@ -13,6 +13,7 @@
 #include "engine/core/input/Input.h"
 #include "engine/core/scene/Camera.h"
 #include "engine/core/scene/GameObject.h"
+#include "engine/core/ui/EventSystem.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Collision.h"
 #include "engine/physics/LayerMask.h"
@@ -111,7 +112,8 @@ struct State {
     Vector3 appliedGravity{0, -9.81f, 0};
     bool aabbsStale = false;
     unsigned matrix[Layers::COUNT];
-    Ref<GameObject> pressed;
+    /// The object each pointer pressed, by pointer id, until its release.
+    std::vector<std::pair<int, Ref<GameObject>>> pressed;
     State() { std::fill(std::begin(matrix), std::end(matrix), ~0u); }
 };
 
@@ -177,9 +179,11 @@ void PhysicsWorld::EnsureInstalled() {
     s.installed = true;
     Input::EnsureInstalled();
     Engine::AddPhaseHandler(
-        Phase::Input, [] { ProcessPointer(); }, 100);
-    Engine::AddPhaseHandler(Phase::Physics, [] { StepFrame(); });
-    Engine::AddPhaseHandler(Phase::PhysicsMessages, [] { DeliverMessages(); });
+        Phase::Input, [] { ProcessPointer(); }, PhaseOrder::WORLD_POINTER);
+    Engine::AddPhaseHandler(
+        Phase::Physics, [] { StepFrame(); }, PhaseOrder::PHYSICS_STEP);
+    Engine::AddPhaseHandler(
+        Phase::PhysicsMessages, [] { DeliverMessages(); }, PhaseOrder::PHYSICS_MESSAGES);
     Engine::AddResetHandler([] { Reset(); });
     GameObject::OnLayerChanged = &PhysicsWorld::OnLayerChanged;
 }
@@ -788,6 +792,52 @@ std::vector<RaycastHit> PhysicsWorld::Cast(Vector3 origin, Vector3 direction, fl
     return out;
 }
 
+namespace {
+
+// Colliders of every object touching the query object, found through the child index for compounds.
+struct OverlapHits : btCollisionWorld::ContactResultCallback {
+    const btCollisionObject* query;
+    std::vector<std::pair<const btCollisionObject*, int>> hits;
+    explicit OverlapHits(const btCollisionObject* q) : query(q) {
+        m_collisionFilterGroup = -1;
+        m_collisionFilterMask = -1;
+    }
+    btScalar addSingleResult(btManifoldPoint& cp, const btCollisionObjectWrapper* w0, int, int index0,
+                             const btCollisionObjectWrapper* w1, int, int index1) override {
+        if (cp.getDistance() > 0) return 0;
+        if (w0->getCollisionObject() == query)
+            hits.emplace_back(w1->getCollisionObject(), index1);
+        else
+            hits.emplace_back(w0->getCollisionObject(), index0);
+        return 0;
+    }
+};
+
+}  // namespace
+
+std::vector<Collider*> PhysicsWorld::Overlap(Vector3 center, float radius, int layerMask) {
+    std::vector<Collider*> out;
+    if (!(radius >= 0) || !std::isfinite(radius)) return out;
+    Flush();
+    auto& s = S();
+    if (!s.w) return out;
+    btSphereShape shape(radius);
+    btCollisionObject query;
+    query.setCollisionShape(&shape);
+    query.setWorldTransform(btTransform(btQuaternion::getIdentity(), Bt(center)));
+    OverlapHits cb(&query);
+    s.w->world.contactTest(&query, cb);
+    LayerMask mask(layerMask);
+    for (auto& [object, child] : cb.hits) {
+        // A body with one solid shape is not a compound: its child index means nothing.
+        int index = object->getCollisionShape()->isCompound() ? child : -1;
+        Collider* c = ColliderOf(object, index);
+        if (!c || !mask.Contains(c->GetGameObject()->Layer())) continue;
+        if (std::find(out.begin(), out.end(), c) == out.end()) out.push_back(c);
+    }
+    return out;
+}
+
 // ---- layers ----
 
 void PhysicsWorld::SetLayerCollision(int a, int b, bool collide) {
@@ -838,24 +888,33 @@ void PhysicsWorld::OnLayerChanged(GameObject* go) {
 
 void PhysicsWorld::ProcessPointer() {
     auto& s = S();
-    const PointerState* p = Input::GetPointer(0);
-    if (!p) return;
-    if (p->down) {
-        s.pressed.Reset();
-        if (Camera* cam = Camera::Main()) {
-            Ray ray = cam->ScreenPointToRay(p->position);
-            auto hits = Cast(ray.origin, ray.direction, Physics::INFINITY_DISTANCE,
-                             Physics::DEFAULT_RAYCAST_LAYERS, true);
-            if (!hits.empty()) {
-                s.pressed = hits[0].collider->GetGameObject();
-                MessageDispatcher::MouseDown(s.pressed.Get());
+    // Copied: a handler may feed input or reset the engine's state.
+    std::vector<PointerState> pointers = Input::Pointers();
+    std::erase_if(s.pressed, [&](const auto& entry) {
+        return std::none_of(pointers.begin(), pointers.end(), [&](auto& p) { return p.id == entry.first; });
+    });
+    for (const PointerState& p : pointers) {
+        if (p.down) {
+            std::erase_if(s.pressed, [&](const auto& entry) { return entry.first == p.id; });
+            Camera* cam = Camera::Main();
+            if (cam && !EventSystem::IsPointerOverGameObject(p.id)) {
+                Ray ray = cam->ScreenPointToRay(p.position);
+                auto hits = Cast(ray.origin, ray.direction, Physics::INFINITY_DISTANCE,
+                                 Physics::DEFAULT_RAYCAST_LAYERS, true);
+                if (!hits.empty()) {
+                    GameObject* target = hits[0].collider->GetGameObject();
+                    s.pressed.emplace_back(p.id, Ref<GameObject>(target));
+                    MessageDispatcher::MouseDown(target);
+                }
             }
         }
-    }
-    if (p->up && s.pressed) {
-        GameObject* target = s.pressed.Get();
-        s.pressed.Reset();
-        MessageDispatcher::MouseUp(target);
+        if (!p.up) continue;
+        auto it = std::find_if(s.pressed.begin(), s.pressed.end(),
+                               [&](const auto& entry) { return entry.first == p.id; });
+        if (it == s.pressed.end()) continue;
+        GameObject* target = it->second.Get();
+        s.pressed.erase(it);
+        if (target) MessageDispatcher::MouseUp(target);
     }
 }
 
@@ -875,7 +934,7 @@ void PhysicsWorld::Reset() {
     s.messages.clear();
     s.accumulator = 0;
     s.aabbsStale = false;
-    s.pressed.Reset();
+    s.pressed.clear();
     std::fill(std::begin(s.matrix), std::end(s.matrix), ~0u);
     Physics::Gravity = Vector3(0, -9.81f, 0);
     s.w.reset();

@@ -12,7 +12,8 @@ namespace engine {
 
 void Animator::EnsureHooked() {
     static const bool hooked = [] {
-        Engine::AddPhaseHandler(Phase::Animators, [] { StepAll(); });
+        Engine::AddPhaseHandler(
+            Phase::Animators, [] { StepAll(); }, PhaseOrder::ANIMATORS);
         Engine::AddResetHandler([] { _running.clear(); });
         return true;
     }();

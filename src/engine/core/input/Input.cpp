@@ -103,7 +103,7 @@ void Input::EnsureInstalled() {
     if (s.installed) return;
     s.installed = true;
     Engine::AddPhaseHandler(
-        Phase::Input, [] { BeginFrame(); }, -1000);
+        Phase::Input, [] { BeginFrame(); }, PhaseOrder::INPUT_STATE);
     Engine::AddResetHandler([] { Reset(); });
 }
 

@@ -17,10 +17,12 @@ void Component::SetEnabled(bool enabled) {
     if (!_awoken || !_gameObject || !_gameObject->ActiveInHierarchy()) return;
     if (enabled && !_enableNotified) {
         _enableNotified = true;
+        Engine::Listen(this);
         OnEnable();
         Engine::QueueStart(this);
     } else if (!enabled && _enableNotified) {
         _enableNotified = false;
+        Engine::Unlisten(this);
         OnDisable();
     }
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
 #include <vector>
 
 #include "engine/core/Object.h"
@@ -82,7 +84,10 @@ class Component : public Object {
     bool _startQueued = false;   // waiting for Start in the next start pass
     bool _awakePending = false;  // queued until the construction scope ends
     bool _hasRoutines = false;   // ever started one; lets deactivation skip the routine scan
+    bool _listed = false;        // visited by the per-frame loops (or about to join them)
+    bool _joining = false;       // listed, waiting to be merged into the loops' list
     size_t _registryIndex = 0;
+    uint64_t _creationOrder = 0;
 };
 
 }  // namespace engine

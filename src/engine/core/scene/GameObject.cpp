@@ -86,6 +86,7 @@ void GameObject::NotifyActivation(bool active) {
                 continue;  // a transform has no enable callbacks
             } else if (c->_enabled && !c->_enableNotified) {
                 c->_enableNotified = true;
+                Engine::Listen(c);
                 auto componentLife = c->Life();
                 c->OnEnable();
                 if (componentLife->alive) Engine::QueueStart(c);
@@ -93,6 +94,7 @@ void GameObject::NotifyActivation(bool active) {
         } else if (!c->_isTransform) {
             if (c->_enableNotified) {
                 c->_enableNotified = false;
+                Engine::Unlisten(c);
                 c->OnDisable();
             }
             Engine::StopRoutines(c);

@@ -10,7 +10,8 @@ namespace engine {
 TweenManager& TweenManager::Instance() {
     static TweenManager* instance = [] {
         auto* manager = new TweenManager();
-        Engine::AddPhaseHandler(Phase::Tweens, [manager] { manager->Update(); });
+        Engine::AddPhaseHandler(
+            Phase::Tweens, [manager] { manager->Update(); }, PhaseOrder::TWEENS);
         Engine::AddResetHandler([manager] { manager->Clear(); });
         return manager;
     }();
@@ -71,12 +72,12 @@ int TweenManager::ActiveCount(const void* target) const {
 
 void TweenManager::Clear() {
     if (_updating) {
-        for (auto& c : _tweens) c->Kill(false);
+        for (auto& c : _tweens) c->Drop();
         return;
     }
     auto all = std::move(_tweens);
     _tweens.clear();
-    for (auto& c : all) c->Kill(false);
+    for (auto& c : all) c->Drop();
 }
 
 }  // namespace engine

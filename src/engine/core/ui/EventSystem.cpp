@@ -198,7 +198,7 @@ void EventSystem::EnsureInstalled() {
     s.installed = true;
     Input::EnsureInstalled();
     Engine::AddPhaseHandler(
-        Phase::Input, [] { Process(); }, 0);
+        Phase::Input, [] { Process(); }, PhaseOrder::UI_EVENTS);
     Engine::AddResetHandler([] { Reset(); });
 }
 
