@@ -31,6 +31,7 @@ class WallsSpawnerView : public engine::Component {
     /// Stops listening to the spawner; shown walls stay.
     void Clear();
     PoolingSystem::Pool<VoxelView>* VoxelsPool() { return _voxelsPool.get(); }
+    DebrisContainer* PartsPool() const { return _partsPool.Get(); }
 
   protected:
     void OnDestroy() override { Clear(); }
