@@ -32,6 +32,10 @@ std::vector<RaycastHit> Physics::RaycastAll(const Ray& ray, float maxDistance, i
     return RaycastAll(ray.origin, ray.direction, maxDistance, layerMask);
 }
 
+std::vector<Collider*> Physics::OverlapSphere(Vector3 center, float radius, int layerMask) {
+    return PhysicsWorld::Overlap(center, radius, layerMask);
+}
+
 void Physics::IgnoreLayerCollision(int a, int b, bool ignore) {
     assert(a >= 0 && a < Layers::COUNT && b >= 0 && b < Layers::COUNT);
     if (a < 0 || a >= Layers::COUNT || b < 0 || b >= Layers::COUNT) return;

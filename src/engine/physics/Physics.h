@@ -9,6 +9,8 @@
 
 namespace engine {
 
+class Collider;
+
 /// The physics world's settings and queries. The world steps at Time::FIXED_DELTA_TIME from the
 /// scaled frame time, at most MAX_STEPS_PER_FRAME steps a frame (a longer frame loses the rest).
 /// Ray casts hit triggers too, and see every transform change made before the call.
@@ -39,6 +41,10 @@ class Physics {
                                               int layerMask = DEFAULT_RAYCAST_LAYERS);
     static std::vector<RaycastHit> RaycastAll(const Ray& ray, float maxDistance = INFINITY_DISTANCE,
                                               int layerMask = DEFAULT_RAYCAST_LAYERS);
+
+    /// Every collider whose shape overlaps or touches the sphere, once each, triggers included, on
+    /// an object whose layer is in `layerMask`. Sees transform changes made before the call.
+    static std::vector<Collider*> OverlapSphere(Vector3 center, float radius, int layerMask = ALL_LAYERS);
 
     /// Objects on layers a and b neither collide nor trigger each other (rays are not affected).
     /// Engine::Reset makes every pair collide again.

@@ -788,6 +788,52 @@ std::vector<RaycastHit> PhysicsWorld::Cast(Vector3 origin, Vector3 direction, fl
     return out;
 }
 
+namespace {
+
+// Colliders of every object touching the query object, found through the child index for compounds.
+struct OverlapHits : btCollisionWorld::ContactResultCallback {
+    const btCollisionObject* query;
+    std::vector<std::pair<const btCollisionObject*, int>> hits;
+    explicit OverlapHits(const btCollisionObject* q) : query(q) {
+        m_collisionFilterGroup = -1;
+        m_collisionFilterMask = -1;
+    }
+    btScalar addSingleResult(btManifoldPoint& cp, const btCollisionObjectWrapper* w0, int, int index0,
+                             const btCollisionObjectWrapper* w1, int, int index1) override {
+        if (cp.getDistance() > 0) return 0;
+        if (w0->getCollisionObject() == query)
+            hits.emplace_back(w1->getCollisionObject(), index1);
+        else
+            hits.emplace_back(w0->getCollisionObject(), index0);
+        return 0;
+    }
+};
+
+}  // namespace
+
+std::vector<Collider*> PhysicsWorld::Overlap(Vector3 center, float radius, int layerMask) {
+    std::vector<Collider*> out;
+    if (!(radius >= 0) || !std::isfinite(radius)) return out;
+    Flush();
+    auto& s = S();
+    if (!s.w) return out;
+    btSphereShape shape(radius);
+    btCollisionObject query;
+    query.setCollisionShape(&shape);
+    query.setWorldTransform(btTransform(btQuaternion::getIdentity(), Bt(center)));
+    OverlapHits cb(&query);
+    s.w->world.contactTest(&query, cb);
+    LayerMask mask(layerMask);
+    for (auto& [object, child] : cb.hits) {
+        // A body with one solid shape is not a compound: its child index means nothing.
+        int index = object->getCollisionShape()->isCompound() ? child : -1;
+        Collider* c = ColliderOf(object, index);
+        if (!c || !mask.Contains(c->GetGameObject()->Layer())) continue;
+        if (std::find(out.begin(), out.end(), c) == out.end()) out.push_back(c);
+    }
+    return out;
+}
+
 // ---- layers ----
 
 void PhysicsWorld::SetLayerCollision(int a, int b, bool collide) {

@@ -36,6 +36,7 @@ class PhysicsWorld {
 
     static std::vector<RaycastHit> Cast(Vector3 origin, Vector3 direction, float maxDistance, int layerMask,
                                         bool nearestOnly);
+    static std::vector<Collider*> Overlap(Vector3 center, float radius, int layerMask);
     static void SetLayerCollision(int a, int b, bool collide);
     static int CollisionMask(int layer);
 
