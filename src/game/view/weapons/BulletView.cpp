@@ -15,20 +15,6 @@
 
 namespace Morvane::View {
 
-namespace {
-
-std::vector<engine::Collider*> OverlapVoxels(engine::Vector3 center, float radius) {
-#ifdef MORVANE_HAS_OVERLAP
-    return engine::Physics::OverlapSphere(center, radius, GameLayers::Mask(GameLayers::VOXEL));
-#else
-    (void)center;
-    (void)radius;
-    return {};
-#endif
-}
-
-}  // namespace
-
 void BulletView::Init(const Configs::WeaponParams* weaponParams, float damage, engine::Vector3 start,
                       engine::Vector3 destination, WeaponType weaponType,
                       std::shared_ptr<const Configs::WeaponConfig> weaponConfig) {
@@ -114,7 +100,8 @@ void BulletView::Detonate() {
         // Each voxel once, however many of its colliders the sphere reaches.
         std::set<Logic::Voxel*> damaged;
         std::vector<std::shared_ptr<Logic::Voxel>> targets;
-        for (auto* collider : OverlapVoxels(center, radius))
+        for (auto* collider :
+             engine::Physics::OverlapSphere(center, radius, GameLayers::Mask(GameLayers::VOXEL)))
             if (auto* view = VoxelView::FromCollider(collider))
                 if (damaged.insert(view->Voxel().get()).second) targets.push_back(view->Voxel());
         for (const auto& voxel : targets) voxel->SetDamage(_damage, _weaponType);
