@@ -1,0 +1,93 @@
+#include "game/view/VoxelPartView.h"
+
+#include <algorithm>
+
+#include "engine/core/Random.h"
+#include "engine/core/Time.h"
+#include "engine/core/scene/GameObject.h"
+#include "engine/core/tween/Tweens.h"
+#include "game/configs/VoxelConfig.h"
+#include "game/view/RenderMaterials.h"
+
+namespace Morvane::View {
+
+void VoxelPartView::Init(const Configs::VoxelConfig* voxelConfig) {
+    _leftCountContacts = 1;
+    _age = 0;
+    _landedAt = -1;
+    _shrinking = false;
+    _shrink.Kill();
+    if (_meshRenderer && voxelConfig)
+        if (auto material = RenderMaterials::For(voxelConfig->PartMaterial(), "Standard"))
+            _meshRenderer->SetSharedMaterial(material);
+    if (_rigidbody) {
+        _rigidbody->SetVelocity(engine::Vector3::zero());
+        _rigidbody->SetAngularVelocity(engine::Vector3::zero());
+    }
+}
+
+void VoxelPartView::Show(float powerZ) {
+    using engine::Random;
+    auto* t = GetTransform();
+    engine::Vector3 jitter{Random::Range(-JITTER, JITTER), Random::Range(-JITTER, JITTER),
+                           Random::Range(-JITTER, JITTER)};
+    engine::Vector3 euler{static_cast<float>(Random::Range(0, 360)),
+                          static_cast<float>(Random::Range(0, 360)),
+                          static_cast<float>(Random::Range(0, 360))};
+    t->SetPosition(t->Position() + jitter);
+    t->SetRotation(engine::Quaternion::Euler(euler));
+    if (_rigidbody) {
+        _rigidbody->SetPosition(t->Position());
+        _rigidbody->SetRotation(t->Rotation());
+        _rigidbody->SetAngularVelocity({Random::Range(-1.0f, 1.0f) * 10, Random::Range(-1.0f, 1.0f) * 10,
+                                        Random::Range(-1.0f, 1.0f) * 10});
+        _rigidbody->SetVelocity({0, Random::Range(0.7f, 1.5f), -Random::Range(0.1f, 0.8f) * powerZ});
+    }
+    _shown = true;
+}
+
+void VoxelPartView::OnSpawn() {
+    PoolableObject::OnSpawn();
+    _shown = false;
+    _shrinking = false;
+    _shrink.Kill();
+    GetTransform()->SetLocalScale(engine::Vector3::one());
+}
+
+void VoxelPartView::OnDespawn() {
+    _shown = false;
+    _shrink.Kill();
+    if (_rigidbody) {
+        _rigidbody->SetVelocity(engine::Vector3::zero());
+        _rigidbody->SetAngularVelocity(engine::Vector3::zero());
+    }
+    PoolableObject::OnDespawn();
+}
+
+void VoxelPartView::Update() {
+    if (!_shown || _shrinking) return;
+    _age += engine::Time::DeltaTime();
+    bool settled = _landedAt >= 0 && _age - _landedAt >= SHRINK_DELAY;
+    if (settled || _age >= std::max(0.0f, _lifetimeCap - SHRINK_DURATION)) Shrink();
+}
+
+void VoxelPartView::OnCollisionEnter(const engine::Collision&) {
+    if (!_shown || _leftCountContacts <= 0) return;
+    if (--_leftCountContacts == 0) _landedAt = _age;
+}
+
+void VoxelPartView::Shrink() {
+    _shrinking = true;
+    engine::Ref<VoxelPartView> self(this);
+    _shrink = engine::Tweens::Scale(GetTransform(), 0.0f, SHRINK_DURATION).OnComplete([self] {
+        if (self) self->Finish();
+    });
+}
+
+void VoxelPartView::Finish() {
+    if (!_shown) return;
+    _shown = false;
+    ReturnToPool();
+}
+
+}  // namespace Morvane::View

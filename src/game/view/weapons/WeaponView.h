@@ -1,0 +1,71 @@
+#pragma once
+
+#include <memory>
+
+#include "engine/core/Event.h"
+#include "engine/core/Ref.h"
+#include "engine/core/Routine.h"
+#include "engine/core/scene/Component.h"
+#include "engine/core/scene/Prefab.h"
+#include "game/configs/WeaponType.h"
+#include "game/logic/IWeaponView.h"
+
+namespace Morvane::Configs {
+class WeaponConfig;
+}
+
+namespace Morvane::Logic {
+class Voxel;
+}
+
+namespace Morvane::View {
+
+class BulletView;
+
+/// Where a weapon fires from and what it launches. Free between shots; a shot marks it busy, so two
+/// shots never share a view (the machine gun frees itself as soon as its bullet is out).
+class WeaponView : public engine::Component, public IWeaponView {
+  public:
+    /// Binds `weapon` (the previous weapon is let go) and marks the view free.
+    void Init(std::shared_ptr<Weapon> weapon) override;
+    /// One projectile's part of a shot from `from` at `voxel` (null: nothing is launched). Survives the
+    /// view being destroyed midway: the routine then ends.
+    virtual engine::Routine<> Shoot(std::shared_ptr<Weapon> weapon, engine::Vector3 from,
+                                    std::shared_ptr<Logic::Voxel> voxel);
+    /// Lets the weapon go: no subscription, no back-link.
+    void Clear();
+
+    const std::shared_ptr<Weapon>& GetWeapon() const { return _weapon; }
+    engine::Vector3 BulletSpawnPosition() const override;
+    const std::shared_ptr<Configs::WeaponConfig>& Config() const { return _config; }
+    WeaponType Type() const { return _weaponType; }
+    bool IsFree() const { return _isFree; }
+
+    /// The effect name a shot of `type` plays; null for none.
+    static const char* SoundOf(WeaponType type);
+
+    // Set by the template.
+    WeaponType _weaponType = WeaponType::Unknown;
+    engine::Prefab<BulletView> _bulletPrefab;
+    engine::Transform* _bulletSpawn = nullptr;
+    std::shared_ptr<Configs::WeaponConfig> _config;
+
+  protected:
+    void OnDestroy() override { Clear(); }
+    /// Launches one projectile at `voxel` and marks the view free.
+    virtual void OnShoot(const std::shared_ptr<Logic::Voxel>& voxel);
+    void Free() { _isFree = true; }
+    void SetBusy() { _isFree = false; }
+    /// The projectile for the bound weapon's row and damage, at `voxel`; null without a template.
+    BulletView* Launch(const std::shared_ptr<Logic::Voxel>& voxel);
+
+  private:
+    static engine::Routine<> BaseShoot(engine::Ref<WeaponView> self, std::shared_ptr<Weapon> weapon,
+                                       engine::Vector3 from, std::shared_ptr<Logic::Voxel> voxel);
+
+    std::shared_ptr<Weapon> _weapon;
+    engine::ScopedSubscription _shootSubscription;
+    bool _isFree = true;
+};
+
+}  // namespace Morvane::View
