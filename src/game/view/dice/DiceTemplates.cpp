@@ -170,7 +170,8 @@ void AddLockButton(GridCellView* view, const DiceTuning& tuning) {
     button->GetGameObject()->SetActive(false);
 }
 
-GridCellView* BuildCell(const DiceTuning& tuning, Transform* parent) {
+GridCellView* BuildCell(const DiceTuning& tuning, const std::shared_ptr<engine::Material>& lightMaterial,
+                        Transform* parent) {
     auto* root = GameObject::Create("Cell", parent);
     root->SetLayer(GameLayers::GRID_CELL);
     auto* tap = root->AddComponent<engine::BoxCollider>();
@@ -188,8 +189,8 @@ GridCellView* BuildCell(const DiceTuning& tuning, Transform* parent) {
                          Vector3::one() * (tile * 0.42f), {90, 0, 0});
     view->_iconImage = icon;
 
-    auto* box = AddMesh("LightBox", root->GetTransform(), engine::Mesh::Cube(), Unlit(tuning.lightOffColor),
-                        {0, -0.03f, 0}, {tuning.cellSize.x * 0.98f, 0.08f, tuning.cellSize.y * 0.98f});
+    auto* box = AddMesh("LightBox", root->GetTransform(), engine::Mesh::Cube(), lightMaterial, {0, -0.03f, 0},
+                        {tuning.cellSize.x * 0.98f, 0.08f, tuning.cellSize.y * 0.98f});
     auto* light = box->GetGameObject()->AddComponent<LightBoxView>();
     light->_renderer = box;
     light->_disabledColor = tuning.lightOffColor;
@@ -242,7 +243,9 @@ engine::Prefab<DiceView> DiceTemplates::Dice(const DiceTuning& tuning) {
 }
 
 engine::Prefab<GridCellView> DiceTemplates::Cell(const DiceTuning& tuning) {
-    return {"GridCell", [tuning](Transform* p) { return BuildCell(tuning, p); }};
+    // Every box starts from one shared material; each lights its own copy.
+    auto light = Unlit(tuning.lightOffColor);
+    return {"GridCell", [tuning, light](Transform* p) { return BuildCell(tuning, light, p); }};
 }
 
 PlatformView* DiceTemplates::Platform(const DiceTuning& tuning, engine::Vector2Int size, Transform* parent) {
