@@ -43,6 +43,11 @@ Tween& Tween::OnComplete(std::function<void()> callback) {
     return *this;
 }
 
+Tween& Tween::OnKill(std::function<void()> callback) {
+    if (_core) _core->onKill.push_back(std::move(callback));
+    return *this;
+}
+
 Tween& Tween::OnUpdate(std::function<void()> callback) {
     if (_core) _core->onUpdate.push_back(std::move(callback));
     return *this;

@@ -60,6 +60,10 @@ class Tween {
     }
     /// Adds a callback for the end of the last loop (not called when killed without completing).
     Tween& OnComplete(std::function<void()> callback);
+    /// Adds a callback run once when the tween ends: killed (after OnComplete when completing),
+    /// killed by target, or finished. Not run when its engine-object target was destroyed first, nor
+    /// when Engine::Reset drops every tween.
+    Tween& OnKill(std::function<void()> callback);
     /// Adds a callback run after every frame's value is written.
     Tween& OnUpdate(std::function<void()> callback);
 

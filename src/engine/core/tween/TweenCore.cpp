@@ -29,12 +29,28 @@ void TweenCore::Finish() {
     auto callbacks = onComplete;
     for (auto& cb : callbacks)
         if (cb) cb();
+    RunKillCallbacks();
+}
+
+void TweenCore::End() {
+    _active = false;
+    // Callbacks of a dead target's tween may hold pointers into it.
+    if (!TargetGone()) RunKillCallbacks();
+}
+
+void TweenCore::RunKillCallbacks() {
+    if (onKill.empty()) return;
+    // Moved out: each runs once even if it kills other tweens or this one again.
+    auto callbacks = std::move(onKill);
+    onKill.clear();
+    for (auto& cb : callbacks)
+        if (cb) cb();
 }
 
 void TweenCore::Advance(float dt) {
     if (!_active) return;
     if (TargetGone()) {
-        _active = false;
+        Drop();
         return;
     }
     if (paused) return;
@@ -70,7 +86,7 @@ void TweenCore::NotifyUpdate() {
 void TweenCore::Kill(bool complete) {
     if (!_active) return;
     if (!complete || TargetGone()) {
-        _active = false;
+        End();
         return;
     }
     if (!_started) Start();

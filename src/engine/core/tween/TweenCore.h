@@ -25,6 +25,8 @@ class TweenCore {
     void Advance(float dt);
     /// Ends the tween; with `complete` it first jumps to its end value and calls OnComplete.
     void Kill(bool complete);
+    /// Ends the tween without any callback (the engine is being reset).
+    void Drop() { _active = false; }
     /// True when the target was tied to an engine object that has been destroyed.
     bool TargetGone() const { return _watchesLife && (!_life || !_life->alive); }
     void SetTarget(const void* id, LifeHandle life);
@@ -41,6 +43,7 @@ class TweenCore {
     const void* target = nullptr;
     std::vector<std::function<void()>> onComplete;
     std::vector<std::function<void()>> onUpdate;
+    std::vector<std::function<void()>> onKill;
 
     bool Active() const { return _active; }
     bool Started() const { return _started; }
@@ -59,6 +62,9 @@ class TweenCore {
     void Start();
     void Finish();
     void NotifyUpdate();
+    /// Marks the tween ended and runs the kill callbacks, unless its target died with them.
+    void End();
+    void RunKillCallbacks();
 
     LifeHandle _life;
     bool _watchesLife = false;

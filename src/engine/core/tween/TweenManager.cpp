@@ -71,12 +71,12 @@ int TweenManager::ActiveCount(const void* target) const {
 
 void TweenManager::Clear() {
     if (_updating) {
-        for (auto& c : _tweens) c->Kill(false);
+        for (auto& c : _tweens) c->Drop();
         return;
     }
     auto all = std::move(_tweens);
     _tweens.clear();
-    for (auto& c : all) c->Kill(false);
+    for (auto& c : all) c->Drop();
 }
 
 }  // namespace engine
