@@ -23,10 +23,12 @@ void NonPhysicDiceView::Init(std::shared_ptr<Logic::Dice> dice) {
 }
 
 void NonPhysicDiceView::MoveTo(const std::shared_ptr<Logic::GridCell>& cell) {
-    DiceView::MoveTo(cell);
     engine::Transform* transform = GetTransform();
-    const float duration = _animationDuration;
+    // A move still under way ends here, before this one begins.
     engine::Tweens::Kill(transform);
+    if (auto* content = _contentTr.Get()) engine::Tweens::Kill(content);
+    DiceView::MoveTo(cell);
+    const float duration = _animationDuration;
     _moveTween =
         engine::Tweens::LocalMove(transform, cell ? RestPoint(*cell) : transform->LocalPosition(), duration);
     RandomRotate(engine::Random::Range(0, 100));
@@ -38,7 +40,7 @@ void NonPhysicDiceView::MoveTo(const std::shared_ptr<Logic::GridCell>& cell) {
         .SetEase(engine::Ease::Linear);
     // Without orientations the move ends with the flight.
     if (!_angles.empty() && _contentTr) return;
-    _moveTween.OnComplete([this] { MoveEnd(); });
+    _moveTween.OnKill([this] { MoveEnd(); });
 }
 
 void NonPhysicDiceView::RandomRotate(int index) {
@@ -55,14 +57,13 @@ void NonPhysicDiceView::RandomRotate(int index) {
         angles.z += 360;
     engine::Tweens::Kill(content);
     const float duration = _animationDuration;
-    _moveTween = engine::Tweens::Rotate(content, angles, duration, engine::RotateMode::FastBeyond360)
-                     .OnComplete([this] { MoveEnd(); });
+    // However the turn ends (done, or killed with its target's tweens), the move ends with it.
+    _moveTween =
+        engine::Tweens::Rotate(content, angles, duration, engine::RotateMode::FastBeyond360).OnKill([this] {
+            MoveEnd();
+        });
     engine::Tweens::LocalMoveY(content, HOP_HEIGHT, duration / 2).SetEase(engine::Ease::OutSine);
     engine::Tweens::LocalMoveY(content, 0, duration / 2).SetDelay(duration / 2).SetEase(engine::Ease::InSine);
-}
-
-void NonPhysicDiceView::Update() {
-    if (_isMoved && !_moveTween.IsActive()) MoveEnd();
 }
 
 void NonPhysicDiceView::Clear() {

@@ -22,8 +22,6 @@ class NonPhysicDiceView : public DiceView {
     float _animationDuration = 0.7f;
 
   protected:
-    /// A move whose ending tween was killed ends here.
-    void Update() override;
     void Clear() override;
     /// The face the last move's orientation brings up; the highest face before any move.
     int FallbackEdgeIndex() const override;

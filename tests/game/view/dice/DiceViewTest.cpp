@@ -101,6 +101,19 @@ TEST_F(DiceViewTest, AMoveEndsWhenItsTurnIsKilledOrThereIsNoTurn) {
     StepSeconds(0.15f);
     EXPECT_FALSE(still->IsMoved());
     EXPECT_TRUE(still->_contentTr->Rotation() == before);
+
+    // A move started during another one runs its full course.
+    View::DiceView* again = MakeDice();
+    again->MoveTo(grid->Cells()[2]);
+    Step(5);
+    again->MoveTo(grid->Cells()[5]);
+    EXPECT_TRUE(again->IsMoved());
+    StepSeconds(0.65f);
+    EXPECT_TRUE(again->IsMoved());
+    StepSeconds(0.1f);
+    EXPECT_FALSE(again->IsMoved());
+    const Vector3 centre = grid->Cells()[5]->Position();
+    ExpectNear(again->GetTransform()->LocalPosition(), {centre.x, 0.5f, centre.z});
 }
 
 TEST_F(DiceViewTest, TheTopFaceIsReadFromTheDicesOwnFaces) {
