@@ -739,6 +739,9 @@ struct AllHits : btCollisionWorld::RayResultCallback {
         btVector3 normal;
     };
     std::vector<Raw> hits;
+    // Rays ignore the collision matrix, so a layer that touches nothing is still hit; the layer mask
+    // is applied to the results.
+    bool needsCollision(btBroadphaseProxy*) const override { return true; }
     btScalar addSingleResult(btCollisionWorld::LocalRayResult& r, bool normalInWorldSpace) override {
         btVector3 normal = normalInWorldSpace
                                ? r.m_hitNormalLocal

@@ -1,0 +1,65 @@
+#include "game/view/LightBoxView.h"
+
+#include "engine/core/scene/GameObject.h"
+#include "engine/core/tween/Tweens.h"
+
+namespace Morvane::View {
+
+void LightBoxView::Awake() {
+    if (auto* renderer = _renderer.Get())
+        if (const auto& material = renderer->GetMaterial()) material->SetColor(_disabledColor);
+}
+
+void LightBoxView::OnDestroy() {
+    engine::Tweens::Kill(this);
+}
+
+void LightBoxView::Init(WeaponType weaponType) {
+    for (const auto& entry : _colors)
+        if (entry.Type == weaponType) {
+            _enabledColor = entry.EnabledColor;
+            _disabledColor = entry.DisabledColor;
+            return;
+        }
+}
+
+engine::Color LightBoxView::CurrentColor() const {
+    auto* renderer = _renderer.Get();
+    if (!renderer || !renderer->SharedMaterial()) return engine::Color::black();
+    return renderer->SharedMaterial()->GetColor();
+}
+
+void LightBoxView::Show() {
+    if (_isShown) return;
+    _isShown = true;
+    GetGameObject()->SetActive(true);
+    StopAllCoroutines();
+    StartCoroutine(ShowRoutine());
+}
+
+void LightBoxView::Hide() {
+    if (!_isShown) return;
+    _isShown = false;
+    TweenColor(_disabledColor, _animationDurationHide);
+}
+
+engine::Routine<> LightBoxView::ShowRoutine() {
+    TweenColor(_enabledColor, _animationDurationShow);
+    if (_hideDelay > 0) {
+        co_await engine::WaitForSeconds{_hideDelay};
+        Hide();
+    }
+}
+
+void LightBoxView::TweenColor(engine::Color to, float duration) {
+    engine::Tweens::Kill(this);
+    auto* renderer = _renderer.Get();
+    if (!renderer) return;
+    std::shared_ptr<engine::Material> material = renderer->GetMaterial();
+    if (!material) return;
+    engine::Tweens::To<engine::Color>([material] { return material->GetColor(); },
+                                      [material](engine::Color c) { material->SetColor(c); }, to, duration)
+        .SetTarget(this);
+}
+
+}  // namespace Morvane::View

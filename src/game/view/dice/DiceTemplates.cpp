@@ -1,0 +1,310 @@
+#include "game/view/dice/DiceTemplates.h"
+
+#include <string>
+
+#include "engine/core/anim/Animator.h"
+#include "engine/core/scene/GameObject.h"
+#include "engine/core/ui/Canvas.h"
+#include "engine/core/ui/Image.h"
+#include "engine/core/ui/RectTransform.h"
+#include "engine/core/ui/Text.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/render/Material.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/ParticleSystem.h"
+#include "framework/ui/TextWithIcon.h"
+#include "framework/ui/UniversalText.h"
+#include "game/view/GameLayers.h"
+#include "game/view/LightBoxView.h"
+#include "game/view/PlatformView.h"
+#include "game/view/UiFactory.h"
+#include "game/view/dice/BoardMeshes.h"
+#include "game/view/dice/DicePlayerView.h"
+#include "game/view/dice/FaceTextures.h"
+#include "game/view/dice/GridCellView.h"
+#include "game/view/dice/GridView.h"
+#include "game/view/dice/NonPhysicDiceView.h"
+#include "game/view/dice/PhysicDiceView.h"
+#include "game/view/dice/TouchControl.h"
+
+namespace Morvane::View {
+
+namespace {
+
+using engine::Color;
+using engine::GameObject;
+using engine::Quaternion;
+using engine::Transform;
+using engine::Vector3;
+
+// Face i's outward direction, and the orientation that turns it up. Opposite faces are 0-5, 1-4, 2-3.
+const Vector3 FACE_NORMALS[DiceTemplates::FACE_COUNT] = {{0, 1, 0},  {0, 0, -1}, {1, 0, 0},
+                                                         {-1, 0, 0}, {0, 0, 1},  {0, -1, 0}};
+const Vector3 FACE_ANGLES[DiceTemplates::FACE_COUNT] = {{0, 0, 0},   {90, 0, 0},  {0, 0, 90},
+                                                        {0, 0, -90}, {-90, 0, 0}, {180, 0, 0}};
+
+std::shared_ptr<engine::Material> Lit(Color color) {
+    auto material = engine::Material::Create("Standard");
+    material->SetColor(color);
+    return material;
+}
+
+std::shared_ptr<engine::Material> Unlit(Color color) {
+    auto material = engine::Material::Create("Unlit");
+    material->SetColor(color);
+    return material;
+}
+
+engine::MeshRenderer* AddMesh(const std::string& name, Transform* parent, std::shared_ptr<engine::Mesh> mesh,
+                              std::shared_ptr<engine::Material> material, Vector3 position, Vector3 scale,
+                              Vector3 euler = Vector3::zero()) {
+    auto* go = GameObject::Create(name, parent);
+    go->GetTransform()->SetLocalPosition(position);
+    go->GetTransform()->SetLocalEulerAngles(euler);
+    go->GetTransform()->SetLocalScale(scale);
+    auto* renderer = go->AddComponent<engine::MeshRenderer>();
+    renderer->SetMesh(std::move(mesh));
+    renderer->SetSharedMaterial(std::move(material));
+    return renderer;
+}
+
+/// The model's faces as children of `content`: numbers readable from behind and above the machine
+/// when their face is on top, and a thin probe target on each.
+void AddFaces(DiceView* view, Transform* content, float size) {
+    const float half = size / 2;
+    for (int i = 0; i < DiceTemplates::FACE_COUNT; ++i) {
+        const Vector3 normal = FACE_NORMALS[i];
+        // World forward (away from the camera) in the model's axes once this face is up.
+        const Vector3 up = Quaternion::Inverse(Quaternion::Euler(FACE_ANGLES[i])) * Vector3::forward();
+        auto* renderer =
+            AddMesh("Face" + std::to_string(i), content, engine::Mesh::Quad(), Unlit(Color::white()),
+                    normal * (half + 0.004f), Vector3::one() * (size * 0.78f));
+        auto* go = renderer->GetGameObject();
+        go->GetTransform()->SetLocalRotation(Quaternion::LookRotation(-normal, up));
+        go->SetLayer(GameLayers::DICE_EDGE);
+        auto* probe = go->AddComponent<engine::BoxCollider>();
+        probe->SetIsTrigger(true);
+        probe->SetSize({1, 1, 0.05f});
+        auto* edge = go->AddComponent<DiceEdgeView>();
+        edge->_numberText = renderer;
+        edge->_ink = Color{0.1f, 0.1f, 0.12f, 1};
+        edge->_background = Color{0.97f, 0.96f, 0.92f, 1};
+        view->_edges.emplace_back(edge);
+    }
+}
+
+void AddMultipliers(DiceView* view, const DiceTuning& tuning, float size) {
+    for (const auto& [type, color] : tuning.weaponColors) {
+        auto* go = GameObject::Create("Multiplier", view->GetTransform());
+        auto* effect = go->AddComponent<engine::ParticleSystem>();
+        effect->ApplyPreset("sparks");
+        effect->PlayOnAwake = false;
+        effect->Spread = 180;
+        effect->Burst = 40;
+        effect->StartColor = color;
+        effect->EndColor = Color{color.r, color.g, color.b, 0};
+        effect->StartSize = 0.18f;
+        view->_multipliers.push_back({type, effect});
+        go->SetActive(false);
+    }
+    // Tilted back to face the camera behind and above the machine.
+    auto* pop = AddMesh("Times2", view->GetTransform(), engine::Mesh::Quad(), Unlit(Color::white()),
+                        {0, size * 1.6f, 0}, Vector3::one(), {35, 0, 0});
+    pop->SetMaterial(engine::Material::Copy(*pop->SharedMaterial()));
+    pop->GetMaterial()->SetMainTexture(
+        FaceTextures::Text("x2", Color{1, 0.85f, 0.2f, 1}, Color{0.15f, 0.1f, 0.3f, 1}));
+    view->_multiplierPop = pop->GetTransform();
+    pop->GetGameObject()->SetActive(false);
+}
+
+DiceView* BuildDice(const DiceTuning& tuning, Transform* parent) {
+    auto* root = GameObject::Create("Dice", parent);
+    DiceView* view = nullptr;
+    Transform* content = nullptr;
+    if (tuning.physicDice) {
+        root->SetLayer(GameLayers::DICE);
+        auto* body = root->AddComponent<engine::Rigidbody>();
+        body->SetIsKinematic(true);
+        body->SetMass(0.5f);
+        body->SetAngularDrag(0.5f);
+        root->AddComponent<engine::BoxCollider>()->SetSize(Vector3::one() * tuning.diceSize);
+        auto* physic = root->AddComponent<PhysicDiceView>();
+        physic->_rigidbody = body;
+        physic->_groundLayerMask = GameLayers::Mask(GameLayers::GROUND);
+        view = physic;
+    } else {
+        auto* tweened = root->AddComponent<NonPhysicDiceView>();
+        tweened->_animationDuration = tuning.animationDuration;
+        view = tweened;
+    }
+    content = GameObject::Create("Content", root->GetTransform())->GetTransform();
+    view->_contentTr = content;
+    view->_raycastLayerMask = GameLayers::Mask(GameLayers::DICE_EDGE);
+    for (int i = 0; i < DiceTemplates::FACE_COUNT; ++i) view->_angles.push_back(FACE_ANGLES[i]);
+    view->_meshRenderer = AddMesh("Model", content, BoardMeshes::RoundedCube(), Lit(Color::white()),
+                                  Vector3::zero(), Vector3::one() * tuning.diceSize);
+    AddFaces(view, content, tuning.diceSize);
+    AddMultipliers(view, tuning, tuning.diceSize);
+    return view;
+}
+
+/// The lock button on the cell's own screen canvas, with the price under the lock.
+void AddLockButton(GridCellView* view, const DiceTuning& tuning) {
+    auto* canvasGo = GameObject::CreateUI("LockCanvas", view->GetTransform());
+    auto* canvas = canvasGo->AddComponent<engine::Canvas>();
+    canvas->SetScaleMode(engine::CanvasScaleMode::ScaleWithScreenSize);
+    canvas->SetReferenceResolution(UiFactory::REFERENCE_RESOLUTION);
+    canvas->SetMatchWidthOrHeight(0.5f);
+    canvas->SetSortingOrder(tuning.lockCanvasOrder);
+    auto* button = UiFactory::CreateButton("Lock", canvasGo->GetTransform(), "", {0, 0}, {84, 60},
+                                           Color{0.12f, 0.12f, 0.16f, 0.9f});
+    UiFactory::CreateLabel("Title", button->GetTransform(), "LOCKED", {0, 13}, {84, 24}, 14,
+                           Color{0.85f, 0.85f, 0.9f, 1});
+    auto* label = UiFactory::CreateLabel("Price", button->GetTransform(), "0", {0, -10}, {84, 30}, 22);
+    auto* text = label->GetGameObject()->AddComponent<tamsel::UniversalText>();
+    auto* price = label->GetGameObject()->AddComponent<tamsel::TextWithIcon>();
+    price->_text = text;
+    view->_lockedBtn = button;
+    view->_priceText = price;
+    button->GetGameObject()->SetActive(false);
+}
+
+GridCellView* BuildCell(const DiceTuning& tuning, const std::shared_ptr<engine::Material>& lightMaterial,
+                        Transform* parent) {
+    auto* root = GameObject::Create("Cell", parent);
+    root->SetLayer(GameLayers::GRID_CELL);
+    auto* tap = root->AddComponent<engine::BoxCollider>();
+    tap->SetIsTrigger(true);
+    tap->SetSize({tuning.tileSize, 0.2f, tuning.tileSize});
+    auto* view = root->AddComponent<GridCellView>();
+    auto* content = GameObject::Create("Content", root->GetTransform())->GetTransform();
+    view->_contentTr = content;
+    const float tile = tuning.tileSize;
+    view->_meshCenter =
+        AddMesh("Center", content, engine::Mesh::Cube(), nullptr, {0, 0, 0}, {tile, 0.1f, tile});
+    view->_meshBorder =
+        AddMesh("Border", content, BoardMeshes::CornerTile(), nullptr, {0, 0, 0}, {tile, 1, tile});
+    auto* icon = AddMesh("Icon", content, engine::Mesh::Quad(), Unlit(Color::white()), {0, 0.052f, 0},
+                         Vector3::one() * (tile * 0.42f), {90, 0, 0});
+    view->_iconImage = icon;
+
+    auto* box = AddMesh("LightBox", root->GetTransform(), engine::Mesh::Cube(), lightMaterial, {0, -0.03f, 0},
+                        {tuning.cellSize.x * 0.98f, 0.08f, tuning.cellSize.y * 0.98f});
+    auto* light = box->GetGameObject()->AddComponent<LightBoxView>();
+    light->_renderer = box;
+    light->_disabledColor = tuning.lightOffColor;
+    light->_animationDurationShow = tuning.lightShowSeconds;
+    light->_animationDurationHide = tuning.lightHideSeconds;
+    for (const auto& [type, color] : tuning.weaponColors)
+        light->_colors.push_back({type, color, tuning.lightOffColor});
+    view->_lightBox = light;
+
+    view->_lockedMaterial = Lit(tuning.lockedColor);
+    view->_unlockAvailableColor = tuning.unlockAvailableColor;
+    view->_unlockUnavailableColor = tuning.unlockUnavailableColor;
+    AddLockButton(view, tuning);
+    return view;
+}
+
+engine::Animator* AddMoveAnimator(GameObject* target, Vector3 rest, Vector3 bob) {
+    auto* animator = target->AddComponent<engine::Animator>();
+    animator->AddState("stay", 0.0f, engine::Animator::LocalPositionClip(rest, rest));
+    animator->AddState(
+        "move", 0.4f,
+        [rest, bob](GameObject& object, float t) {
+            const float lift = t < 0.5f ? t * 2 : (1 - t) * 2;
+            object.GetTransform()->SetLocalPosition(rest + bob * lift);
+        },
+        true);
+    animator->AddTransition("", "move", "move");
+    animator->AddTransition("", "stay", "stay");
+    return animator;
+}
+
+}  // namespace
+
+engine::Vector3 DiceTemplates::FaceNormal(int face) {
+    return face >= 0 && face < FACE_COUNT ? FACE_NORMALS[face] : Vector3::zero();
+}
+
+engine::Vector3 DiceTemplates::FaceAngles(int face) {
+    return face >= 0 && face < FACE_COUNT ? FACE_ANGLES[face] : Vector3::zero();
+}
+
+engine::Prefab<DiceView> DiceTemplates::Dice(const DiceTuning& tuning) {
+    if (tuning.physicDice)
+        return engine::Prefab<DiceView>::Of<PhysicDiceView>("PhysicDice", [tuning](Transform* p) {
+            return static_cast<PhysicDiceView*>(BuildDice(tuning, p));
+        });
+    return engine::Prefab<DiceView>::Of<NonPhysicDiceView>("NonPhysicDice", [tuning](Transform* p) {
+        return static_cast<NonPhysicDiceView*>(BuildDice(tuning, p));
+    });
+}
+
+engine::Prefab<GridCellView> DiceTemplates::Cell(const DiceTuning& tuning) {
+    // Every box starts from one shared material; each lights its own copy.
+    auto light = Unlit(tuning.lightOffColor);
+    return {"GridCell", [tuning, light](Transform* p) { return BuildCell(tuning, light, p); }};
+}
+
+PlatformView* DiceTemplates::Platform(const DiceTuning& tuning, engine::Vector2Int size, Transform* parent) {
+    auto* root =
+        GameObject::Create("Platform" + std::to_string(size.x) + "x" + std::to_string(size.y), parent);
+    auto* platform = root->AddComponent<PlatformView>();
+    platform->_size = size;
+    const float width = tuning.cellSize.x * static_cast<float>(size.x) + 0.5f;
+    const float depth = tuning.cellSize.y * static_cast<float>(size.y) + 0.5f;
+    constexpr float THICKNESS = 0.3f;
+    auto* deck = AddMesh("Deck", root->GetTransform(), engine::Mesh::Cube(), Lit(tuning.platformColor),
+                         {0, -THICKNESS / 2 - 0.08f, 0}, {width, THICKNESS, depth});
+    deck->GetGameObject()->SetLayer(GameLayers::GROUND);
+    deck->GetGameObject()->AddComponent<engine::BoxCollider>();
+    AddMoveAnimator(deck->GetGameObject(), deck->GetTransform()->LocalPosition(), {0, 0.03f, 0});
+
+    auto* gridGo = GameObject::Create("Grid", root->GetTransform());
+    auto* grid = gridGo->AddComponent<GridView>();
+    grid->_cellSize = tuning.cellSize;
+    grid->_cellsParent = GameObject::Create("Cells", gridGo->GetTransform())->GetTransform();
+    grid->_cellPrefab = Cell(tuning);
+    platform->_grid = grid;
+    return platform;
+}
+
+DicePlayerView* DiceTemplates::Player(const DiceTuning& tuning, Transform* parent) {
+    auto* root = GameObject::Create("DicePlayer", parent);
+    auto* view = root->AddComponent<DicePlayerView>();
+    view->_dicePrefab = Dice(tuning);
+
+    auto* body = GameObject::Create("Body", root->GetTransform());
+    view->_animators.emplace_back(AddMoveAnimator(body, Vector3::zero(), {0, 0.05f, 0}));
+    auto hull = Lit(tuning.hullColor);
+    auto dark = Lit(tuning.wheelColor);
+    AddMesh("Hull", body->GetTransform(), engine::Mesh::Cube(), hull, {0, 0.75f, 0.2f}, {4.9f, 0.9f, 6.2f});
+    AddMesh("Nose", body->GetTransform(), engine::Mesh::Cube(), hull, {0, 0.55f, 3.45f}, {4.3f, 0.5f, 0.5f},
+            {-20, 0, 0});
+    for (float x : {-2.7f, 2.7f})
+        for (float z : {-2.0f, 0.2f, 2.4f})
+            AddMesh("Wheel", body->GetTransform(), engine::Mesh::Cylinder(), dark, {x, 0.55f, z},
+                    {1.1f, 0.25f, 1.1f}, {0, 0, 90});
+    AddMesh("TurretMount", body->GetTransform(), engine::Mesh::Cylinder(), dark, {0, 1.35f, 2.6f},
+            {1.3f, 0.15f, 1.3f});
+
+    auto* deckAnchor = GameObject::Create("Platforms", root->GetTransform());
+    deckAnchor->GetTransform()->SetLocalPosition({0, 1.42f, -0.3f});
+    for (const auto& size : tuning.platformSizes)
+        view->_platforms.emplace_back(Platform(tuning, size, deckAnchor->GetTransform()));
+    return view;
+}
+
+TouchControl* DiceTemplates::Touch(const DiceTuning& tuning) {
+    auto* canvas = UiFactory::CreateCanvas("TouchCanvas", tuning.touchCanvasOrder);
+    auto* area = GameObject::CreateUI("TouchArea", canvas->GetTransform());
+    UiFactory::Stretch(area->GetRectTransform());
+    area->AddComponent<engine::Image>()->SetColor(Color::clear());
+    auto* touch = area->AddComponent<TouchControl>();
+    touch->_layerMask = GameLayers::Mask(GameLayers::GRID_CELL);
+    return touch;
+}
+
+}  // namespace Morvane::View

@@ -1,0 +1,111 @@
+#include "game/view/dice/DiceView.h"
+
+#include <algorithm>
+
+#include "engine/core/scene/GameObject.h"
+#include "engine/core/tween/Tweens.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Physics.h"
+#include "game/configs/dice/DiceConfig.h"
+#include "game/logic/dice/Dice.h"
+#include "game/view/dice/MaterialCache.h"
+
+namespace Morvane::View {
+
+void DiceView::Init(std::shared_ptr<Logic::Dice> dice) {
+    Clear();
+    _dice = std::move(dice);
+    if (!_dice) return;
+    _dice->SetView(this);
+    _dice->InitStartPosition();
+    const auto& faces = _dice->Edges();
+    for (size_t i = 0; i < _edges.size() && i < faces.size(); ++i)
+        if (_edges[i]) _edges[i]->Init(faces[i]);
+    if (auto* renderer = _meshRenderer.Get())
+        if (auto material = MaterialCache::Get(_dice->Config()->Material))
+            renderer->SetSharedMaterial(material);
+    for (auto& multiplier : _multipliers)
+        if (multiplier.Effect) multiplier.Effect->GetGameObject()->SetActive(false);
+    if (auto* pop = _multiplierPop.Get()) pop->GetGameObject()->SetActive(false);
+}
+
+void DiceView::MoveTo(const std::shared_ptr<Logic::GridCell>&) {
+    _isMoved = true;
+}
+
+void DiceView::MoveEnd() {
+    _isMoved = false;
+}
+
+std::shared_ptr<Logic::DiceEdge> DiceView::GetCurrentEdge() {
+    if (!_dice) return nullptr;
+    const auto& faces = _dice->Edges();
+    const engine::Vector3 origin = GetTransform()->Position() + engine::Vector3::up() * PROBE_HEIGHT;
+    for (const auto& hit :
+         engine::Physics::RaycastAll(origin, engine::Vector3::down(), PROBE_HEIGHT, _raycastLayerMask)) {
+        auto* view = hit.collider ? hit.collider->GetGameObject()->GetComponent<DiceEdgeView>() : nullptr;
+        if (!view) continue;
+        // Another dice's face above this one is not ours to read.
+        for (size_t i = 0; i < _edges.size() && i < faces.size(); ++i)
+            if (_edges[i].Get() == view) return faces[i];
+    }
+    const int index = FallbackEdgeIndex();
+    if (index < 0 || index >= static_cast<int>(faces.size())) return nullptr;
+    return faces[static_cast<size_t>(index)];
+}
+
+int DiceView::FallbackEdgeIndex() const {
+    int best = -1;
+    float bestHeight = 0;
+    const engine::Transform* centre = _contentTr ? _contentTr.Get() : GetTransform();
+    for (size_t i = 0; i < _edges.size(); ++i) {
+        if (!_edges[i]) continue;
+        float height = _edges[i]->GetTransform()->Position().y - centre->Position().y;
+        if (best < 0 || height > bestHeight) {
+            best = static_cast<int>(i);
+            bestHeight = height;
+        }
+    }
+    return best;
+}
+
+void DiceView::ShowMultiplier() {
+    if (!_dice) return;
+    const WeaponType type = _dice->Config()->WeaponType;
+    for (auto& multiplier : _multipliers) {
+        if (!multiplier.Effect) continue;
+        const bool match = multiplier.WeaponType == type;
+        multiplier.Effect->GetGameObject()->SetActive(match);
+        if (match) multiplier.Effect->Play(true);
+    }
+    if (auto* pop = _multiplierPop.Get()) {
+        engine::Tweens::Kill(pop);
+        pop->GetGameObject()->SetActive(true);
+        pop->SetLocalScale(engine::Vector3::zero());
+        engine::Tweens::Scale(pop, 1.0f, POP_SECONDS * 0.3f).SetEase(engine::Ease::OutBack);
+        engine::Tweens::Scale(pop, 0.0f, POP_SECONDS * 0.25f)
+            .SetDelay(POP_SECONDS * 0.75f)
+            .SetEase(engine::Ease::InQuad)
+            .OnComplete([pop] { pop->GetGameObject()->SetActive(false); });
+    }
+}
+
+engine::Vector3 DiceView::Position() const {
+    return GetTransform()->Position();
+}
+
+void DiceView::DestroyView() {
+    Clear();
+    engine::Object::Destroy(GetGameObject());
+}
+
+void DiceView::Clear() {
+    engine::Tweens::Kill(GetTransform());
+    if (auto* content = _contentTr.Get()) engine::Tweens::Kill(content);
+    if (auto* pop = _multiplierPop.Get()) engine::Tweens::Kill(pop);
+    _isMoved = false;
+    if (_dice && _dice->View() == this) _dice->SetView(nullptr);
+    _dice = nullptr;
+}
+
+}  // namespace Morvane::View

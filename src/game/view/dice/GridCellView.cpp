@@ -1,0 +1,163 @@
+#include "game/view/dice/GridCellView.h"
+
+#include "engine/core/scene/Camera.h"
+#include "engine/core/scene/GameObject.h"
+#include "framework/injector/InjectService.h"
+#include "game/configs/MaterialConfig.h"
+#include "game/logic/dice/GridCell.h"
+#include "game/view/dice/FaceTextures.h"
+#include "game/view/dice/MaterialCache.h"
+
+namespace Morvane::View {
+
+namespace {
+
+const char* WeaponLetter(WeaponType type) {
+    switch (type) {
+        case WeaponType::Machinegun:
+            return "M";
+        case WeaponType::Saw:
+            return "S";
+        case WeaponType::Laser:
+            return "L";
+        case WeaponType::Rocket:
+            return "R";
+        default:
+            return "?";
+    }
+}
+
+void SetShown(engine::Component* component, bool shown) {
+    if (component) component->GetGameObject()->SetActive(shown);
+}
+
+}  // namespace
+
+void GridCellView::InjectFields() {
+    tamsel::InjectService::Fill(_resourcesService);
+}
+
+void GridCellView::Init(std::shared_ptr<Logic::GridCell> cell, engine::Vector2Int index,
+                        engine::Vector2Int size) {
+    Clear();
+    tamsel::InjectService::BindFields(this);
+    if (auto* resources = _resourcesService.Get())
+        _resourceSubscription = resources->OnUserUpdate.Subscribe(
+            this, [this](const std::string& id, double, engine::Transform*) {
+                if (id == tamsel::ResourcesService::CoinInLevelKey) Refresh();
+            });
+    _cell = std::move(cell);
+    if (!_cell) return;
+    _unlockSubscription = _cell->OnUnlock.Subscribe(this, [this](Logic::GridCell&) { Refresh(); });
+    Refresh();
+    _cell->SetView(this);
+    RefreshMeshes(index, size);
+    if (auto* box = _lightBox.Get()) box->Init(_cell->WeaponType());
+}
+
+void GridCellView::Start() {
+    if (auto* button = _lockedBtn.Get())
+        _clickSubscription = button->OnClick.Subscribe(this, [this] {
+            if (_cell && _resourcesService) _cell->BuyUnlock(*_resourcesService);
+        });
+}
+
+void GridCellView::RefreshMeshes(engine::Vector2Int index, engine::Vector2Int size) {
+    const bool firstColumn = index.x == 0, lastColumn = index.x == size.x - 1;
+    const bool firstRow = index.y == 0, lastRow = index.y == size.y - 1;
+    const bool corner = (firstColumn || lastColumn) && (firstRow || lastRow);
+    SetShown(_meshCenter.Get(), !corner);
+    SetShown(_meshBorder.Get(), corner);
+    if (!corner || !_meshBorder) return;
+    float angle = 0;
+    if (firstColumn && firstRow)
+        angle = 180;
+    else if (firstColumn && lastRow)
+        angle = -90;
+    else if (lastColumn && firstRow)
+        angle = 90;
+    _meshBorder->GetTransform()->SetLocalEulerAngles({0, angle, 0});
+}
+
+void GridCellView::Refresh() {
+    if (!_cell) return;
+    const bool locked = _isStart && _cell->IsLocked();
+    SetShown(_lockedBtn.Get(), locked);
+    SetShown(_iconImage.Get(), !locked);
+    ShowIcon();
+    std::shared_ptr<engine::Material> material =
+        locked ? _lockedMaterial : MaterialCache::Get(_cell->Material());
+    for (auto* mesh : {_meshCenter.Get(), _meshBorder.Get()})
+        if (mesh) mesh->SetSharedMaterial(material);
+    if (!locked) return;
+    const int coins = _resourcesService ? _resourcesService->GetCoinsInLevel() : 0;
+    _priceColor =
+        _cell->Price() <= static_cast<float>(coins) ? _unlockAvailableColor : _unlockUnavailableColor;
+    if (auto* price = _priceText.Get()) {
+        price->SetFloat(_cell->Price());
+        price->SetTextColor(_priceColor);
+    }
+}
+
+void GridCellView::ShowIcon() {
+    auto* icon = _iconImage.Get();
+    if (!icon) return;
+    const auto& config = _cell->Material();
+    const engine::Color tile = config ? config->Color : engine::Color::gray();
+    const engine::Color back{tile.r * 0.55f, tile.g * 0.55f, tile.b * 0.55f, 1};
+    if (const auto& material = icon->GetMaterial())
+        material->SetMainTexture(
+            FaceTextures::Text(WeaponLetter(_cell->WeaponType()), engine::Color::white(), back));
+}
+
+void GridCellView::SetSelected(bool selected) {
+    _isSelected = selected;
+    if (auto* animator = _animator.Get()) animator->SetBool("selected", selected);
+    if (auto* box = _lightBox.Get()) selected ? box->Show() : box->Hide();
+}
+
+engine::Vector3 GridCellView::CenterPosition() const {
+    engine::Vector3 centre = GetTransform()->LocalPosition();
+    if (auto* content = _contentTr.Get()) centre = centre + content->LocalPosition();
+    return centre;
+}
+
+engine::Vector3 GridCellView::WorldCenterPosition() const {
+    const engine::Transform* parent = GetTransform()->Parent();
+    return parent ? parent->TransformPoint(CenterPosition()) : CenterPosition();
+}
+
+void GridCellView::StartLevel() {
+    _isStart = true;
+    Refresh();
+}
+
+bool GridCellView::IsLockShown() const {
+    auto* button = _lockedBtn.Get();
+    return button && button->GetGameObject()->ActiveSelf();
+}
+
+engine::Vector2 GridCellView::LockButtonScreenPosition() const {
+    auto* camera = engine::Camera::Main();
+    if (!camera) return {-1, -1};
+    const engine::Vector3 screen = camera->WorldToScreenPoint(WorldCenterPosition());
+    if (screen.z <= 0) return {-1, -1};
+    return {screen.x, screen.y};
+}
+
+void GridCellView::LateUpdate() {
+    auto* button = _lockedBtn.Get();
+    if (!button || !IsLockShown()) return;
+    // Screen canvases measure their world space in pixels.
+    const engine::Vector2 screen = LockButtonScreenPosition();
+    if (screen.x >= 0) button->GetTransform()->SetPosition({screen.x, screen.y, 0});
+}
+
+void GridCellView::Clear() {
+    _resourceSubscription.Reset();
+    _unlockSubscription.Reset();
+    if (_cell && _cell->View() == this) _cell->SetView(nullptr);
+    _cell = nullptr;
+}
+
+}  // namespace Morvane::View

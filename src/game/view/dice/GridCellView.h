@@ -1,0 +1,88 @@
+#pragma once
+
+#include <memory>
+
+#include "engine/core/Event.h"
+#include "engine/core/Ref.h"
+#include "engine/core/anim/Animator.h"
+#include "engine/core/math/Color.h"
+#include "engine/core/math/Vector.h"
+#include "engine/core/scene/Component.h"
+#include "engine/core/ui/Button.h"
+#include "engine/render/Material.h"
+#include "engine/render/MeshRenderer.h"
+#include "framework/injector/InjectField.h"
+#include "framework/services/ResourcesService.h"
+#include "framework/ui/TextWithIcon.h"
+#include "game/logic/dice/IGridCellView.h"
+#include "game/view/LightBoxView.h"
+
+namespace Morvane::Logic {
+class GridCell;
+}
+
+namespace Morvane::View {
+
+/// One tile of the player's grid: its weapon's look and letter, the highlight while a dice stands on
+/// it, and, once the level has started, the lock button with the unlock price of a locked cell. The
+/// lock button sits on the cell's own screen canvas and follows the cell's place on the screen.
+class GridCellView : public engine::Component, public Logic::IGridCellView, public tamsel::IInjectable {
+  public:
+    /// `index` is (column, row), `size` (columns, rows); the corner tiles take the border mesh.
+    void Init(std::shared_ptr<Logic::GridCell> cell, engine::Vector2Int index, engine::Vector2Int size);
+    void SetSelected(bool selected) override;
+    /// The view's local position plus the content's, in the cells parent's coordinates.
+    engine::Vector3 CenterPosition() const override;
+    engine::Vector3 WorldCenterPosition() const;
+    /// The level has started: lock buttons may show.
+    void StartLevel();
+
+    const std::shared_ptr<Logic::GridCell>& Cell() const { return _cell; }
+    bool IsSelected() const { return _isSelected; }
+    bool IsLockShown() const;
+    /// Centre of the lock button in screen pixels (origin bottom-left), from the main camera; (-1, -1)
+    /// without a camera or with the cell behind it.
+    engine::Vector2 LockButtonScreenPosition() const;
+    /// The colour the price label was last given.
+    engine::Color PriceColor() const { return _priceColor; }
+
+    void InjectFields() override;
+
+    // Set by the template.
+    engine::Ref<engine::MeshRenderer> _meshCenter;
+    engine::Ref<engine::MeshRenderer> _meshBorder;
+    engine::Ref<engine::Transform> _contentTr;
+    /// A quad on the tile whose own material shows the weapon's letter.
+    engine::Ref<engine::MeshRenderer> _iconImage;
+    engine::Ref<engine::Button> _lockedBtn;
+    engine::Ref<tamsel::TextWithIcon> _priceText;
+    engine::Ref<engine::Animator> _animator;
+    engine::Color _unlockAvailableColor{0.45f, 0.9f, 0.4f, 1};
+    engine::Color _unlockUnavailableColor{0.95f, 0.35f, 0.3f, 1};
+    std::shared_ptr<engine::Material> _lockedMaterial;
+    engine::Ref<LightBoxView> _lightBox;
+
+  protected:
+    void Start() override;
+    void LateUpdate() override;
+    void OnDestroy() override { Clear(); }
+
+  private:
+    void Clear();
+    void Refresh();
+    void RefreshMeshes(engine::Vector2Int index, engine::Vector2Int size);
+    void ShowIcon();
+
+    engine::Ref<tamsel::ResourcesService> _resourcesService;
+    std::shared_ptr<Logic::GridCell> _cell;
+    bool _isStart = false;
+    bool _isSelected = false;
+    engine::Color _priceColor = engine::Color::white();
+    engine::ScopedSubscription _resourceSubscription;
+    engine::ScopedSubscription _unlockSubscription;
+    engine::ScopedSubscription _clickSubscription;
+
+    friend class GridView;
+};
+
+}  // namespace Morvane::View
