@@ -1,0 +1,68 @@
+#include "game/ui/DicePanelView.h"
+
+#include <algorithm>
+
+#include "engine/core/scene/GameObject.h"
+#include "game/logic/dice/DiceEdge.h"
+#include "game/logic/dice/DiceUpgrade.h"
+
+namespace Morvane::UI {
+
+void DicePanelView::Clear() {
+    _selectSubscriptions.clear();
+    _dice = nullptr;
+    _selectedEdge = nullptr;
+}
+
+void DicePanelView::Init(Logic::DiceUpgrade* dice, bool isUnlock) {
+    Clear();
+    _dice = dice;
+    GetGameObject()->SetActive(isUnlock);
+    if (!isUnlock || !dice) return;
+    if (_diceView) _diceView->Init(dice);
+    if (_titleText) _titleText->SetText(dice->Title());
+
+    size_t count = std::min(_edgeBtns.size(), dice->Edges().size());
+    for (size_t i = 0; i < _edgeBtns.size(); ++i) {
+        auto* button = _edgeBtns[i].Get();
+        if (!button) continue;
+        button->GetGameObject()->SetActive(i < count);
+        if (i >= count) {
+            button->Clear();
+            continue;
+        }
+        auto* edge = dice->Edges()[i].get();
+        button->Init(edge);
+        _selectSubscriptions.emplace_back(
+            edge->OnSelected.Subscribe(this, [this](Logic::DiceEdge* e) { OnSelected(e); }));
+    }
+    if (count > 0)
+        OnSelected(dice->Edges()[0].get());
+    else if (_upgradeBtn)
+        _upgradeBtn->GetGameObject()->SetActive(false);  // no face to upgrade
+}
+
+void DicePanelView::OnSelected(Logic::DiceEdge* edge) {
+    for (auto& button : _edgeBtns)
+        if (button) button->RefreshSelected(edge);
+    _selectedEdge = edge;
+    if (_diceView) _diceView->RotateToEdge(edge);
+    RefreshPrice(edge);
+}
+
+void DicePanelView::RefreshPrice(Logic::DiceEdge* edge) {
+    auto* button = _upgradeBtn.Get();
+    if (!button) return;
+    button->GetGameObject()->SetActive(edge != nullptr);
+    button->Init(
+        _dice ? _dice->GetEdgePrice(edge) : 0, [this] { Upgrade(); },
+        [this] { return _dice != nullptr && _selectedEdge != nullptr; });
+}
+
+void DicePanelView::Upgrade() {
+    if (!_selectedEdge) return;
+    _selectedEdge->Upgrade();
+    RefreshPrice(_selectedEdge);
+}
+
+}  // namespace Morvane::UI

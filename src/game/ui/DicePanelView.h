@@ -1,0 +1,51 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/core/Event.h"
+#include "engine/core/Ref.h"
+#include "engine/core/scene/Component.h"
+#include "engine/core/ui/Text.h"
+#include "game/configs/WeaponType.h"
+#include "game/ui/DiceEdgeButton.h"
+#include "game/ui/DiceUIView.h"
+#include "game/ui/PriceButton.h"
+
+namespace Morvane::Logic {
+class DiceEdge;
+class DiceUpgrade;
+}  // namespace Morvane::Logic
+
+namespace Morvane::UI {
+
+/// One dice's page of the upgrade screen: the dice, a button per face and the priced upgrade of the
+/// selected face. A locked dice's page is hidden.
+class DicePanelView : public engine::Component {
+  public:
+    void Init(Logic::DiceUpgrade* dice, bool isUnlock);
+    ::Morvane::WeaponType WeaponType() const { return _weaponType; }
+    Logic::DiceEdge* SelectedEdge() const { return _selectedEdge; }
+    Logic::DiceUpgrade* Dice() const { return _dice; }
+    void Clear();
+
+    // Set by the template.
+    ::Morvane::WeaponType _weaponType = ::Morvane::WeaponType::Unknown;
+    engine::Ref<engine::Text> _titleText;
+    engine::Ref<DiceUIView> _diceView;
+    std::vector<engine::Ref<DiceEdgeButton>> _edgeBtns;
+    engine::Ref<PriceButton> _upgradeBtn;
+
+  protected:
+    void OnDestroy() override { Clear(); }
+
+  private:
+    void OnSelected(Logic::DiceEdge* edge);
+    void RefreshPrice(Logic::DiceEdge* edge);
+    void Upgrade();
+
+    Logic::DiceUpgrade* _dice = nullptr;  // the game's stored record, which outlives the screens
+    Logic::DiceEdge* _selectedEdge = nullptr;
+    std::vector<engine::ScopedSubscription> _selectSubscriptions;
+};
+
+}  // namespace Morvane::UI

@@ -1,0 +1,49 @@
+#include "game/ui/DiceUpgradeUI.h"
+
+#include "engine/core/audio/Sound.h"
+#include "engine/core/scene/GameObject.h"
+#include "framework/injector/InjectService.h"
+#include "framework/ui/UIService.h"
+#include "game/logic/MorvaneGame.h"
+#include "game/logic/dice/DiceUpgrade.h"
+#include "game/logic/dice/DicesUpgrades.h"
+#include "game/ui/MainUI.h"
+
+namespace Morvane::UI {
+
+void DiceUpgradeUI::InjectFields() {
+    tamsel::InjectService::Fill(_gameService);
+    tamsel::InjectService::Fill(_resourcesService);
+}
+
+void DiceUpgradeUI::Start() {
+    if (_closeBtn) _closeSubscription = _closeBtn->OnClick.Subscribe(this, [this] { OnClickClose(); });
+}
+
+void DiceUpgradeUI::OnClickClose() {
+    engine::Sound::Play(engine::Sound::BUTTON);
+    tamsel::UIService::Show<MainUI>();
+}
+
+void DiceUpgradeUI::ShowStart() {
+    BaseUI::ShowStart();
+    tamsel::InjectService::BindFields(this);
+    int level =
+        _resourcesService ? _resourcesService->GetResourceValueInt(tamsel::ResourcesService::LevelKey, 0) : 0;
+    auto* game = _gameService ? _gameService->Game() : nullptr;
+    // A page without a record of its dice has nothing to show.
+    for (auto& panel : _panels)
+        if (panel) panel->Init(nullptr, false);
+    if (game && game->DicesUpgrades()) {
+        for (auto* record : game->DicesUpgrades()->Dices()) {
+            for (auto& panel : _panels) {
+                if (!panel || panel->WeaponType() != record->WeaponType()) continue;
+                panel->Init(record, game->IsUnlockDice(record->WeaponType(), level));
+                break;
+            }
+        }
+    }
+    if (_scrollSnap) _scrollSnap->Setup();
+}
+
+}  // namespace Morvane::UI

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/core/Event.h"
+#include "engine/core/Ref.h"
+#include "engine/core/ui/Button.h"
+#include "engine/core/ui/ScrollSnap.h"
+#include "framework/injector/InjectField.h"
+#include "framework/services/ResourcesService.h"
+#include "framework/ui/BaseUI.h"
+#include "game/logic/GameService.h"
+#include "game/ui/DicePanelView.h"
+
+namespace Morvane::UI {
+
+/// Permanent face upgrades between levels: one page per unlocked dice, paged by a snapping
+/// scroller. Rebuilds its pages each time it is shown; the close button goes back to the start
+/// screen.
+class DiceUpgradeUI : public tamsel::BaseUI, public tamsel::IInjectable {
+  public:
+    void InjectFields() override;
+    void OnClickClose();
+
+    // Set by the screen's template.
+    std::vector<engine::Ref<DicePanelView>> _panels;
+    engine::Ref<engine::ScrollSnap> _scrollSnap;
+    engine::Ref<engine::Button> _closeBtn;
+
+  protected:
+    void Start() override;
+    void ShowStart() override;
+
+    engine::Ref<Logic::GameService> _gameService;
+    engine::Ref<tamsel::ResourcesService> _resourcesService;
+
+  private:
+    engine::ScopedSubscription _closeSubscription;
+};
+
+}  // namespace Morvane::UI

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "engine/core/Event.h"
+#include "engine/core/Ref.h"
+#include "engine/core/ui/Button.h"
+#include "engine/core/ui/Text.h"
+#include "framework/injector/InjectField.h"
+#include "framework/ui/BaseUI.h"
+#include "game/logic/GameService.h"
+
+namespace Morvane::UI {
+
+/// The start screen of the game scene: start (leads to the dice choice), the upgrade screen, and
+/// the sound switch, whose state is kept in the settings store.
+class MainUI : public tamsel::BaseUI, public tamsel::IInjectable {
+  public:
+    /// Settings key of the sound switch: 1 muted, 0 sound on.
+    static constexpr const char* MUTED_KEY = "Muted";
+
+    void OnClickStart();
+    void OnClickUpgrades();
+    void OnClickMute();
+    void InjectFields() override;
+
+    // Set by the screen's template.
+    engine::Ref<engine::Button> _startBtn;
+    engine::Ref<engine::Button> _upgradesBtn;
+    engine::Ref<engine::Button> _muteBtn;
+    engine::Ref<engine::Text> _muteText;
+
+  protected:
+    void Start() override;
+    void OnDestroy() override;
+
+    engine::Ref<Logic::GameService> _gameService;
+
+  private:
+    void RefreshMute();
+
+    engine::ScopedSubscription _startSubscription;
+    engine::ScopedSubscription _upgradesSubscription;
+    engine::ScopedSubscription _muteSubscription;
+};
+
+}  // namespace Morvane::UI

@@ -1,0 +1,103 @@
+#include <gmock/gmock.h>
+
+#include "engine/core/scene/Scene.h"
+#include "engine/core/scene/SceneManager.h"
+#include "engine/core/storage/SettingsStore.h"
+#include "framework/scene_loader/SceneLoader.h"
+#include "game/configs/dice/DiceConfig.h"
+#include "game/ui/LevelCompleteUI.h"
+#include "game/ui/ScreensFixture.h"
+
+using namespace Morvane;
+using engine::SceneManager;
+using tamsel::PauseCounter;
+using UI::LevelCompleteUI;
+
+namespace {
+
+class LevelCompleteUITest : public screenstest::ScreensFixture {
+  protected:
+    void SetUp() override {
+        ScreensFixture::SetUp();
+        SceneManager::ClearBuildList();
+        // A loader scene that only records the request, so the test scene stays.
+        SceneManager::RegisterBuildScene(1, tamsel::SceneLoader::SCENE_LOADER_NAME, [](engine::Scene&) {});
+        SceneManager::RegisterBuildScene(2, "Tetris", [](engine::Scene&) {});
+        SceneManager::RegisterBuildScene(3, "Dice", [](engine::Scene&) {});
+        tamsel::SceneLoader::sceneToLoad1.reset();
+    }
+    void TearDown() override {
+        ScreensFixture::TearDown();
+        SceneManager::ClearBuildList();
+    }
+    /// The level-complete screen after `level` with `coins` collected in it and 5 in the wallet.
+    LevelCompleteUI* Complete(int level, int coins) {
+        Boot(level);
+        Settle();
+        resources->SetResource(tamsel::ResourcesService::CoinKey, 5, true);
+        resources->SetResource(tamsel::ResourcesService::CoinInLevelKey, coins, true);
+        tamsel::UIService::Show<LevelCompleteUI>();
+        Settle();
+        return Ui<LevelCompleteUI>();
+    }
+    static int LoaderScenes() {
+        int count = 0;
+        for (int i = 0; i < SceneManager::SceneCount(); ++i)
+            if (SceneManager::GetSceneAt(i)->Name() == tamsel::SceneLoader::SCENE_LOADER_NAME) ++count;
+        return count;
+    }
+};
+
+TEST_F(LevelCompleteUITest, BanksTheLevelsCoinsOnceAndShowsTheDiceItUnlocks) {
+    auto* screen = Complete(2, 40);
+    ASSERT_TRUE(screen->IsShow());
+    EXPECT_EQ(screen->RewardCoins(), 40);
+    EXPECT_EQ(screen->_rewardText->_text->GetText(), "40");
+    EXPECT_EQ(resources->GetResourceValue("coin"), 45);
+    EXPECT_EQ(engine::Time::TimeScale(), 0);
+
+    // Level 2 unlocks the saw dice.
+    auto saw = config->GetUnlockDice(2);
+    ASSERT_TRUE(saw);
+    EXPECT_TRUE(screen->_newDicePanel->ActiveSelf());
+    for (auto& bg : screen->_bgs) EXPECT_EQ(bg.Bg->ActiveSelf(), bg.WeaponType == saw->WeaponType);
+    EXPECT_EQ(screen->_diceUI->FaceText(5), std::to_string(saw->Edges[5].Number));
+
+    tamsel::UIService::Show<LevelCompleteUI>();  // shown again: nothing more is paid, one pause
+    Settle();
+    EXPECT_TRUE(screen->IsShow());
+    EXPECT_EQ(resources->GetResourceValue("coin"), 45);
+    EXPECT_EQ(PauseCounter::Count(), 1);
+}
+
+TEST_F(LevelCompleteUITest, ALevelThatUnlocksNothingHidesTheNewDicePanel) {
+    ASSERT_FALSE(config->GetUnlockDice(1));
+    auto* screen = Complete(1, 0);
+    EXPECT_FALSE(screen->_newDicePanel->ActiveSelf());
+    EXPECT_EQ(resources->GetResourceValue("coin"), 5);
+}
+
+TEST_F(LevelCompleteUITest, ContinueRunsTimeAgainAndReloadsTheStoredTypesSceneOnce) {
+    struct Case {
+        int storedType;  // -1: none stored
+        const char* scene;
+    };
+    for (auto c : {Case{static_cast<int>(Logic::GameType::Dice), "Dice"}, Case{-1, "Tetris"},
+                   Case{static_cast<int>(Logic::GameType::Tetris), "Tetris"}}) {
+        engine::Engine::Reset();
+        if (c.storedType < 0)
+            engine::SettingsStore::DeleteKey("GameType");
+        else
+            engine::SettingsStore::SetInt("GameType", c.storedType);
+        Complete(3, 12);
+        ASSERT_EQ(engine::Time::TimeScale(), 0);
+        Tap("ContinueButton");
+        Tap("ContinueButton");
+        EXPECT_EQ(engine::Time::TimeScale(), 1) << c.scene;
+        EXPECT_EQ(PauseCounter::Count(), 0);
+        EXPECT_EQ(tamsel::SceneLoader::sceneToLoad1.value_or(""), c.scene);
+        EXPECT_EQ(LoaderScenes(), 1) << c.scene;
+    }
+}
+
+}  // namespace
