@@ -1,21 +1,65 @@
 #include "framework/services/ResourcesService.h"
 
+#include <algorithm>
+#include <climits>
 #include <cmath>
 #include <limits>
+#include <vector>
 
+#include "engine/core/Debug.h"
+#include "engine/core/Engine.h"
+#include "engine/core/assets/AssetDatabase.h"
 #include "framework/injector/InjectService.h"
 #include "framework/save/SaveHelper.h"
 
 namespace tamsel {
+
+namespace {
+
+// Services with a write waiting for the end of the frame.
+std::vector<ResourcesService*>& Pending() {
+    static std::vector<ResourcesService*> pending;
+    return pending;
+}
+
+std::shared_ptr<const ResourcesConfig> LoadShippedConfig() {
+    engine::AssetDatabase::RegisterType<ResourcesConfig, ResourcesConfig>("ResourcesConfig");
+    engine::AssetDatabase database;
+    auto config = database.Load<ResourcesConfig>(ResourcesService::CONFIG_PATH);
+    database.ReportProblems();
+    if (config) return config;
+    // Without the shipped file a fresh store would start at level 0, which offers no dice.
+    auto fallback = std::make_shared<ResourcesConfig>();
+    fallback->ResourcesDouble.push_back({ResourcesService::LevelKey, {}, 1});
+    return fallback;
+}
+
+}  // namespace
+
+ResourcesService::~ResourcesService() {
+    Flush();
+    std::erase(Pending(), this);
+}
 
 void ResourcesService::Init(Callback callbackComplete) {
     BaseService::Init(std::move(callbackComplete));
     InjectService::Bind<ResourcesService>(this);
     LoadUserData();
     if (_needTestLevel) _userData->SetResource(LevelKey, _testLevelNumber);
-    if (_resourcesConfig) _userData->Init(_resourcesConfig);
-    SetResource(UserData::SESSIONS, GetResourceValue(UserData::SESSIONS) + 1, true);
+    if (!_resourcesConfig) _resourcesConfig = LoadShippedConfig();
+    _userData->Init(_resourcesConfig);
+    // A record stored by a build that started at level 0 would replay level 1 for ever (0 + 1 = 1).
+    for (auto& r : _userData->Resources)
+        if (r.Id == LevelKey && !(r.Value >= 1)) r.Value = 1;
+    _userData->SetResource(UserData::SESSIONS, GetResourceValue(UserData::SESSIONS) + 1);
+    Save();
+    OnUserUpdate.Raise(UserData::SESSIONS, GetResourceValue(UserData::SESSIONS), nullptr);
     InitComplete(true);
+}
+
+void ResourcesService::OnDestroy() {
+    Flush();
+    std::erase(Pending(), this);
 }
 
 void ResourcesService::LoadUserData() {
@@ -44,10 +88,14 @@ int ResourcesService::GetResourceValueInt(const std::string& id, int defaultValu
     return static_cast<int>(v);
 }
 
+int ResourcesService::GetLevel() {
+    return std::max(1, GetResourceValueInt(LevelKey, 1));
+}
+
 void ResourcesService::SetResource(const std::string& id, double value, bool needSave) {
     if (!_userData) _userData.emplace();
     _userData->SetResource(id, value);
-    if (needSave) Save();
+    if (needSave) RequestSave();
     OnUserUpdate.Raise(id, value, nullptr);
 }
 
@@ -58,7 +106,7 @@ void ResourcesService::SetResource(const std::string& id, bool value) {
 void ResourcesService::ChangeResource(const std::string& id, double delta, engine::Transform* fromTransform) {
     if (!_userData) _userData.emplace();
     double total = _userData->ChangeResource(id, delta);
-    Save();
+    RequestSave();
     OnChangeResource.Raise(id, delta, fromTransform);
     OnUserUpdate.Raise(id, total, fromTransform);
 }
@@ -66,7 +114,7 @@ void ResourcesService::ChangeResource(const std::string& id, double delta, engin
 void ResourcesService::DeleteResource(const std::string& id) {
     if (!_userData) return;
     _userData->DeleteResource(id);
-    Save();
+    RequestSave();
     OnUserUpdate.Raise(id, GetResourceValue(id), nullptr);
 }
 
@@ -79,7 +127,34 @@ std::optional<engine::Sprite> ResourcesService::GetResourceSprite(const std::str
 }
 
 void ResourcesService::Save() {
-    if (_userData) SaveHelper::SaveText(_userData->ToJson(), FILENAME, true, false);
+    _pendingSave = false;
+    if (!_userData) return;
+    SaveHelper::SaveText(_userData->ToJson(), FILENAME, true, false);
+    ++_saveCount;
+}
+
+void ResourcesService::Flush() {
+    if (_pendingSave) Save();
+}
+
+void ResourcesService::RequestSave() {
+    if (_pendingSave) return;
+    _pendingSave = true;
+    static const bool HANDLER_ADDED = [] {
+        // Last of the render phase: after every change the frame's rules and views made.
+        engine::Engine::AddPhaseHandler(
+            engine::Phase::Render, [] { FlushAll(); }, INT_MAX);
+        return true;
+    }();
+    (void)HANDLER_ADDED;
+    auto& pending = Pending();
+    if (std::find(pending.begin(), pending.end(), this) == pending.end()) pending.push_back(this);
+}
+
+void ResourcesService::FlushAll() {
+    auto pending = std::move(Pending());
+    Pending().clear();
+    for (auto* service : pending) service->Flush();
 }
 
 void ResourcesService::SetResource(const std::string& id, const std::string& value) {

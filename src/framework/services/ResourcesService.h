@@ -11,7 +11,10 @@
 
 namespace tamsel {
 
-/// The player's resources (coins, experience, level, counters), saved as one record on every change.
+/// The player's resources (coins, experience, level, counters) as one record. A change updates the
+/// record and raises its events at once; the record is written to the settings store at most once a
+/// frame, after the frame's rendering, so a burst of changes (a collapsing column) is one write and a
+/// kill loses at most the frame in progress. Pending changes are also written when the service goes.
 class ResourcesService : public BaseService {
   public:
     static constexpr const char* XpKey = "xp";
@@ -20,11 +23,19 @@ class ResourcesService : public BaseService {
     static constexpr const char* LevelKey = "level";
     static constexpr const char* PrivacyPolicy = "PrivacyPolicy";
     static constexpr const char* FILENAME = "ResourcesSave.dat";
+    /// The shipped defaults, read from the asset folder when no configuration was set before Init.
+    static constexpr const char* CONFIG_PATH = "resources/ResourcesConfig";
 
+    ~ResourcesService() override;
+
+    /// Loads the record, repairs a stored "level" below 1, counts one more session and writes the record.
     void Init(Callback callbackComplete) override;
 
     double GetResourceValue(const std::string& id, int defaultValue = 0);
     int GetResourceValueInt(const std::string& id, int defaultValue = 0);
+    /// The level number to play: the stored "level", and 1 when that is below 1.
+    int GetLevel();
+    /// `needSave` false keeps the value in memory until the next write of the record.
     void SetResource(const std::string& id, double value, bool needSave);
     void SetResource(const std::string& id, bool value);
     void ChangeResource(const std::string& id, double delta, engine::Transform* fromTransform = nullptr);
@@ -34,7 +45,13 @@ class ResourcesService : public BaseService {
     std::optional<engine::Sprite> GetResourceSprite(const std::string& id) const;
     int GetSessions() { return GetResourceValueInt(UserData::SESSIONS); }
     int GetCoinsInLevel() { return GetResourceValueInt(CoinInLevelKey); }
+    /// Writes the record now, pending or not.
     void Save();
+    /// Writes the record now when a change is waiting for the end of the frame.
+    void Flush();
+    bool HasPendingSave() const { return _pendingSave; }
+    /// Store writes of the record made by this service so far.
+    int SaveCount() const { return _saveCount; }
     void SetResourcesService(std::shared_ptr<const ResourcesConfig> config) {
         _resourcesConfig = std::move(config);
     }
@@ -53,10 +70,19 @@ class ResourcesService : public BaseService {
     int _testLevelNumber = 1;
     std::shared_ptr<const ResourcesConfig> _resourcesConfig;
 
+  protected:
+    void OnDestroy() override;
+
   private:
     void LoadUserData();
+    /// Schedules one write at the end of the current (or next) frame.
+    void RequestSave();
+    /// Writes every service's pending record; run once a frame after rendering.
+    static void FlushAll();
 
     std::optional<UserData> _userData;
+    bool _pendingSave = false;
+    int _saveCount = 0;
 };
 
 }  // namespace tamsel

@@ -1,6 +1,7 @@
 #include "game/configs/ConfigTypes.h"
 
 #include "engine/core/assets/AssetDatabase.h"
+#include "framework/services/ResourceData.h"
 #include "game/configs/CardConfig.h"
 #include "game/configs/ConstWallConfig.h"
 #include "game/configs/GameConfig.h"
@@ -51,6 +52,7 @@ void RegisterConfigTypes() {
     RegisterSelf<DiceUpgradePriceConfig>("DiceUpgradePriceConfig");
     RegisterSelf<GridConfig>("GridConfig");
     RegisterSelf<CardConfig>("CardConfig");
+    RegisterSelf<tamsel::ResourcesConfig>("ResourcesConfig");
     // Concrete params rows are also read directly as their own type inside a weapon's Params.
     RegisterSelf<MachinegunParams>("MachinegunParams");
     RegisterSelf<SawParams>("SawParams");

@@ -60,6 +60,7 @@ TEST_F(ResourcesServiceTest, ChangeRaisesDeltaThenTotalWithSource) {
     });
     s->ChangeResource(ResourcesService::CoinKey, -5, from);
     EXPECT_THAT(events, ElementsAre("change coin -5 t", "update coin 7 t"));
+    Step();
     EXPECT_NE(SettingsStore::GetString(ResourcesService::FILENAME).find(R"({"Id":"coin","Value":7})"),
               std::string::npos);
 }
@@ -72,6 +73,7 @@ TEST_F(ResourcesServiceTest, UnknownIdIsCreatedWithConfigDefaultAndSavedWithNext
     EXPECT_EQ(s->GetResourceValue("unknown"), 0);
     EXPECT_EQ(s->GetResourceSprite("coin")->name, "coin");
     s->SetResource(ResourcesService::XpKey, 2.5, true);
+    Step();
     EXPECT_EQ(
         SettingsStore::GetString(ResourcesService::FILENAME),
         R"({"Name":"","Resources":[{"Id":"sessions","Value":1},{"Id":"coin","Value":50},{"Id":"unknown","Value":0},{"Id":"xp","Value":2.5}]})");
@@ -102,6 +104,69 @@ TEST_F(ResourcesServiceTest, TestLevelOverridesStoredLevel) {
     s->Init(nullptr);
     EXPECT_EQ(s->GetResourceValueInt(ResourcesService::LevelKey), 3);
     EXPECT_TRUE(s->IsComplete());
+}
+
+TEST_F(ResourcesServiceTest, ChangesOfOneFrameAreOneWriteAfterTheFrame) {
+    auto* s = Boot();
+    const int bootWrites = s->SaveCount();
+    const std::string before = SettingsStore::GetString(ResourcesService::FILENAME);
+    for (int i = 0; i < 20; ++i) s->ChangeResource(ResourcesService::CoinInLevelKey, 2);
+    s->SetResource(ResourcesService::XpKey, 7.0, true);
+    EXPECT_EQ(s->GetResourceValue(ResourcesService::CoinInLevelKey), 40);  // memory is current at once
+    EXPECT_EQ(SettingsStore::GetString(ResourcesService::FILENAME), before);
+    EXPECT_TRUE(s->HasPendingSave());
+
+    Step();
+    EXPECT_EQ(s->SaveCount(), bootWrites + 1);
+    EXPECT_FALSE(s->HasPendingSave());
+    Step(3);  // frames without changes write nothing
+    EXPECT_EQ(s->SaveCount(), bootWrites + 1);
+
+    auto stored = UserData::FromJson(SettingsStore::GetString(ResourcesService::FILENAME));
+    ASSERT_TRUE(stored);
+    EXPECT_EQ(stored->GetResourceData(ResourcesService::CoinInLevelKey).Value, 40);
+    EXPECT_EQ(stored->GetResourceData(ResourcesService::XpKey).Value, 7);
+}
+
+TEST_F(ResourcesServiceTest, PendingChangesAreWrittenWhenTheServiceGoes) {
+    for (bool byReset : {false, true}) {
+        SettingsStore::DeleteAll();
+        auto* s = Boot();
+        s->ChangeResource(ResourcesService::CoinKey, 30);
+        s->DeleteResource(ResourcesService::XpKey);
+        if (byReset)
+            engine::Engine::Reset();  // as the process does when it exits normally
+        else
+            engine::Object::DestroyImmediate(s->GetGameObject());
+        auto stored = UserData::FromJson(SettingsStore::GetString(ResourcesService::FILENAME));
+        ASSERT_TRUE(stored) << byReset;
+        EXPECT_EQ(stored->GetResourceData(ResourcesService::CoinKey).Value, 30) << byReset;
+        Step();  // the end-of-frame write no longer reaches the service that went
+    }
+}
+
+TEST_F(ResourcesServiceTest, LevelIsNeverBelowOne) {
+    struct Case {
+        const char* stored;  // the record before boot, or null for a fresh store
+        int level;
+    };
+    for (auto c : {Case{nullptr, 1}, Case{R"({"Name":"","Resources":[{"Id":"level","Value":0}]})", 1},
+                   Case{R"({"Name":"","Resources":[{"Id":"level","Value":-3}]})", 1},
+                   Case{R"({"Name":"","Resources":[{"Id":"level","Value":5}]})", 5}}) {
+        SettingsStore::DeleteAll();
+        if (c.stored) SettingsStore::SetString(ResourcesService::FILENAME, c.stored);
+        auto* s = Boot();  // the shipped defaults
+        EXPECT_EQ(s->GetResourceValueInt(ResourcesService::LevelKey), c.level) << (c.stored ? c.stored : "");
+        EXPECT_EQ(s->GetLevel(), c.level);
+        // Completing the level moves on from the repaired number.
+        s->ChangeResource(ResourcesService::LevelKey, 1);
+        EXPECT_EQ(s->GetLevel(), c.level + 1);
+        engine::Object::DestroyImmediate(s->GetGameObject());
+    }
+    // Defaults without a level entry still play level 1.
+    SettingsStore::DeleteAll();
+    auto* s = Boot(std::make_shared<ResourcesConfig>());
+    EXPECT_EQ(s->GetLevel(), 1);
 }
 
 }  // namespace
