@@ -23,6 +23,7 @@
 #include "game/logic/dice/DicePlayer.h"
 #include "game/logic/dice/Grid.h"
 #include "game/logic/dice/GridCell.h"
+#include "game/view/dice/GridCellView.h"
 
 namespace Morvane::App {
 
@@ -52,6 +53,14 @@ engine::Button* FindButton(const std::string& name) {
     if (auto* dont = engine::SceneManager::DontDestroyOnLoadScene())
         for (auto* root : dont->GetRootGameObjects()) Collect(root->GetTransform(), name, found);
     return found.empty() ? nullptr : found.front();
+}
+
+std::vector<View::GridCellView*> AllCellViews() {
+    std::vector<View::GridCellView*> out;
+    for (int i = 0; i < engine::SceneManager::SceneCount(); ++i)
+        for (auto* root : engine::SceneManager::GetSceneAt(i)->GetRootGameObjects())
+            for (auto* view : root->GetComponentsInChildren<View::GridCellView>()) out.push_back(view);
+    return out;
 }
 
 Logic::MorvaneGame* CurrentGame() {
@@ -155,12 +164,13 @@ bool Autoplay::TryScreens() {
     auto* level = game ? game->Level() : nullptr;
     auto* player = level ? dynamic_cast<Logic::DicePlayer*>(level->Player()) : nullptr;
     auto* resources = tamsel::InjectService::Get<tamsel::ResourcesService>();
-    if (game && game->IsStart() && player && player->Grid() && resources) {
-        const auto& cells = player->Grid()->Cells();
-        for (size_t i = 0; i < cells.size(); ++i) {
-            if (!cells[i]->IsLocked() || cells[i]->Price() > resources->GetCoinsInLevel()) continue;
-            if (auto* b = FindButton("LockButton" + std::to_string(i))) {
-                Tap(b);
+    if (game && game->IsStart() && player && resources) {
+        for (auto* view : AllCellViews()) {
+            const auto& cell = view->Cell();
+            auto* lock = view->_lockedBtn.Get();
+            if (!cell || !cell->IsLocked() || cell->Price() > resources->GetCoinsInLevel()) continue;
+            if (lock && lock->GetGameObject()->ActiveInHierarchy() && lock->IsInteractable()) {
+                Tap(lock);
                 return true;
             }
         }

@@ -1,6 +1,7 @@
 #include "app/BuildList.h"
 
 #include "app/BootScene.h"
+#include "app/DiceScene.h"
 #include "app/LoaderScene.h"
 #include "app/PlaceholderScene.h"
 #include "engine/core/scene/SceneManager.h"
@@ -15,8 +16,7 @@ void RegisterScenes(bool debugConsole) {
     SceneManager::RegisterBuildScene(LOADER_SCENE, "Loader", [](engine::Scene&) { BuildLoaderScene(); });
     SceneManager::RegisterBuildScene(TETRIS_SCENE, "Tetris",
                                      [](engine::Scene&) { BuildPlaceholderScene("Tetris"); });
-    SceneManager::RegisterBuildScene(DICE_SCENE, "Dice",
-                                     [](engine::Scene&) { BuildPlaceholderScene("Dice"); });
+    SceneManager::RegisterBuildScene(DICE_SCENE, "Dice", [](engine::Scene&) { BuildDiceScene(); });
 }
 
 }  // namespace Morvane::App

@@ -1,4 +1,5 @@
 #include "game/configs/ConfigTypes.h"
+#include "game/configs/DiceSceneConfig.h"
 
 #include "engine/core/assets/AssetDatabase.h"
 #include "framework/services/ResourceData.h"
@@ -52,6 +53,7 @@ void RegisterConfigTypes() {
     RegisterSelf<DiceUpgradePriceConfig>("DiceUpgradePriceConfig");
     RegisterSelf<GridConfig>("GridConfig");
     RegisterSelf<CardConfig>("CardConfig");
+    RegisterSelf<DiceSceneConfig>("DiceSceneConfig");
     RegisterSelf<tamsel::ResourcesConfig>("ResourcesConfig");
     // Concrete params rows are also read directly as their own type inside a weapon's Params.
     RegisterSelf<MachinegunParams>("MachinegunParams");

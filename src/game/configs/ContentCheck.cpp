@@ -1,4 +1,5 @@
 #include "game/configs/ContentCheck.h"
+#include "game/configs/DiceSceneConfig.h"
 
 #include <algorithm>
 #include <functional>
@@ -40,6 +41,7 @@ bool LoadAs(engine::AssetDatabase& database, const std::string& type, const std:
          [](AssetDatabase& db, const std::string& p) { db.Load<DiceUpgradePriceConfig>(p); }},
         {"GridConfig", [](AssetDatabase& db, const std::string& p) { db.Load<GridConfig>(p); }},
         {"CardConfig", [](AssetDatabase& db, const std::string& p) { db.Load<CardConfig>(p); }},
+        {"DiceSceneConfig", [](AssetDatabase& db, const std::string& p) { db.Load<DiceSceneConfig>(p); }},
         {"ResourcesConfig",
          [](AssetDatabase& db, const std::string& p) { db.Load<tamsel::ResourcesConfig>(p); }},
     };

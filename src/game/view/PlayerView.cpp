@@ -5,10 +5,7 @@
 #include "game/logic/Player.h"
 #include "game/view/PlatformView.h"
 
-#if __has_include("game/view/weapons/WeaponView.h")
 #include "game/view/weapons/WeaponView.h"
-#define MORVANE_HAS_WEAPON_VIEW 1
-#endif
 
 namespace Morvane::View {
 
@@ -20,10 +17,8 @@ void PlayerView::Init(Logic::Player* player) {
     _moveSubscription = _player->OnMove.Subscribe(this, [this] { SetIsMove(true); });
     _staySubscription = _player->OnStay.Subscribe(this, [this] { SetIsMove(false); });
     ChoosePlatform();
-#ifdef MORVANE_HAS_WEAPON_VIEW
     for (auto* view : GetComponentsInChildren<WeaponView>())
         view->Init(_player->AddedWeapon(*view, view->Config()));
-#endif
 }
 
 void PlayerView::ChoosePlatform() {

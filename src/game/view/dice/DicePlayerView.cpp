@@ -5,10 +5,7 @@
 #include "game/view/PlatformView.h"
 #include "game/view/dice/NonPhysicDiceView.h"
 
-#if __has_include("game/view/weapons/WeaponsContainer.h")
 #include "game/view/weapons/WeaponsContainer.h"
-#define MORVANE_HAS_WEAPONS_CONTAINER 1
-#endif
 
 namespace Morvane::View {
 
@@ -22,9 +19,7 @@ void DicePlayerView::Init(Logic::Player* player) {
     _gridView = platform ? platform->Grid() : nullptr;
     if (auto* grid = _gridView.Get()) grid->Init(_dicePlayer->Grid());
     for (const auto& dice : _dicePlayer->Dices()) OnAddedDice(dice);
-#ifdef MORVANE_HAS_WEAPONS_CONTAINER
     if (auto* weapons = _weaponsContainer.Get()) weapons->Init(_dicePlayer);
-#endif
     _isMove = true;
     SetIsMove(false);
 }
