@@ -16,19 +16,19 @@ void Collider::SetIsTrigger(bool trigger) {
     if (_isTrigger == trigger) return;
     _isTrigger = trigger;
     if (_registered) PhysicsWorld::MarkPending(this);
+    if (_parked) _parkStale = true;
 }
 
 void Collider::SetCenter(Vector3 center) {
     if (_center == center) return;
     _center = center;
     if (_registered) PhysicsWorld::MarkPending(this);
+    if (_parked) _parkStale = true;
 }
 
 void Collider::ShapeChanged() {
-    if (_registered) {
-        _shapeScale = Vector3(-1, -1, -1);  // forces a new shape
-        PhysicsWorld::MarkPending(this);
-    }
+    if (_registered || _parked) _shapeScale = Vector3(-1, -1, -1);  // forces a new shape
+    if (_registered) PhysicsWorld::MarkPending(this);
 }
 
 void Collider::OnEnable() {
@@ -36,7 +36,7 @@ void Collider::OnEnable() {
 }
 
 void Collider::OnDisable() {
-    PhysicsWorld::Remove(this);
+    PhysicsWorld::Park(this);
 }
 
 void Collider::OnDestroy() {

@@ -56,6 +56,10 @@ class Collider : public Component {
     /// Its own collision object: a static collider, or a trigger (attached or not).
     std::unique_ptr<btCollisionObject> _object;
     size_t _standaloneIndex = 0;  // place among the colliders that have `_object`
+    // Parked: its object went inactive; the Bullet objects wait outside the world for its return.
+    bool _parked = false;
+    bool _parkStale = false;  // changed while parked: built anew on return
+    size_t _parkedIndex = 0;
     uint64_t _syncedVersion = 0;
 };
 

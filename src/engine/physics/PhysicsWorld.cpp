@@ -104,6 +104,8 @@ struct State {
     std::vector<Rigidbody*> bodies;
     std::vector<Collider*> pending;
     std::vector<Rigidbody*> dirty;
+    std::vector<Collider*> parked;
+    size_t built = 0;
     std::vector<Contact> previous;
     std::vector<Contact> current;
     std::unordered_set<int> removed;  // collider ids gone since the last contact update
@@ -211,6 +213,10 @@ void PhysicsWorld::Add(Collider* c) {
 }
 
 void PhysicsWorld::Remove(Collider* c) {
+    if (c->_parked) {
+        DropParked(c);
+        c->_shape.reset();
+    }
     if (!c->_registered) return;
     auto& s = S();
     Detach(c);
@@ -242,14 +248,26 @@ void PhysicsWorld::Add(Rigidbody* b) {
     b->_registered = true;
     b->_worldIndex = s.bodies.size();
     s.bodies.push_back(b);
-    MarkDirty(b);
+    // Queued directly: a parked body comes back through BuildBody without counting as changed.
+    if (!b->_dirty) {
+        b->_dirty = true;
+        s.dirty.push_back(b);
+    }
     // Colliders below may move from a parent body or from the static world to this one.
     for (auto* c : b->GetComponentsInChildren<Collider>()) MarkPending(c);
 }
 
 void PhysicsWorld::Remove(Rigidbody* b) {
-    if (!b->_registered) return;
     auto& s = S();
+    if (b->_parked) {
+        b->_parked = false;
+        ForgetBody(b);
+        b->_solids.clear();
+        b->_btBody.reset();
+        b->_ownShape.reset();
+        return;
+    }
+    if (!b->_registered) return;
     if (b->Live()) {
         b->_velocity = b->Velocity();
         b->_angularVelocity = b->AngularVelocity();
@@ -272,12 +290,14 @@ void PhysicsWorld::Remove(Rigidbody* b) {
             Detach(c);
             MarkPending(c);
         }
+    ForgetBody(b);
     b->_solids.clear();
     b->_btBody.reset();
     b->_ownShape.reset();
 }
 
 void PhysicsWorld::MarkDirty(Rigidbody* b) {
+    if (b->_parked) b->_parkStale = true;
     if (b->_dirty || !b->_registered) return;
     b->_dirty = true;
     S().dirty.push_back(b);
@@ -305,6 +325,7 @@ void PhysicsWorld::Detach(Collider* c) {
     if (Rigidbody* b = c->_body) {
         if (auto it = std::find(b->_solids.begin(), b->_solids.end(), c); it != b->_solids.end()) {
             b->_solids.erase(it);
+            b->_parkStale = true;
             // The body may hold this collider's shape: out of the world until rebuilt.
             if (b->Live()) {
                 b->_velocity = b->Velocity();
@@ -319,6 +340,7 @@ void PhysicsWorld::Detach(Collider* c) {
 
 void PhysicsWorld::AddObjectToWorld(Collider* c) {
     auto obj = std::make_unique<btCollisionObject>();
+    ++S().built;
     obj->setCollisionShape(c->_shape.get());
     obj->setWorldTransform(ColliderPose(c));
     obj->setUserPointer(c);
@@ -340,15 +362,21 @@ void PhysicsWorld::AddObjectToWorld(Collider* c) {
 }
 
 void PhysicsWorld::Attach(Collider* c) {
+    if (c->_parked) {
+        if (Restore(c)) return;
+        DropParked(c);
+    }
     Detach(c);
     Vector3 scale = c->GetTransform()->LossyScale();
     if (!c->_shape || !(scale == c->_shapeScale)) {
         c->_shape = c->MakeShape(scale);
         c->_shapeScale = scale;
+        ++S().built;
     }
     c->_body = FindBody(c);
     if (c->_body && !c->_isTrigger) {
         c->_body->_solids.push_back(c);
+        c->_body->_parkStale = true;
         if (c->_body->Live()) {
             c->_body->_velocity = c->_body->Velocity();
             c->_body->_angularVelocity = c->_body->AngularVelocity();
@@ -363,6 +391,20 @@ void PhysicsWorld::Attach(Collider* c) {
 
 void PhysicsWorld::BuildBody(Rigidbody* b) {
     auto& world = BtWorld();
+    if (b->_parked) {
+        if (CanRestore(b)) {
+            Restore(b);
+            return;
+        }
+        b->_parked = false;
+        // Solids still parked leave the body; they attach anew when they return.
+        std::erase_if(b->_solids, [](Collider* c) {
+            if (!c->_parked) return false;
+            c->_body = nullptr;
+            c->_parkStale = true;
+            return true;
+        });
+    }
     RemoveBodyFromWorld(b);
     Transform* t = b->GetTransform();
     btCollisionShape* shape;
@@ -391,6 +433,7 @@ void PhysicsWorld::BuildBody(Rigidbody* b) {
     btRigidBody::btRigidBodyConstructionInfo info(mass, nullptr, shape, inertia);
     info.m_startWorldTransform = BodyPose(t);
     auto body = std::make_unique<btRigidBody>(info);
+    ++S().built;
     body->setUserPointer(b);
     body->setUserIndex(BODY);
     // Every change to the solids or to kinematic rebuilds the body, so the tags stay true.
@@ -414,6 +457,175 @@ void PhysicsWorld::BuildBody(Rigidbody* b) {
         rb->setAngularVelocity(Bt(b->_angularVelocity));
         if (!(b->_pendingForce == Vector3::zero())) rb->applyCentralForce(Bt(b->_pendingForce));
         if (!(b->_pendingTorque == Vector3::zero())) rb->applyTorque(Bt(b->_pendingTorque));
+    }
+    b->_pendingForce = b->_pendingTorque = Vector3::zero();
+    b->_syncedVersion = t->Version();
+}
+
+// ---- parking ----
+
+size_t PhysicsWorld::BuiltCount() {
+    return S().built;
+}
+
+void PhysicsWorld::Park(Collider* c) {
+    if (!c->_registered) return;
+    Rigidbody* b = c->_body;
+    bool keep = !c->_pending && !c->GetGameObject()->ActiveInHierarchy() &&
+                (!b || !b->GetGameObject()->ActiveInHierarchy());
+    if (!keep) {
+        Remove(c);
+        return;
+    }
+    auto& s = S();
+    c->_registered = false;
+    size_t i = c->_worldIndex;
+    if (i != s.colliders.size() - 1) {
+        s.colliders[i] = s.colliders.back();
+        s.colliders[i]->_worldIndex = i;
+    }
+    s.colliders.pop_back();
+    if (c->_object) {
+        BtWorld().removeCollisionObject(c->_object.get());
+        size_t j = c->_standaloneIndex;
+        if (j != s.standalone.size() - 1) {
+            s.standalone[j] = s.standalone.back();
+            s.standalone[j]->_standaloneIndex = j;
+        }
+        s.standalone.pop_back();
+    }
+    c->_parked = true;
+    c->_parkStale = false;
+    c->_parkedIndex = s.parked.size();
+    s.parked.push_back(c);
+    s.removed.insert(c->InstanceId());
+}
+
+void PhysicsWorld::Park(Rigidbody* b) {
+    if (!b->_registered) return;
+    if (b->GetGameObject()->ActiveInHierarchy() || b->_dirty || !b->_btBody) {
+        Remove(b);
+        return;
+    }
+    auto& s = S();
+    RemoveBodyFromWorld(b);
+    b->_registered = false;
+    size_t i = b->_worldIndex;
+    if (i != s.bodies.size() - 1) {
+        s.bodies[i] = s.bodies.back();
+        s.bodies[i]->_worldIndex = i;
+    }
+    s.bodies.pop_back();
+    b->_parked = true;
+    b->_parkStale = false;
+    // A returning body starts at rest unless given a velocity while away.
+    b->_velocity = b->_angularVelocity = b->_pendingForce = b->_pendingTorque = Vector3::zero();
+}
+
+void PhysicsWorld::DropParked(Collider* c) {
+    auto& parked = S().parked;
+    size_t i = c->_parkedIndex;
+    if (i != parked.size() - 1) {
+        parked[i] = parked.back();
+        parked[i]->_parkedIndex = i;
+    }
+    parked.pop_back();
+    c->_parked = false;
+    c->_object.reset();  // outside the world already
+    if (Rigidbody* b = c->_body) {
+        if (auto it = std::find(b->_solids.begin(), b->_solids.end(), c); it != b->_solids.end()) {
+            b->_solids.erase(it);
+            b->_parkStale = true;
+            if (b->Live()) {
+                b->_velocity = b->Velocity();
+                b->_angularVelocity = b->AngularVelocity();
+                RemoveBodyFromWorld(b);
+                MarkDirty(b);
+            }
+        }
+        c->_body = nullptr;
+    }
+}
+
+void PhysicsWorld::ForgetBody(Rigidbody* b) {
+    for (auto* c : S().parked)
+        if (c->_body == b) {
+            c->_body = nullptr;
+            c->_parkStale = true;
+        }
+}
+
+bool PhysicsWorld::Restore(Collider* c) {
+    if (c->_parkStale || !c->_shape || !(c->GetTransform()->LossyScale() == c->_shapeScale)) return false;
+    Rigidbody* b = FindBody(c);
+    if (b != c->_body || (b && !b->_parked)) return false;
+    const bool solid = b && !c->_isTrigger;
+    if (solid != (b && std::find(b->_solids.begin(), b->_solids.end(), c) != b->_solids.end())) return false;
+    if (!solid && !c->_object) return false;
+    auto& s = S();
+    size_t i = c->_parkedIndex;
+    if (i != s.parked.size() - 1) {
+        s.parked[i] = s.parked.back();
+        s.parked[i]->_parkedIndex = i;
+    }
+    s.parked.pop_back();
+    c->_parked = false;
+    c->_syncedVersion = c->GetTransform()->Version();
+    if (solid) return true;  // back with its body
+    btCollisionObject* obj = c->_object.get();
+    obj->setWorldTransform(ColliderPose(c));
+    if (!c->_isTrigger) obj->setActivationState(ISLAND_SLEEPING);
+    int layer = c->GetGameObject()->Layer();
+    BtWorld().addCollisionObject(obj, GroupOf(layer), CollisionMask(layer));
+    c->_standaloneIndex = s.standalone.size();
+    s.standalone.push_back(c);
+    return true;
+}
+
+bool PhysicsWorld::CanRestore(const Rigidbody* b) {
+    if (b->_parkStale || !b->_btBody) return false;
+    for (auto* c : b->_solids)
+        if (c->_parked || !c->_registered) return false;
+    // The compound holds each solid where it stood relative to the body when it was built.
+    if (auto* compound = dynamic_cast<const btCompoundShape*>(b->_ownShape.get())) {
+        if (compound->getNumChildShapes() != static_cast<int>(b->_solids.size())) return false;
+        btTransform inverse = BodyPose(b->GetTransform()).inverse();
+        for (int i = 0; i < compound->getNumChildShapes(); ++i) {
+            btTransform now = inverse * ColliderPose(b->_solids[i]);
+            const btTransform& then = compound->getChildTransform(i);
+            if (compound->getChildShape(i) != b->_solids[i]->_shape.get() ||
+                (now.getOrigin() - then.getOrigin()).length2() > 1e-8f ||
+                std::fabs(now.getRotation().dot(then.getRotation())) < 1 - 1e-6f)
+                return false;
+        }
+    } else if (b->_solids.size() == 1 && b->_btBody->getCollisionShape() != b->_solids[0]->_shape.get()) {
+        return false;
+    }
+    return true;
+}
+
+void PhysicsWorld::Restore(Rigidbody* b) {
+    b->_parked = false;
+    Transform* t = b->GetTransform();
+    btRigidBody* rb = b->_btBody.get();
+    btTransform pose = BodyPose(t);
+    rb->setWorldTransform(pose);
+    rb->setInterpolationWorldTransform(pose);
+    rb->clearForces();
+    rb->setLinearVelocity(btVector3(0, 0, 0));
+    rb->setAngularVelocity(btVector3(0, 0, 0));
+    rb->setInterpolationLinearVelocity(btVector3(0, 0, 0));
+    rb->setInterpolationAngularVelocity(btVector3(0, 0, 0));
+    int layer = b->GetGameObject()->Layer();
+    BtWorld().addRigidBody(rb, GroupOf(layer), CollisionMask(layer));
+    b->_inWorld = true;
+    if (!b->_useGravity) rb->setGravity(btVector3(0, 0, 0));
+    if (!b->_isKinematic) {
+        rb->setLinearVelocity(Bt(b->_velocity));
+        rb->setAngularVelocity(Bt(b->_angularVelocity));
+        if (!(b->_pendingForce == Vector3::zero())) rb->applyCentralForce(Bt(b->_pendingForce));
+        if (!(b->_pendingTorque == Vector3::zero())) rb->applyTorque(Bt(b->_pendingTorque));
+        rb->activate(true);
     }
     b->_pendingForce = b->_pendingTorque = Vector3::zero();
     b->_syncedVersion = t->Version();
@@ -931,6 +1143,11 @@ void PhysicsWorld::Reset() {
     s.standalone.clear();
     s.pending.clear();
     s.dirty.clear();
+    while (!s.parked.empty()) {
+        Collider* c = s.parked.back();
+        DropParked(c);
+        c->_shape.reset();
+    }
     s.previous.clear();
     s.current.clear();
     s.removed.clear();

@@ -26,6 +26,12 @@ class PhysicsWorld {
     static void Add(Rigidbody* b);
     static void Remove(Rigidbody* b);
     static void MarkDirty(Rigidbody* b);
+    /// Takes a component out of the world when it is disabled. One whose object went inactive (with
+    /// its body's object, for a collider) keeps its Bullet objects for its return; otherwise Remove.
+    static void Park(Collider* c);
+    static void Park(Rigidbody* b);
+    /// Bullet bodies, collision objects and shapes made so far (a diagnostic for tests and benchmarks).
+    static size_t BuiltCount();
 
     /// Rebuilds what changed and pushes moved transforms into the world.
     static void Flush();
@@ -54,6 +60,14 @@ class PhysicsWorld {
     static void RemoveBodyFromWorld(Rigidbody* b);
     static void AddObjectToWorld(Collider* c);
     static void SyncPoses();
+    /// Back into the world with the parked objects; false when they no longer fit.
+    static bool Restore(Collider* c);
+    static bool CanRestore(const Rigidbody* b);
+    static void Restore(Rigidbody* b);
+    /// Forgets a parked collider's Bullet objects and its place in its body.
+    static void DropParked(Collider* c);
+    /// Parked colliders that name `b` as their body forget it.
+    static void ForgetBody(Rigidbody* b);
     static void Reset();
     /// The collider a contact or hit names; `childIndex` picks a compound body's child.
     static Collider* ColliderOf(const btCollisionObject* o, int childIndex);

@@ -37,7 +37,7 @@ void Rigidbody::OnEnable() {
     PhysicsWorld::Add(this);
 }
 void Rigidbody::OnDisable() {
-    PhysicsWorld::Remove(this);
+    PhysicsWorld::Park(this);
 }
 void Rigidbody::OnDestroy() {
     PhysicsWorld::Remove(this);

@@ -98,6 +98,9 @@ class Rigidbody : public Component {
     bool _dirty = false;  // shape or settings to rebuild before the next step or query
     bool _inWorld = false;
     size_t _worldIndex = 0;
+    // Parked: its object went inactive; the Bullet body waits outside the world for its return.
+    bool _parked = false;
+    bool _parkStale = false;  // settings or solids changed while parked: built anew on return
     std::unique_ptr<btRigidBody> _btBody;
     /// A compound or empty shape; null when the body uses its single collider's shape directly.
     std::unique_ptr<btCollisionShape> _ownShape;

@@ -1,0 +1,147 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "PhysicsScene.h"
+#include "engine/core/Object.h"
+#include "engine/physics/Physics.h"
+#include "engine/physics/PhysicsWorld.h"
+
+using namespace engine;
+using ::testing::ElementsAre;
+
+namespace {
+
+class ParkingTest : public physicstest::PhysicsFixture {
+  protected:
+    static std::vector<std::string> Hits(Vector3 origin, Vector3 direction) {
+        std::vector<std::string> out;
+        for (auto& h : Physics::RaycastAll(origin, direction))
+            out.push_back(h.collider->GetGameObject()->Name());
+        return out;
+    }
+    /// A dynamic body without gravity at `position` made of two child boxes at x - 1 and x + 1.
+    Rigidbody* TwinBody(Vector3 position) {
+        auto* root = GameObject::Create("Twin");
+        root->GetTransform()->SetPosition(position);
+        auto* rb = Body(root, false, false);
+        Box("Left", position - Vector3{1, 0, 0}, {0.5f, 0.5f, 0.5f})
+            ->GetTransform()
+            ->SetParent(root->GetTransform());
+        Box("Right", position + Vector3{1, 0, 0}, {0.5f, 0.5f, 0.5f})
+            ->GetTransform()
+            ->SetParent(root->GetTransform());
+        return rb;
+    }
+};
+
+// A falling crate parked in mid-air, moved while away, comes back where it was put, at rest, with
+// the Bullet objects it had; a velocity given while away is kept.
+TEST_F(ParkingTest, BodyComesBackWithoutRebuildingAndAtRest) {
+    Box("Floor", {0, -0.5f, 0}, {40, 1, 40});
+    auto* crate = Box("Crate", {0, 5, 0});
+    auto* rb = Body(crate, false);
+    StepPhysics(20);
+    ASSERT_LT(rb->Velocity().y, -3);
+    const size_t built = PhysicsWorld::BuiltCount();
+
+    crate->SetActive(false);
+    crate->GetTransform()->SetPosition({5, 5, 0});
+    crate->SetActive(true);
+    StepPhysics();
+    EXPECT_EQ(PhysicsWorld::BuiltCount(), built);
+    EXPECT_NEAR(rb->Velocity().y, -9.81f * DT, 0.05f);
+    EXPECT_NEAR(crate->GetTransform()->Position().x, 5, 1e-4f);
+    EXPECT_THAT(Hits({5, 10, 0}, {0, -1, 0}), ElementsAre("Crate", "Floor"));
+
+    crate->SetActive(false);
+    rb->SetVelocity({2, 0, 0});
+    crate->SetActive(true);
+    StepPhysics();
+    EXPECT_NEAR(rb->Velocity().x, 2, 0.05f);
+    EXPECT_EQ(PhysicsWorld::BuiltCount(), built);
+    StepPhysics(200);  // lands on the floor again
+    EXPECT_NEAR(crate->GetTransform()->Position().y, 0.5f, 0.05f);
+}
+
+// A pooled pickup: a static trigger zone and a two-box body under one parked root come back
+// whole and still report and block.
+TEST_F(ParkingTest, CompoundBodiesAndTriggersComeBackWhole) {
+    auto* root = GameObject::Create("Pickup");
+    auto* zone = Box("Zone", {0, 0, 10}, {2, 2, 2}, true);
+    zone->GetTransform()->SetParent(root->GetTransform());
+    Record(zone);
+    TwinBody({0, 0, 0})->GetTransform()->SetParent(root->GetTransform());
+    auto* mover = Box("Mover", {0, 0, 20});
+    Body(mover, true);
+    StepPhysics();
+    const size_t built = PhysicsWorld::BuiltCount();
+
+    root->SetActive(false);
+    EXPECT_TRUE(Hits({-5, 0, 0}, {1, 0, 0}).empty());
+    StepPhysics();
+    root->SetActive(true);
+    EXPECT_THAT(Hits({-5, 0, 0}, {1, 0, 0}), ElementsAre("Left", "Right"));
+    mover->GetTransform()->SetPosition({0, 0, 10});
+    StepPhysics();
+    EXPECT_EQ(PhysicsWorld::BuiltCount(), built);
+    EXPECT_THAT(*log, ElementsAre("Zone: enter Mover"));
+}
+
+// What changed while a body was parked is built anew, and nothing left behind is touched again
+// (the address sanitizer would see a freed collider or body).
+TEST_F(ParkingTest, ChangesWhileParkedAreBuiltAnew) {
+    struct Case {
+        const char* change;
+        std::function<void(GameObject* twin, GameObject* left, GameObject* right)> apply;
+        std::vector<std::string> hits;  // along +x through the twin at the origin
+    };
+    const std::vector<Case> cases = {
+        {"child destroyed",
+         [](GameObject*, GameObject* left, GameObject*) { Object::DestroyImmediate(left); },
+         {"Right"}},
+        {"body destroyed",
+         [](GameObject* twin, GameObject*, GameObject*) {
+             Object::DestroyImmediate(twin->GetComponent<Rigidbody>());
+         },
+         {"Left", "Right"}},
+        {"child stays inactive",
+         [](GameObject*, GameObject* left, GameObject*) { left->SetActive(false); },
+         {"Right"}},
+        {"child moved",
+         [](GameObject*, GameObject* left, GameObject*) {
+             left->GetTransform()->SetLocalPosition({3, 0, 0});
+         },
+         {"Right", "Left"}},
+        {"child resized",
+         [](GameObject*, GameObject*, GameObject* right) {
+             right->GetComponent<BoxCollider>()->SetSize({6, 0.5f, 0.5f});
+         },
+         {"Right", "Left"}},
+        {"made kinematic",
+         [](GameObject* twin, GameObject*, GameObject*) {
+             twin->GetComponent<Rigidbody>()->SetIsKinematic(true);
+         },
+         {"Left", "Right"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.change);
+        Engine::Reset();
+        GameObject* twin = TwinBody({0, 0, 0})->GetGameObject();
+        auto children = twin->GetTransform()->Children();
+        GameObject* left = children[0]->GetGameObject();
+        GameObject* right = children[1]->GetGameObject();
+        StepPhysics();
+        twin->SetActive(false);
+        c.apply(twin, left, right);
+        twin->SetActive(true);
+        StepPhysics();
+        EXPECT_EQ(Hits({-5, 0, 0}, {1, 0, 0}), c.hits);
+        Object::DestroyImmediate(twin);
+        StepPhysics();
+        EXPECT_TRUE(Hits({-5, 0, 0}, {1, 0, 0}).empty());
+    }
+}
+
+}  // namespace
