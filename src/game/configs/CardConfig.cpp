@@ -7,6 +7,7 @@ namespace Morvane::Configs {
 void CardConfig::FromJson(const engine::ordered_json& json, engine::AssetContext& context) {
     Type = ConfigJson::ReadCardType(json, "Type", context);
     Value = context.Field<float>(json, "Value", Value);
+    MinDelay = context.Field<float>(json, "MinDelay", MinDelay);
     Weight = context.Field<float>(json, "Weight", Weight);
     Icon = context.Field<std::string>(json, "Icon", Icon);
     Title = context.Field<std::string>(json, "Title", Title);
@@ -16,6 +17,12 @@ void CardConfig::FromJson(const engine::ordered_json& json, engine::AssetContext
 void CardConfig::Validate(engine::AssetContext& context) const {
     if (Type == CardType::Unknown) context.Problem("Type", "missing card type");
     if (Weight < 0) context.Problem("Weight", "must not be negative");
+    if (Type != CardType::Cooldown) return;
+    if (!(Value > 0 && Value < 100))
+        context.Problem("Value", "a Cooldown card shortens by a percentage above 0 and below 100");
+    if (!(MinDelay > 0 && MinDelay <= MAX_MIN_DELAY))
+        context.Problem("MinDelay", "a Cooldown card needs a floor above 0 s and at most " +
+                                        std::to_string(static_cast<int>(MAX_MIN_DELAY)) + " s");
 }
 
 }  // namespace Morvane::Configs

@@ -18,8 +18,8 @@ namespace Morvane::Logic {
 
 class Card;
 class Cards;
-class DicePlayer;
 class DicesUpgrades;
+class IGameTypeRules;
 class Player;
 class WallsSpawner;
 class Xp;
@@ -27,8 +27,9 @@ class Xp;
 /// One level of a game run: its walls, its player, its experience counter and its card deck.
 class Level {
   public:
-    /// A number below 1 plays level 1. Only GameType::Dice builds a player; for any other type the
-    /// level logs an error and has no player (IsValid() is false).
+    /// A number below 1 plays level 1. The player and the deck come from the type's rules
+    /// (GameTypeFactory); for a type without rules the level logs an error and has no player
+    /// (IsValid() is false).
     Level(int number, std::shared_ptr<Configs::GameConfig> gameConfig, GameType gameType,
           std::shared_ptr<DicesUpgrades> dicesUpgrades, engine::Component* host);
     ~Level();
@@ -59,8 +60,8 @@ class Level {
     int _number = 1;
     std::shared_ptr<Configs::GameConfig> _gameConfig;
     std::unique_ptr<WallsSpawner> _wallsSpawner;
+    std::shared_ptr<const IGameTypeRules> _rules;
     std::unique_ptr<Logic::Player> _player;
-    DicePlayer* _dicePlayer = nullptr;  // _player as a DicePlayer, or null
     std::unique_ptr<Logic::Xp> _xp;
     std::unique_ptr<Cards> _cards;
     engine::Subscription _refreshSubscription;

@@ -44,7 +44,8 @@ class Player {
     virtual void AddedNextDice() {}
     virtual void Start() {}
 
-    /// The presentation is not owned; it calls SetView(nullptr) before it goes.
+    /// Not owned. The view calls SetView(nullptr) in its Clear() (destroyed or returned to its pool);
+    /// without a view the player does not move.
     void SetView(IPlayerView* view) { _view = view; }
     void SetWall(std::shared_ptr<Wall> wall) { _currentWall = std::move(wall); }
     /// Creates a weapon on `config`, binds `view` to it and keeps it.

@@ -30,7 +30,8 @@ class Voxel : public std::enable_shared_from_this<Voxel> {
     /// Seconds left until a pending collapse.
     float DestroyDelay() const { return _destroyDelay; }
 
-    /// The presentation is not owned; it calls SetView(nullptr) when it lets the voxel go.
+    /// Not owned. The view calls SetView(nullptr) in its Clear() (destroyed or returned to its pool);
+    /// without a view the voxel still takes damage, collapses and pays, from no position on screen.
     void SetView(IVoxelView* view) { _view = view; }
     /// A dead voxel ignores further damage, so it dies once.
     void SetDamage(float damage, WeaponType fromWeapon);

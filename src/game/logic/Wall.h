@@ -46,7 +46,8 @@ class Wall : public std::enable_shared_from_this<Wall> {
     IWallView* View() const { return _view; }
     bool IsAllVoxelsDestroy() const;
 
-    /// The presentation is not owned; it calls SetView(nullptr) when it lets the wall go.
+    /// Not owned. The view calls SetView(nullptr) in its Clear() (destroyed or returned to its pool);
+    /// a wall without a view keeps its rules, and the player waits in front of it.
     void SetView(IWallView* view) { _view = view; }
     /// Where rewards go; without a service they are not paid.
     void SetResourcesServive(tamsel::ResourcesService* resourcesService);

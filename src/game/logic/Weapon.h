@@ -43,7 +43,8 @@ class Weapon : public std::enable_shared_from_this<Weapon> {
     engine::Vector3 BulletSpawnPosition() const;
     IWeaponView* View() const { return _view; }
 
-    /// The presentation is not owned; it calls SetView(nullptr) when it lets the weapon go.
+    /// Not owned. The view calls SetView(nullptr) in its Clear() (destroyed or returned to its pool);
+    /// without a view projectiles start from the origin.
     void SetView(IWeaponView* view) { _view = view; }
     void SetDiceNumber(int diceNumber);
     /// Fires CountBullets projectiles (1 without a row) one after another, each at a freshly picked

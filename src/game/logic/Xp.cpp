@@ -30,11 +30,21 @@ void Xp::OnChangeResource(const std::string& id, double value) {
 }
 
 void Xp::Add(int value) {
-    _value += value;
     static const std::vector<int> NO_THRESHOLDS;
-    LevelState state = CalculateLevel(_value, _config ? _config->Levels : NO_THRESHOLDS);
+    const auto& thresholds = _config ? _config->Levels : NO_THRESHOLDS;
+    _value += value;
+    LevelState state = CalculateLevel(_value, thresholds);
     int oldLevel = _level;
     _level = state.Level;
+    // A card choice is owed for every threshold crossed, so each one gets its own level-up change,
+    // showing the counter just past that threshold; the last change shows where the counter stands.
+    long long passed = 0;
+    for (int level = 0; level < state.Level - 1; ++level) {
+        passed += thresholds[static_cast<size_t>(level)];
+        if (level + 1 <= oldLevel) continue;
+        LevelState crossed = CalculateLevel(static_cast<int>(passed + 1), thresholds);
+        OnChange.Raise(crossed.Count, crossed.MaxCount, true);
+    }
     OnChange.Raise(state.Count, state.MaxCount, state.Level != oldLevel);
 }
 

@@ -45,7 +45,8 @@ class Xp {
     /// threshold Count keeps growing and MaxCount stays the last threshold.
     static LevelState CalculateLevel(int value, const std::vector<int>& thresholds);
 
-    /// (count, maxCount, isLevelUp)
+    /// (count, maxCount, isLevelUp). A gain that crosses several thresholds raises one level-up change
+    /// per threshold, in order: every one but the last shows the counter just past its threshold.
     engine::Event<int, int, bool> OnChange;
 
   private:

@@ -51,7 +51,8 @@ class ConfigLoadingTest : public ::testing::Test {
             "Params": [{"WeaponType": "Saw", "Material": "mat/Brown"}, {"WeaponType": "Rocket"}]})"},
         {"player.json", R"({"$type": "PlayerConfig", "MoveSpeed": 2.5})"},
         {"xp.json", R"({"$type": "XpConfig", "Levels": [10, 20]})"},
-        {"cards/Cool.json", R"({"$type": "CardConfig", "Type": "Cooldown", "Value": 25, "Weight": 2})"},
+        {"cards/Cool.json",
+         R"({"$type": "CardConfig", "Type": "Cooldown", "Value": 25, "MinDelay": 0.5, "Weight": 2})"},
     };
 
     engine::AssetDatabase MakeDatabase() {
@@ -104,6 +105,7 @@ TEST_F(ConfigLoadingTest, ReadsConcreteTypesFieldsAndSharesReferencedAssets) {
     EXPECT_EQ(grid.GetParam(WeaponType::Rocket), &grid.Params[1]);
     EXPECT_EQ(grid.GetParam(WeaponType::Laser), nullptr);
     EXPECT_EQ(game->DicesUpgrades[0]->Type, CardType::Cooldown);
+    EXPECT_FLOAT_EQ(game->DicesUpgrades[0]->MinDelay, 0.5f);
     EXPECT_FLOAT_EQ(game->Player->MoveSpeed, 2.5f);
     EXPECT_THAT(game->Xp->Levels, ElementsAre(10, 20));
 }

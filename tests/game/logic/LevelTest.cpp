@@ -14,6 +14,8 @@
 #include "game/configs/GameConfig.h"
 #include "game/configs/VoxelConfig.h"
 #include "game/logic/GameService.h"
+#include "game/logic/GameTypeFactory.h"
+#include "game/logic/IGameTypeRules.h"
 #include "game/logic/Level.h"
 #include "game/logic/MorvaneGame.h"
 #include "game/logic/Player.h"
@@ -22,6 +24,7 @@
 #include "game/logic/WallsSpawner.h"
 #include "game/logic/Xp.h"
 #include "game/logic/dice/Card.h"
+#include "game/logic/dice/Cards.h"
 #include "game/logic/dice/DicePlayer.h"
 #include "support/StoreFixture.h"
 
@@ -95,6 +98,52 @@ TEST_F(LevelTest, OtherGameTypesAreRefusedWithAClearError) {
     level.Start();
     level.Update(0.1f);  // nothing to drive
     EXPECT_TRUE(level.GetCards(3).empty());
+}
+
+/// Rules of a stand-in game type that record what the level asks of them.
+struct RecordingRules : Logic::IGameTypeRules {
+    std::unique_ptr<Logic::Player> CreatePlayer(std::shared_ptr<Configs::GameConfig> gameConfig,
+                                                std::shared_ptr<Configs::BaseLevelConfig> levelConfig,
+                                                std::shared_ptr<Logic::DicesUpgrades> dicesUpgrades,
+                                                engine::Component*) const override {
+        levels.push_back(levelConfig);
+        return std::make_unique<Logic::Player>(gameConfig->Player, gameConfig, std::move(dicesUpgrades));
+    }
+    std::unique_ptr<Logic::Cards> CreateCards(const Configs::GameConfig&) const override {
+        return std::make_unique<Logic::Cards>(std::vector<std::shared_ptr<Configs::CardConfig>>{});
+    }
+    void SetCurrentWall(Logic::Player& player, std::shared_ptr<Logic::Wall> wall) const override {
+        ++wallHandovers;
+        player.SetWall(std::move(wall));
+    }
+    std::vector<std::shared_ptr<Logic::Card>> GetCards(Logic::Player&, Logic::Cards&,
+                                                       const Configs::GameConfig&, int count) const override {
+        return std::vector<std::shared_ptr<Logic::Card>>(static_cast<size_t>(count),
+                                                         std::make_shared<Logic::Card>(nullptr, nullptr));
+    }
+    mutable std::vector<std::shared_ptr<Configs::BaseLevelConfig>> levels;
+    mutable int wallHandovers = 0;
+};
+
+TEST_F(LevelTest, ARegisteredGameTypeBuildsItsLevelThroughItsOwnRules) {
+    auto rules = std::make_shared<RecordingRules>();
+    Logic::GameTypeFactory::Register(GameType::Tetris, rules);
+    {
+        Level level(2, config, GameType::Tetris, nullptr, host);
+        EXPECT_TRUE(level.IsValid());
+        EXPECT_EQ(dynamic_cast<Logic::DicePlayer*>(level.Player()), nullptr);
+        EXPECT_EQ(rules->levels, (std::vector{config->GetLevelConfig(2)}));
+        level.Start();
+        level.Update(0.1f);
+        level.Update(0.1f);
+        EXPECT_EQ(rules->wallHandovers, 2);
+        EXPECT_EQ(level.Player()->CurrentWall(), level.WallSpawner()->CurrentWall());
+        EXPECT_EQ(level.GetCards(3).size(), 3u);
+    }
+    Logic::GameTypeFactory::Register(GameType::Tetris, nullptr);
+    EXPECT_EQ(Logic::GameTypeFactory::Get(GameType::Tetris), nullptr);
+    EXPECT_NE(Logic::GameTypeFactory::Get(GameType::Dice), nullptr);
+    EXPECT_TRUE(problems.empty()) << testing::PrintToString(problems);
 }
 
 TEST_F(LevelTest, StartAimsThePlayerAndTheLastWallCompletesTheLevelOnce) {

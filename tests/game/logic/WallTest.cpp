@@ -9,6 +9,7 @@
 #include "game/configs/BaseLevelConfig.h"
 #include "game/configs/ConstWallConfig.h"
 #include "game/configs/VoxelConfig.h"
+#include "game/logic/IVoxelView.h"
 #include "game/logic/Voxel.h"
 #include "game/logic/Wall.h"
 #include "game/logic/WallsSpawner.h"
@@ -107,7 +108,8 @@ TEST_F(WallTest, DeathClearsCellPaysRewardsInOrderMarksTheColumnAndStoresTheChan
     EXPECT_FALSE(wall->GetVoxel(3, 1)->NeedDestroy());
     EXPECT_FALSE(wall->GetVoxel(2, 3)->NeedDestroy());
 
-    // The change reached the store: a fresh service reads it back.
+    // The change reached the store at the end of the frame: a fresh service reads it back.
+    Step();
     auto* reread = engine::GameObject::Create("again")->AddComponent<tamsel::ResourcesService>();
     reread->Init([](tamsel::BaseService*, bool) {});
     EXPECT_EQ(reread->GetResourceValueInt("coinInLevel"), 6);
@@ -133,6 +135,57 @@ TEST_F(WallTest, CollapsingVoxelsPayTooAndTheLastDeathKillsTheWallOnce) {
     }
     EXPECT_THAT(log.events, ElementsAre("coinInLevel 1", "coinInLevel 1", "coinInLevel 1", "wall dead"));
     EXPECT_TRUE(wall->IsAllVoxelsDestroy());
+}
+
+/// A voxel view that fails the test when it is used after it let its voxel go.
+class PooledVoxelView : public Logic::IVoxelView {
+  public:
+    PooledVoxelView(std::shared_ptr<Voxel> voxel, engine::Transform* transform)
+        : _voxel(std::move(voxel)), _transform(transform) {
+        _voxel->SetView(this);
+    }
+    /// What a view's Clear() does when it is returned to its pool.
+    void Clear() {
+        _voxel->SetView(nullptr);
+        _cleared = true;
+    }
+    engine::Vector3 GetPosition() const override {
+        EXPECT_FALSE(_cleared) << "a released view was asked for its position";
+        return {1, 2, 3};
+    }
+    engine::Transform* GetTransform() const override {
+        EXPECT_FALSE(_cleared) << "a released view was asked for its transform";
+        return _transform;
+    }
+
+  private:
+    std::shared_ptr<Voxel> _voxel;
+    engine::Transform* _transform;
+    bool _cleared = false;
+};
+
+TEST_F(WallTest, VoxelsWhoseViewsWereReleasedStillDiePayAndCollapse) {
+    auto wall = MakeWall({1, 3}, VoxelType(2, 1));
+    auto* from = engine::GameObject::Create("voxelView")->GetTransform();
+    std::vector<std::unique_ptr<PooledVoxelView>> views;
+    for (int y = 0; y < 3; ++y)
+        views.push_back(std::make_unique<PooledVoxelView>(wall->GetVoxel(0, y), from));
+    std::vector<engine::Transform*> sources;
+    resources->OnChangeResource.Subscribe(
+        [&](const std::string&, double, engine::Transform* t) { sources.push_back(t); });
+    for (auto& view : views) view->Clear();
+
+    auto hit = wall->GetVoxel(0, 1);
+    EXPECT_EQ(hit->View(), nullptr);
+    EXPECT_EQ(hit->Position(), engine::Vector3::zero());
+    hit->SetDamage(2, WeaponType::Saw);
+    for (int frame = 0; frame < 30; ++frame)
+        for (auto& voxel : std::vector(wall->Voxels()))
+            if (voxel) voxel->Update(0.02f);
+
+    EXPECT_TRUE(wall->IsAllVoxelsDestroy());
+    EXPECT_THAT(log.events, ElementsAre("coinInLevel 1", "coinInLevel 1", "coinInLevel 1", "wall dead"));
+    EXPECT_THAT(sources, ElementsAre(nullptr, nullptr, nullptr));  // rewards come from nowhere on screen
 }
 
 TEST_F(WallTest, WithoutAResourcesServiceRewardsAreSkipped) {

@@ -46,6 +46,20 @@ TEST_F(XpTest, BindingAnnouncesTheStartThenEachXpChangeCountsAndOtherResourcesDo
     EXPECT_EQ(xp->Value(), 14);
 }
 
+TEST_F(XpTest, EveryThresholdCrossedByOneGainRaisesItsOwnLevelUp) {
+    auto xp = Counter({5, 8, 10, 4});
+    xp->SetResourcesService(resources);
+    resources->ChangeResource("xp", 20);  // past 5 and 8, inside 10
+    resources->ChangeResource("xp", 2);   // no threshold
+    resources->ChangeResource("xp", 40);  // past 10 and 4, and beyond the last
+    EXPECT_THAT(changes, ElementsAre(Change{0, 5, false}, Change{1, 8, true}, Change{7, 10, true},
+                                     Change{9, 10, false}, Change{1, 4, true}, Change{35, 4, true}));
+    EXPECT_EQ(xp->Level(), 4);
+    int owed = 0;
+    for (const auto& change : changes) owed += std::get<2>(change);
+    EXPECT_EQ(owed, 4);  // one card choice per experience level gained
+}
+
 TEST_F(XpTest, DisposedCounterNoLongerHearsTheService) {
     auto xp = Counter({5});
     xp->SetResourcesService(resources);

@@ -91,7 +91,7 @@ void Card::AcceptUpgrade(Player* player) {
     }
     switch (_config->Type) {
         case Configs::CardType::Cooldown:
-            if (_dice) _dice->DecreaseCooldown(_config->Value);
+            if (_dice) _dice->DecreaseCooldown(_config->Value, _config->MinDelay);
             break;
         case Configs::CardType::NewDice:
             if (player) player->AddedNextDice();

@@ -1,5 +1,6 @@
 #include "game/logic/dice/Dice.h"
 
+#include <algorithm>
 #include <cassert>
 
 #include "engine/core/Time.h"
@@ -62,9 +63,12 @@ int Dice::GetEdgeNumber(int index) const {
     return _edges[static_cast<size_t>(index)]->Number();
 }
 
-void Dice::DecreaseCooldown(float percentage) {
-    _delay -= _delay * percentage / 100.0f;
-    _rollDelay -= _rollDelay * percentage / 100.0f;
+void Dice::DecreaseCooldown(float percentage, float minDelay) {
+    auto shorten = [percentage, minDelay](float wait) {
+        return std::max(wait - wait * percentage / 100.0f, std::min(wait, minDelay));
+    };
+    _delay = shorten(_delay);
+    _rollDelay = shorten(_rollDelay);
 }
 
 void Dice::Dispose() {

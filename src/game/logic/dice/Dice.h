@@ -50,7 +50,8 @@ class Dice {
     IDiceView* View() const { return _view; }
     bool IsRunning() const { return _routine.IsRunning(); }
 
-    /// The view is not owned; it calls SetView(nullptr) before it goes.
+    /// Not owned. The view calls SetView(nullptr) in its Clear() (destroyed or returned to its pool);
+    /// without a view the dice hops at once and fires with 1 (2 on its own kind of cell).
     void SetView(IDiceView* view) { _view = view; }
     void SetCurrentWall(std::shared_ptr<Wall> wall) { _currentWall = std::move(wall); }
     void SetShootMethod(ShootMethod shootMethod) { _shootMethod = std::move(shootMethod); }
@@ -63,8 +64,8 @@ class Dice {
     /// 0 for an index outside the faces.
     int GetEdgeNumber(int index) const;
     /// Shortens the wait in progress and every later one by `percentage` per cent (successive calls
-    /// compound).
-    void DecreaseCooldown(float percentage);
+    /// compound), never below `minDelay` seconds; a wait already shorter than that is kept.
+    void DecreaseCooldown(float percentage, float minDelay = 0);
 
     /// Stops the loop.
     void Dispose();

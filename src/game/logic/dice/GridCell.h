@@ -47,7 +47,8 @@ class GridCell {
     const Configs::GridCellConfig& Config() const { return _config; }
     IGridCellView* View() const { return _view; }
 
-    /// The view is not owned; it calls SetView(nullptr) before it goes.
+    /// Not owned. The view calls SetView(nullptr) in its Clear() (destroyed or returned to its pool);
+    /// without a view the cell still fires and sells its unlock, and its highlight is skipped.
     void SetView(IGridCellView* view) { _view = view; }
     void SetSelected(bool selected);
     void Click();

@@ -139,6 +139,27 @@ TEST_F(CardTest, CooldownCardLastsBeyondTheNextShot) {
     EXPECT_FLOAT_EQ(dice->Delay(), 1.0f);
 }
 
+TEST_F(CardTest, CooldownCardsStopAtTheirFloor) {
+    ShotRecorder shots;
+    dice->SetShootMethod(shots.Method());
+    StepSeconds(1.1f);  // first shot done, waiting 2 s
+    auto quick = MakeCard(CardType::Cooldown, 50);
+    quick->MinDelay = 0.6f;
+    // 2 s → 1 s → 0.6 s (not 0.5) → stays 0.6 s.
+    for (float expected : {1.0f, 0.6f, 0.6f}) {
+        Card(quick, dice, nullptr).AcceptUpgrade(nullptr);
+        EXPECT_FLOAT_EQ(dice->Delay(), expected);
+    }
+    StepSeconds(3.0f);  // the later waits keep the floor too
+    EXPECT_GE(shots.shots.size(), 3u);
+    EXPECT_FLOAT_EQ(dice->Delay(), 0.6f);
+    // A card with a higher floor never lengthens a wait that is already shorter.
+    auto slow = MakeCard(CardType::Cooldown, 10);
+    slow->MinDelay = 1.5f;
+    Card(slow, dice, nullptr).AcceptUpgrade(nullptr);
+    EXPECT_FLOAT_EQ(dice->Delay(), 0.6f);
+}
+
 TEST_F(CardTest, CardWithoutTargetChangesNothing) {
     Card card(MakeCard(CardType::ChangeThreeSides, 2), std::shared_ptr<Morvane::Logic::Dice>(), nullptr);
     EXPECT_TRUE(card.EdgesIndexes().empty());
