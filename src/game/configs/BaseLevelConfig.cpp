@@ -23,8 +23,13 @@ void BaseLevelConfig::FromJson(const engine::ordered_json& json, engine::AssetCo
 
 void BaseLevelConfig::Validate(engine::AssetContext& context) const {
     if (Size < 1) context.Problem("Size", "a level needs at least one wall");
+    if (Size > MAX_WALLS) context.Problem("Size", "more than " + std::to_string(MAX_WALLS) + " walls");
     if (GridSize.x < 1 || GridSize.y < 1) context.Problem("GridSize", "both sizes must be at least 1");
+    if (GridSize.x > MAX_GRID_SIDE || GridSize.y > MAX_GRID_SIDE)
+        context.Problem("GridSize", "both sizes must be at most " + std::to_string(MAX_GRID_SIDE));
     if (MaxVisibleCount < 1) context.Problem("MaxVisibleCount", "must be at least 1, or no wall ever stands");
+    if (MaxVisibleCount > MAX_VISIBLE)
+        context.Problem("MaxVisibleCount", "more than " + std::to_string(MAX_VISIBLE) + " walls standing");
     if (VoxelScale <= 0) context.Problem("VoxelScale", "must be positive");
     if (Voxels.empty()) context.Problem("Voxels", "empty; generated walls need a voxel type");
     for (size_t i = 0; i < ConstWalls.size(); ++i) {

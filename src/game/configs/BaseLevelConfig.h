@@ -14,6 +14,11 @@ namespace Morvane::Configs {
 /// One level's walls. Concrete levels of each game type derive from it and name themselves in "$type".
 class BaseLevelConfig {
   public:
+    /// Bounds of what a level may ask for: walls per level, voxels per wall side, walls standing.
+    static constexpr int MAX_WALLS = 20;
+    static constexpr int MAX_GRID_SIDE = 16;
+    static constexpr int MAX_VISIBLE = 6;
+
     virtual ~BaseLevelConfig() = default;
 
     /// Number of walls in the level.

@@ -7,8 +7,10 @@
 #include "engine/core/Debug.h"
 #include "engine/core/json/Json.h"
 #include "engine/core/storage/AtomicFile.h"
+#include "framework/services/ResourceData.h"
 #include "game/configs/ConfigJson.h"
 #include "game/configs/ConfigTypes.h"
+#include "game/configs/MachinegunWeaponConfig.h"
 #include "game/configs/dice/DiceLevelConfig.h"
 
 namespace Morvane::Configs {
@@ -38,6 +40,8 @@ bool LoadAs(engine::AssetDatabase& database, const std::string& type, const std:
          [](AssetDatabase& db, const std::string& p) { db.Load<DiceUpgradePriceConfig>(p); }},
         {"GridConfig", [](AssetDatabase& db, const std::string& p) { db.Load<GridConfig>(p); }},
         {"CardConfig", [](AssetDatabase& db, const std::string& p) { db.Load<CardConfig>(p); }},
+        {"ResourcesConfig",
+         [](AssetDatabase& db, const std::string& p) { db.Load<tamsel::ResourcesConfig>(p); }},
     };
     auto it = RECORDS.find(type);
     if (it == RECORDS.end()) return false;
@@ -139,6 +143,25 @@ std::vector<std::string> ContentCheck::CheckGameConfig(const GameConfig& config,
         lines.Add("Dices", "no dice with LevelComplete 0; level 1 would start without a dice");
 
     if (config.DicesUpgrades.empty()) lines.Add("DicesUpgrades", "empty; a level-up would offer no card");
+
+    // Values without a row of their own repeat the last row, so upgrades and cards past it buy nothing.
+    const int highest = config.HighestDiceValue();
+    for (size_t i = 0; i < config.Weapons.size(); ++i) {
+        const auto& weapon = *config.Weapons[i];
+        std::string where = "Weapons[" + std::to_string(i) + "].Params";
+        std::string reach = "a dice can reach " + std::to_string(highest);
+        if (auto* machinegun = dynamic_cast<const MachinegunWeaponConfig*>(&weapon)) {
+            std::set<int> numbers;
+            for (const auto& row : machinegun->Params) numbers.insert(row.DiceNumber);
+            for (int value = 1; value <= highest; ++value)
+                if (!numbers.contains(value)) {
+                    lines.Add(where, "no row for dice value " + std::to_string(value) + "; " + reach);
+                    break;
+                }
+        } else if (weapon.AllParams().size() < static_cast<size_t>(highest)) {
+            lines.Add(where, std::to_string(weapon.AllParams().size()) + " rows; " + reach);
+        }
+    }
     return out;
 }
 

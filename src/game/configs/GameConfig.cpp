@@ -1,5 +1,8 @@
 #include "game/configs/GameConfig.h"
 
+#include <algorithm>
+#include <limits>
+
 #include "engine/core/Random.h"
 #include "game/configs/ConfigJson.h"
 #include "game/configs/ConfigTypes.h"
@@ -54,6 +57,27 @@ std::shared_ptr<DiceConfig> GameConfig::GetUnlockDice(int levelNumber) const {
     for (const auto& unlock : Dices)
         if (unlock.LevelComplete == levelNumber) return unlock.Dice;
     return nullptr;
+}
+
+int GameConfig::HighestDiceValue() const {
+    long long face = 0;
+    for (const auto& unlock : Dices) {
+        if (!unlock.Dice) continue;
+        for (const auto& edge : unlock.Dice->Edges) {
+            long long upgrades = edge.Prices ? static_cast<long long>(edge.Prices->Prices.size()) : 0;
+            face = std::max(face, edge.Number + upgrades);
+        }
+    }
+    long long cardGain = 0;
+    for (const auto& card : DicesUpgrades) {
+        bool changes =
+            card && (card->Type == CardType::ChangeOneSide || card->Type == CardType::ChangeTwoSides ||
+                     card->Type == CardType::ChangeThreeSides);
+        if (changes) cardGain = std::max(cardGain, static_cast<long long>(card->Value));
+    }
+    long long levelUps = Xp ? static_cast<long long>(Xp->Levels.size()) : 0;
+    long long highest = 2 * (face + levelUps * cardGain);
+    return static_cast<int>(std::clamp<long long>(highest, 0, std::numeric_limits<int>::max()));
 }
 
 void GameConfig::FromJson(const engine::ordered_json& json, engine::AssetContext& context) {

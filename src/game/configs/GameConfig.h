@@ -46,6 +46,10 @@ class GameConfig {
     /// The dice that completing level `levelNumber` unlocks (LevelComplete == levelNumber); nullptr when
     /// none.
     std::shared_ptr<DiceConfig> GetUnlockDice(int levelNumber) const;
+    /// The highest value a dice can fire with: its highest face after one upgrade per listed price,
+    /// raised within a level by the change card of the biggest Value on every experience threshold,
+    /// then doubled on a cell of its own kind. Weapons need a row for every value up to it.
+    int HighestDiceValue() const;
 
     void FromJson(const engine::ordered_json& json, engine::AssetContext& context);
     void Validate(engine::AssetContext& context) const;

@@ -41,6 +41,9 @@ void WeaponConfig::Validate(engine::AssetContext& context) const {
                                     std::string(ConfigJson::WeaponTypeName(expected)) + " configuration");
     }
     if (AllParams().empty()) context.Problem("Params", "empty; the weapon has no row for any dice value");
+    if (AllParams().size() > MAX_PARAMS)
+        context.Problem("Params",
+                        std::to_string(AllParams().size()) + " rows; at most " + std::to_string(MAX_PARAMS));
     if (DelayBetweenAttacks <= 0) context.Problem("DelayBetweenAttacks", "must be positive");
 }
 

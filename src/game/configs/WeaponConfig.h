@@ -14,6 +14,9 @@ namespace Morvane::Configs {
 /// ("MachinegunWeaponConfig", "SawWeaponConfig", "LaserWeaponConfig", "RocketWeaponConfig").
 class WeaponConfig {
   public:
+    /// Most parameter rows a weapon may have.
+    static constexpr size_t MAX_PARAMS = 256;
+
     virtual ~WeaponConfig() = default;
 
     WeaponType Type = WeaponType::Unknown;

@@ -11,6 +11,7 @@
 #include "engine/core/assets/AssetDatabase.h"
 #include "engine/core/json/Json.h"
 #include "game/configs/ContentCheck.h"
+#include "game/configs/VoxelConfig.h"
 
 using namespace Morvane;
 using namespace Morvane::Configs;
@@ -41,7 +42,32 @@ TEST(ContentCheckTest, ShippedContentHasNoProblem) {
     ASSERT_NE(game, nullptr);
     EXPECT_THAT(ContentCheck::CheckGameConfig(*game, Logic::GameType::Dice, "dice/GameConfig.json"),
                 ElementsAre());
-    EXPECT_GE(game->Levels.size(), 12u);
+    EXPECT_GE(game->Levels.size(), 20u);
+}
+
+TEST(ContentCheckTest, ShippedLevelsAskForMoreWorkAndPayMoreOneAfterAnother) {
+    engine::AssetDatabase database(SHIPPED);
+    auto game = database.Load<GameConfig>("dice/GameConfig");
+    ASSERT_NE(game, nullptr);
+    double lastHealth = 0, lastCoins = 0;
+    for (size_t n = 0; n < game->Levels.size(); ++n) {
+        const auto& level = *game->Levels[n];
+        double health = 0, coins = 0;
+        for (int wall = 0; wall < level.Size; ++wall) {
+            auto layout = level.GetConstWall(wall);
+            for (int cell = 0; cell < level.GridSize.x * level.GridSize.y; ++cell) {
+                const auto& type = layout ? layout->Voxels[static_cast<size_t>(cell) % layout->Voxels.size()]
+                                          : level.Voxels[static_cast<size_t>(wall) % level.Voxels.size()];
+                health += type->Health;
+                for (const auto& reward : type->RewardResources)
+                    if (reward.Id == "coinInLevel") coins += reward.Value;
+            }
+        }
+        EXPECT_GT(health, lastHealth) << "level " << n + 1;
+        EXPECT_GT(coins, lastCoins) << "level " << n + 1;
+        lastHealth = health;
+        lastCoins = coins;
+    }
 }
 
 // Each case breaks one file of a copy of the shipped content and names a line the check must print.
@@ -112,7 +138,20 @@ INSTANTIATE_TEST_SUITE_P(
         Breakage{"LayoutCountOffGrid", "dice/walls/Checker5x5.json", [](auto& j) { j["Voxels"].erase(0); },
                  "dice/walls/Checker5x5.json: Voxels: 24 entries for a 5 x 5 grid"},
         Breakage{"FileWithoutType", "cards/Cooldown.json", [](auto& j) { j.erase("$type"); },
-                 "cards/Cooldown.json: $type: missing"}),
+                 "cards/Cooldown.json: $type: missing"},
+        Breakage{"CooldownWithoutFloor", "cards/Cooldown.json", [](auto& j) { j.erase("MinDelay"); },
+                 "cards/Cooldown.json: MinDelay: a Cooldown card needs a floor above 0 s"},
+        Breakage{"PositionalRowsShort", "weapons/Saw.json", [](auto& j) { j["Params"].erase(91); },
+                 "dice/GameConfig.json: Weapons[1].Params: 91 rows; a dice can reach 92"},
+        Breakage{"MachinegunValueWithoutRow", "weapons/Machinegun.json",
+                 [](auto& j) { j["Params"].erase(49); },
+                 "dice/GameConfig.json: Weapons[0].Params: no row for dice value 50; a dice can reach 92"},
+        // One more listed price lets a face reach one more, doubled: two values past the rows.
+        Breakage{"LongerPriceListNeedsMoreRows", "dices/prices/Premium.json",
+                 [](auto& j) { j["Prices"].push_back(800); },
+                 "dice/GameConfig.json: Weapons[2].Params: 92 rows; a dice can reach 94"},
+        Breakage{"WallTooWide", "dice/levels/Level20.json", [](auto& j) { j["GridSize"]["x"] = 17; },
+                 "dice/levels/Level20.json: GridSize: both sizes must be at most 16"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
