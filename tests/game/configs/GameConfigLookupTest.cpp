@@ -53,13 +53,14 @@ TEST(GameConfigLookupTest, DiceUnlockIsStrictlyAfterTheCompletedLevel) {
         bool unlocked;
     };
     for (Case c : {Case{WeaponType::Saw, 2, false}, Case{WeaponType::Saw, 3, true},
-                   Case{WeaponType::Machinegun, 1, true}, Case{WeaponType::Machinegun, 0, false},
+                   Case{WeaponType::Machinegun, 1, true}, Case{WeaponType::Machinegun, 0, true},
                    Case{WeaponType::Rocket, 99, false}})
         EXPECT_EQ(config.IsUnlockDice(c.type, c.level), c.unlocked)
             << static_cast<int>(c.type) << " in level " << c.level;
 
     EXPECT_EQ(config.GetUnlockDice(2), config.Dices[2].Dice);
     EXPECT_EQ(config.GetUnlockDice(3), nullptr);
+    EXPECT_EQ(config.GetUnlockDice(0), nullptr);  // read as level 1, not as the LevelComplete 0 entry
     EXPECT_EQ(config.GetDice(WeaponType::Saw), config.Dices[2].Dice);
     EXPECT_EQ(config.GetDice(WeaponType::Laser), nullptr);
 }
