@@ -199,7 +199,7 @@ void Campaign(benchmark::State& state) {
         Logic::MorvaneGame game(config, Logic::GameType::Dice, host);
         double bank = 0, total = 0;
         std::printf(
-            "\n| level | walls | voxels | simulated s | coins | level-ups | dice | upgrades bought |\n");
+            "\n| level | walls | voxels | simulated s | coins | level-ups | dice | face upgrades owned |\n");
         std::printf("|---|---|---|---|---|---|---|---|\n");
         int bought = 0;
         for (int number = 1; number <= levels; ++number) {

@@ -46,6 +46,7 @@ std::shared_ptr<GridConfig> GameConfig::GetGrid(int x, int y) const {
 }
 
 bool GameConfig::IsUnlockDice(WeaponType weaponType, int levelNumber) const {
+    levelNumber = std::max(levelNumber, 1);
     for (const auto& unlock : Dices)
         if (unlock.Dice != nullptr && unlock.Dice->WeaponType == weaponType &&
             unlock.LevelComplete < levelNumber)
@@ -54,6 +55,7 @@ bool GameConfig::IsUnlockDice(WeaponType weaponType, int levelNumber) const {
 }
 
 std::shared_ptr<DiceConfig> GameConfig::GetUnlockDice(int levelNumber) const {
+    levelNumber = std::max(levelNumber, 1);
     for (const auto& unlock : Dices)
         if (unlock.LevelComplete == levelNumber) return unlock.Dice;
     return nullptr;

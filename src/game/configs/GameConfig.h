@@ -41,7 +41,8 @@ class GameConfig {
     std::shared_ptr<DiceConfig> GetDice(WeaponType weaponType) const;
     /// The first grid of size (x, y), else the first grid; nullptr only when Grids is empty.
     std::shared_ptr<GridConfig> GetGrid(int x, int y) const;
-    /// True when a dice of that weapon has LevelComplete < levelNumber.
+    /// True when a dice of that weapon has LevelComplete < levelNumber. Level numbers below 1 count
+    /// as 1, here and in GetUnlockDice.
     bool IsUnlockDice(WeaponType weaponType, int levelNumber) const;
     /// The dice that completing level `levelNumber` unlocks (LevelComplete == levelNumber); nullptr when
     /// none.

@@ -1,5 +1,7 @@
 #include "game/logic/Player.h"
 
+#include <algorithm>
+
 #include "game/configs/GameConfig.h"
 #include "game/configs/PlayerConfig.h"
 #include "game/logic/IPlayerView.h"
@@ -45,6 +47,7 @@ std::shared_ptr<Weapon> Player::AddedWeapon(IWeaponView& view,
 void Player::RefreshAvailableDicesForLevel(int level) {
     _dicesOrder.clear();
     if (!_gameConfig) return;
+    level = std::max(level, 1);
     for (const auto& unlock : _gameConfig->Dices)
         if (unlock.LevelComplete < level) _dicesOrder.push_back(unlock.Dice);
 }

@@ -50,7 +50,8 @@ class Player {
     void SetWall(std::shared_ptr<Wall> wall) { _currentWall = std::move(wall); }
     /// Creates a weapon on `config`, binds `view` to it and keeps it.
     std::shared_ptr<Weapon> AddedWeapon(IWeaponView& view, std::shared_ptr<Configs::WeaponConfig> config);
-    /// Dice of every unlock entry whose LevelComplete is strictly below `level`, in configuration order.
+    /// Dice of every unlock entry whose LevelComplete is strictly below `level` (at least 1), in
+    /// configuration order.
     void RefreshAvailableDicesForLevel(int level);
 
     const std::vector<std::shared_ptr<Configs::DiceConfig>>& AvailableDices() const { return _dicesOrder; }

@@ -9,6 +9,7 @@
 #include "game/configs/SawWeaponConfig.h"
 #include "game/configs/dice/DiceEdgeConfig.h"
 #include "game/configs/dice/DiceLevelConfig.h"
+#include "game/configs/dice/DiceUpgradePriceConfig.h"
 
 using namespace Morvane;
 using namespace Morvane::Configs;
@@ -53,15 +54,41 @@ TEST(GameConfigLookupTest, DiceUnlockIsStrictlyAfterTheCompletedLevel) {
         bool unlocked;
     };
     for (Case c : {Case{WeaponType::Saw, 2, false}, Case{WeaponType::Saw, 3, true},
-                   Case{WeaponType::Machinegun, 1, true}, Case{WeaponType::Machinegun, 0, false},
+                   Case{WeaponType::Machinegun, 1, true}, Case{WeaponType::Machinegun, 0, true},
                    Case{WeaponType::Rocket, 99, false}})
         EXPECT_EQ(config.IsUnlockDice(c.type, c.level), c.unlocked)
             << static_cast<int>(c.type) << " in level " << c.level;
 
     EXPECT_EQ(config.GetUnlockDice(2), config.Dices[2].Dice);
     EXPECT_EQ(config.GetUnlockDice(3), nullptr);
+    EXPECT_EQ(config.GetUnlockDice(0), nullptr);  // read as level 1, not as the LevelComplete 0 entry
     EXPECT_EQ(config.GetDice(WeaponType::Saw), config.Dices[2].Dice);
     EXPECT_EQ(config.GetDice(WeaponType::Laser), nullptr);
+}
+
+TEST(GameConfigLookupTest, HighestDiceValueCountsListedUpgradesCardsOnEveryThresholdAndDoubling) {
+    GameConfig config;
+    EXPECT_EQ(config.HighestDiceValue(), 0);
+    auto prices = std::make_shared<DiceUpgradePriceConfig>();
+    prices->Prices = {10, 20};
+    auto dice = MakeDice(WeaponType::Saw);
+    dice->Edges = {DiceEdgeConfig{3, prices}, DiceEdgeConfig{4, nullptr}};  // faces reach 5 and 4
+    config.Dices = {DiceUnlock{0, dice}};
+    EXPECT_EQ(config.HighestDiceValue(), 10);
+
+    auto card = [](CardType type, float value) {
+        auto c = std::make_shared<CardConfig>();
+        c->Type = type;
+        c->Value = value;
+        return c;
+    };
+    // Only change cards raise a face; a fractional Value counts as its whole part.
+    config.DicesUpgrades = {card(CardType::ChangeTwoSides, 2.9f), card(CardType::Cooldown, 50),
+                            card(CardType::ChangeOneSide, 1)};
+    EXPECT_EQ(config.HighestDiceValue(), 10);  // no experience threshold, no card
+    config.Xp = std::make_shared<XpConfig>();
+    config.Xp->Levels = {5, 8, 13};
+    EXPECT_EQ(config.HighestDiceValue(), 2 * (5 + 3 * 2));
 }
 
 TEST(GameConfigLookupTest, GridFallsBackToTheFirstGrid) {

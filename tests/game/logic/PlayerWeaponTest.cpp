@@ -213,8 +213,8 @@ TEST_F(PlayerTest, AddedWeaponBindsItsViewAndAvailableDiceFollowTheUnlockLevels)
     EXPECT_EQ(player.NeedNextDice(), dice[0]);
     player.RefreshAvailableDicesForLevel(3);
     EXPECT_THAT(player.AvailableDices(), ElementsAre(dice[0], dice[1], dice[2], dice[3]));
-    player.RefreshAvailableDicesForLevel(0);
-    EXPECT_THAT(player.AvailableDices(), ElementsAre(dice[2]));
+    player.RefreshAvailableDicesForLevel(0);  // read as level 1
+    EXPECT_THAT(player.AvailableDices(), ElementsAre(dice[0], dice[2]));
     EXPECT_EQ(Logic::Player(config, game, nullptr).NeedNextDice(), nullptr);
 }
 
