@@ -199,7 +199,7 @@ CardSelectionCellView* BuildCell(const std::string& name, Transform* parent, Vec
     cell->_titleText = Label("Title", tr, "", {0, top - 26}, {size.x - 16, 40}, compact ? 22 : 30);
     cell->_descriptionText =
         Label("Description", tr, "", {0, top - 62}, {size.x - 16, 30}, compact ? 15 : 20, TEXT_DIM);
-    float contentY = compact ? -10 : -34;
+    float contentY = compact ? -10 : -28;
     for (int k = 1; k <= 3; ++k) {
         auto* group =
             UiFactory::CreateRect("Icons" + std::to_string(k), tr, {0, contentY}, {size.x - 16, 64});
@@ -209,8 +209,7 @@ CardSelectionCellView* BuildCell(const std::string& name, Transform* parent, Vec
         for (int i = 0; i < k; ++i) BuildCardIcon(group);
         cell->_iconsParents.emplace_back(group->GetGameObject());
     }
-    float face = compact ? 30 : 24;
-    cell->_diceUI = BuildDiceNet("Dice", tr, {0, compact ? -20 : contentY}, face);
+    cell->_diceUI = compact ? BuildDiceNet("Dice", tr, {0, -20}, 30) : BuildDiceNet("Dice", tr, {0, -22}, 20);
     return cell;
 }
 
@@ -302,17 +301,17 @@ engine::Prefab<tamsel::BaseUI> CardSelectionTemplate(const DiceScreensTuning& tu
             auto* tr = go->GetTransform();
             Label("Title", tr, "LEVEL UP!", {0, 400}, {500, 70}, 56, GOLD);
             Label("Subtitle", tr, "Choose one card", {0, 345}, {500, 40}, 26, TEXT_DIM);
-            ResourceCounter("Coins", tr, "coin", {0, -300}, 28);
+            ResourceCounter("Coins", tr, "coin", {0, -328}, 28);
             auto* ui = go->AddComponent<CardSelectionUI>();
-            auto* list = UiFactory::CreateRect("Cards", tr, {0, 20}, {510, 640});
+            auto* list = UiFactory::CreateRect("Cards", tr, {0, 5}, {510, 590});
             auto* layout = list->GetGameObject()->AddComponent<engine::VerticalLayoutGroup>();
             layout->Spacing = 14;
             layout->ChildAlignment = engine::TextAnchor::MiddleCenter;
             for (int i = 0; i < CardSelectionUI::CARDS_COUNT; ++i)
-                ui->_cells.emplace_back(BuildCell("CardButton" + std::to_string(i), list, {500, 200}));
+                ui->_cells.emplace_back(BuildCell("CardButton" + std::to_string(i), list, {500, 186}));
             ui->_rerollPrice = price;
             ui->_refreshBtn =
-                BuildPriceButton("RerollButton", tr, "REROLL", {0, -395}, {360, BUTTON_HEIGHT}, resource);
+                BuildPriceButton("RerollButton", tr, "REROLL", {0, -405}, {360, BUTTON_HEIGHT}, resource);
             return ui;
         });
 }
@@ -390,8 +389,8 @@ engine::Prefab<tamsel::BaseUI> DiceUpgradeTemplate(const DiceScreensTuning& tuni
 std::shared_ptr<Configs::CardConfig> DefaultStartCard() {
     auto card = std::make_shared<Configs::CardConfig>();
     card->Type = Configs::CardType::NewDice;
-    card->Title = "TAKE";
-    card->Description = "Starts the level";
+    card->Title = "PICK";
+    card->Description = "Rolls from the start";
     return card;
 }
 

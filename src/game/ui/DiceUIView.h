@@ -39,6 +39,7 @@ class DiceUIView : public engine::Component {
     // Set by the template: one tile and one number label per face, in face order.
     std::vector<engine::Ref<engine::Image>> _faces;
     std::vector<engine::Ref<engine::Text>> _numbers;
+    /// The net's root rect.
     engine::Ref<engine::RectTransform> _contentTr;
     engine::Color _faceColor{0.96f, 0.95f, 0.92f, 1};
 

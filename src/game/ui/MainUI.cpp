@@ -40,10 +40,12 @@ void MainUI::OnClickUpgrades() {
 }
 
 void MainUI::OnClickMute() {
+    // One of the two clicks is heard: the one before muting or the one after unmuting.
+    engine::Sound::Play(engine::Sound::BUTTON);
     bool muted = !engine::Sound::IsMuted();
     engine::Sound::SetMuted(muted);
     engine::SettingsStore::SetInt(MUTED_KEY, muted ? 1 : 0);
-    engine::Sound::Play(engine::Sound::BUTTON);  // heard only when the sound just came back
+    engine::Sound::Play(engine::Sound::BUTTON);
     RefreshMute();
 }
 

@@ -29,7 +29,8 @@ class XpView : public engine::Component {
     static std::string FormatLabel(int count, int maxCount);
     static float FillHeight(float fullHeight, int count, int maxCount);
 
-    // Set by the screen's template.
+    // Set by the screen's template. The fill has fixed anchors and its bottom as pivot; its height
+    // when created is the full bar.
     engine::Ref<engine::RectTransform> _fillRt;
     engine::Ref<engine::Text> _countText;
 

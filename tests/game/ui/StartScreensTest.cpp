@@ -89,8 +89,10 @@ TEST_F(StartScreensTest, MuteSwitchIsStoredAndReadWhenTheScreenStarts) {
     Settle();
     auto* label = ButtonNamed("MuteButton")->GetGameObject()->GetComponentInChildren<engine::Text>(true);
     EXPECT_EQ(label->GetText(), "SOUND: ON");
+    Sound::ResetCounts();
     Tap("MuteButton");
     EXPECT_TRUE(Sound::IsMuted());
+    EXPECT_EQ(Sound::PlayedCount(Sound::BUTTON), 1) << "the click before muting";
     EXPECT_EQ(engine::SettingsStore::GetInt(UI::MainUI::MUTED_KEY, -1), 1);
     EXPECT_EQ(label->GetText(), "SOUND: OFF");
     Sound::ResetCounts();
@@ -103,8 +105,10 @@ TEST_F(StartScreensTest, MuteSwitchIsStoredAndReadWhenTheScreenStarts) {
     Boot();
     Settle();
     EXPECT_TRUE(Sound::IsMuted());
+    Sound::ResetCounts();
     Tap("MuteButton");
     EXPECT_FALSE(Sound::IsMuted());
+    EXPECT_EQ(Sound::PlayedCount(Sound::BUTTON), 1) << "the click after unmuting";
     EXPECT_EQ(engine::SettingsStore::GetInt(UI::MainUI::MUTED_KEY, -1), 0);
 }
 
