@@ -1,0 +1,98 @@
+#include "game/view/GameLauncher.h"
+
+#include <any>
+#include <memory>
+
+#include "framework/injector/InjectService.h"
+#include "framework/scene_loader/Hashtable.h"
+#include "framework/services/ResourcesService.h"
+#include "framework/ui/UIService.h"
+#include "game/logic/GameService.h"
+#include "game/logic/Level.h"
+#include "game/logic/MorvaneGame.h"
+#include "game/logic/Xp.h"
+#include "game/view/PlayerView.h"
+#include "game/view/WallsSpawnerView.h"
+#include "framework/scene_loader/SceneLoader.h"
+
+namespace Morvane::View {
+
+namespace {
+constexpr int BOOT_SCENE = 0;
+}
+
+void GameLauncher::InjectFields() {
+    tamsel::InjectService::Fill(_gameService);
+    tamsel::InjectService::Fill(_resourcesService);
+}
+
+void GameLauncher::Start() {
+    tamsel::InjectService::BindFields(this);
+    if (!_gameService || !_gameService->Game() || !_resourcesService) {
+        // Opened without the boot scene: go there instead of playing without services.
+        tamsel::SceneLoader::LoadScene(BOOT_SCENE);
+        return;
+    }
+    _game = _gameService->Game();
+    _game->InitLevel(_resourcesService->GetResourceValueInt(tamsel::ResourcesService::LevelKey, 1));
+    Logic::Level* level = _game->Level();
+    if (!level || !level->IsValid()) return;
+    if (_playerView) _playerView->Init(level->Player());
+    _startSubscription = level->OnStart.Subscribe([this] { OnLevelStart(); });
+    _completeSubscription = level->OnComplete.Subscribe([this] { OnLevelComplete(); });
+    if (level->Xp())
+        _xpSubscription = level->Xp()->OnChange.Subscribe(
+            [this](int count, int maxCount, bool isLevelUp) { OnXpChange(count, maxCount, isLevelUp); });
+    if (_wallsSpawnerView) _wallsSpawnerView->Init(level->WallSpawner());
+}
+
+void GameLauncher::OnLevelStart() {
+    tamsel::UIService::Show("GameUI");
+}
+
+void GameLauncher::OnXpChange(int, int, bool isLevelUp) {
+    // Shown at the end of the frame, so a level-up of the death that ends the level never opens
+    // the card screen over the level-complete screen.
+    if (isLevelUp && !_completed) ++_owedLevelUps;
+}
+
+void GameLauncher::OnLevelComplete() {
+    if (_completed || !_game) return;
+    _completed = true;
+    _owedLevelUps = 0;
+    // The level's walls and spawner are still on the stack of the voxel death that got us here:
+    // it is disposed at the end of the frame. Screen and stored level change now.
+    _game->EndLevel();
+    _disposePending = true;
+    tamsel::UIService::Show("LevelCompleteUI");
+    if (_resourcesService) _resourcesService->ChangeResource(tamsel::ResourcesService::LevelKey, 1);
+}
+
+void GameLauncher::LateUpdate() {
+    if (_disposePending && _game) {
+        _disposePending = false;
+        Unsubscribe();
+        _game->ClearLevel();
+    }
+    while (_owedLevelUps > 0 && _game && _game->Level()) {
+        --_owedLevelUps;
+        auto data = std::make_shared<tamsel::Hashtable>();
+        (*data)["Level"] = _game->Level();
+        tamsel::UIService::Show("CardSelectionUI", data);
+    }
+}
+
+void GameLauncher::Unsubscribe() {
+    _startSubscription = {};
+    _completeSubscription = {};
+    _xpSubscription = {};
+}
+
+void GameLauncher::OnDestroy() {
+    Unsubscribe();
+    // Leaving the scene mid-level stops it, so the next scene starts from a clean game.
+    if (_game) _game->StopLevel();
+    _game = nullptr;
+}
+
+}  // namespace Morvane::View
