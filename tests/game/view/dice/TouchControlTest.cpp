@@ -6,8 +6,10 @@
 #include "engine/core/Screen.h"
 #include "engine/core/input/Input.h"
 #include "engine/core/scene/Camera.h"
+#include "framework/services/ResourcesService.h"
 #include "game/logic/dice/GridCell.h"
 #include "game/view/UiFactory.h"
+#include "game/view/dice/GridCellView.h"
 
 namespace {
 
@@ -30,8 +32,10 @@ class TouchControlTest : public BoardFixture {
         cameraGo->GetTransform()->SetPosition({0, 10, 0});
         cameraGo->GetTransform()->SetEulerAngles({90, 0, 0});
         cameraGo->AddComponent<engine::Camera>();
-        grid = MakeLogicGrid(1, 1);
-        MakeGridView(grid);
+        resources = engine::GameObject::Create("Resources")->AddComponent<tamsel::ResourcesService>();
+        resources->Init([](tamsel::BaseService*, bool) {});
+        grid = MakeLogicGrid(1, 1, {{WeaponType::Laser, true, 30}});
+        gridView = MakeGridView(grid);
         grid->Cells()[0]->OnClick.Subscribe([this] { ++clicks; });
         engine::Engine::ConstructionScope scope;
         touch = View::DiceTemplates::Touch(tuning);
@@ -47,7 +51,9 @@ class TouchControlTest : public BoardFixture {
         Step();
     }
 
+    tamsel::ResourcesService* resources = nullptr;
     std::shared_ptr<Logic::Grid> grid;
+    View::GridView* gridView = nullptr;
     View::TouchControl* touch = nullptr;
     int clicks = 0;
 };
@@ -80,6 +86,20 @@ TEST_F(TouchControlTest, APressOnAScreenButtonNeverReachesTheCells) {
     for (int pointer : {MOUSE, FINGER}) Press(pointer, CENTRE, CENTRE);
     EXPECT_EQ(buttonClicks, 2);
     EXPECT_EQ(clicks, 0);
+}
+
+TEST_F(TouchControlTest, TheLockButtonIsTappedWhereTheCellShowsOnScreen) {
+    resources->SetResource(tamsel::ResourcesService::CoinInLevelKey, 30, false);
+    grid->Start();
+    Step();
+    const Vector2 lock = gridView->Cells()[0]->LockButtonScreenPosition();
+    EXPECT_NEAR(lock.x, CENTRE.x, 1);
+    EXPECT_NEAR(lock.y, CENTRE.y, 1);
+    Press(FINGER, lock, lock);
+    EXPECT_FALSE(grid->Cells()[0]->IsLocked());
+    EXPECT_EQ(clicks, 0) << "the button took the press";
+    Press(FINGER, lock, lock);
+    EXPECT_EQ(clicks, 1) << "with the button gone the cell is tapped";
 }
 
 }  // namespace
