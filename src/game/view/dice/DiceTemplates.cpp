@@ -79,7 +79,7 @@ void AddFaces(DiceView* view, Transform* content, float size) {
         const Vector3 up = Quaternion::Inverse(Quaternion::Euler(FACE_ANGLES[i])) * Vector3::forward();
         auto* renderer =
             AddMesh("Face" + std::to_string(i), content, engine::Mesh::Quad(), Unlit(Color::white()),
-                    normal * (half + 0.004f), Vector3::one() * (size * 0.78f));
+                    normal * (half + 0.004f), Vector3::one() * (size * 0.72f));
         auto* go = renderer->GetGameObject();
         go->GetTransform()->SetLocalRotation(Quaternion::LookRotation(-normal, up));
         go->SetLayer(GameLayers::DICE_EDGE);

@@ -18,12 +18,16 @@ void DiceView::Init(std::shared_ptr<Logic::Dice> dice) {
     if (!_dice) return;
     _dice->SetView(this);
     _dice->InitStartPosition();
+    auto material = MaterialCache::Get(_dice->Config()->Material);
+    if (auto* renderer = _meshRenderer.Get(); renderer && material) renderer->SetSharedMaterial(material);
     const auto& faces = _dice->Edges();
-    for (size_t i = 0; i < _edges.size() && i < faces.size(); ++i)
-        if (_edges[i]) _edges[i]->Init(faces[i]);
-    if (auto* renderer = _meshRenderer.Get())
-        if (auto material = MaterialCache::Get(_dice->Config()->Material))
-            renderer->SetSharedMaterial(material);
+    for (size_t i = 0; i < _edges.size() && i < faces.size(); ++i) {
+        if (!_edges[i]) continue;
+        // Plates in a pale shade of the kind's colour, so the kind reads from any face.
+        if (material)
+            _edges[i]->_background = engine::Color::Lerp(material->GetColor(), engine::Color::white(), 0.72f);
+        _edges[i]->Init(faces[i]);
+    }
     for (auto& multiplier : _multipliers)
         if (multiplier.Effect) multiplier.Effect->GetGameObject()->SetActive(false);
     if (auto* pop = _multiplierPop.Get()) pop->GetGameObject()->SetActive(false);

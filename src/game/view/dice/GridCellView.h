@@ -81,8 +81,6 @@ class GridCellView : public engine::Component, public Logic::IGridCellView, publ
     engine::ScopedSubscription _resourceSubscription;
     engine::ScopedSubscription _unlockSubscription;
     engine::ScopedSubscription _clickSubscription;
-
-    friend class GridView;
 };
 
 }  // namespace Morvane::View
