@@ -1,9 +1,11 @@
 // A voxel's burst of physical debris: 1000 pieces taken from the scene's debris pool, thrown and
-// handed back, against instantiating the same template and destroying it. The physics world is
-// brought up to date before the pieces go, so both sides pay for their bodies. Prints how many times
-// cheaper the pool is.
+// handed back, against instantiating the same template and destroying it. With argument 1 the
+// physics world is brought up to date before the pieces go, so both sides pay for their Bullet
+// bodies (as in play, where a step always comes between); with 0 they go before any body is built.
+// Prints how many times cheaper the pool is in each case.
 #include <benchmark/benchmark.h>
 
+#include <string>
 #include <vector>
 
 #include "RatioReporter.h"
@@ -42,7 +44,7 @@ void InstantiateAndDestroy(benchmark::State& state) {
             pieces[size_t(i)] = engine::Instantiate(prefab);
             Place(pieces[size_t(i)], type, i);
         }
-        engine::Physics::SyncTransforms();
+        if (state.range(0)) engine::Physics::SyncTransforms();
         for (auto* piece : pieces) engine::Object::DestroyImmediate(piece->GetGameObject());
     }
     state.SetItemsProcessed(state.iterations() * PIECES);
@@ -62,7 +64,7 @@ void PoolTakeAndReturn(benchmark::State& state) {
             pieces[size_t(i)] = debris->Take();
             Place(pieces[size_t(i)], type, i);
         }
-        engine::Physics::SyncTransforms();
+        if (state.range(0)) engine::Physics::SyncTransforms();
         for (auto* piece : pieces) piece->ReturnToPool();
     }
     state.SetItemsProcessed(state.iterations() * PIECES);
@@ -71,17 +73,29 @@ void PoolTakeAndReturn(benchmark::State& state) {
 
 }  // namespace
 
-BENCHMARK(InstantiateAndDestroy)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
-BENCHMARK(PoolTakeAndReturn)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(InstantiateAndDestroy)
+    ->Arg(1)
+    ->Arg(0)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
+BENCHMARK(PoolTakeAndReturn)
+    ->Arg(1)
+    ->Arg(0)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
 
 int main(int argc, char** argv) {
     benchsupport::RatioReporter reporter;
     if (int status = benchsupport::RunWithRatios(argc, argv, reporter)) return status;
-    double made = reporter.TimeOf("InstantiateAndDestroy");
-    double pooled = reporter.TimeOf("PoolTakeAndReturn");
-    if (made > 0 && pooled > 0)
-        std::printf(
-            "\nDebris from the pool is %.1fx cheaper than instantiate + destroy (target: at least 10x)\n",
-            made / pooled);
+    for (const char* arg : {"/1/", "/0/"}) {
+        double made = reporter.TimeOf(std::string("InstantiateAndDestroy") + arg);
+        double pooled = reporter.TimeOf(std::string("PoolTakeAndReturn") + arg);
+        if (made > 0 && pooled > 0)
+            std::printf(
+                "\nDebris from the pool, %s: %.1fx cheaper than instantiate + destroy (target: 10x)\n",
+                arg[1] == '1' ? "bodies built" : "no bodies built", made / pooled);
+    }
     return 0;
 }
