@@ -8,6 +8,7 @@
 #include "engine/physics/SphereCollider.h"
 #include "game/configs/RocketParams.h"
 #include "game/configs/SawParams.h"
+#include "game/view/VoxelPartView.h"
 #include "game/view/weapons/BezierBulletView.h"
 #include "game/view/weapons/BulletView.h"
 #include "game/view/weapons/RocketBulletView.h"
@@ -69,6 +70,24 @@ TEST_P(MachinegunBulletTest, DamagesOneVoxelOnceThenVanishesOrFallsAway) {
 INSTANTIATE_TEST_SUITE_P(Ends, MachinegunBulletTest,
                          testing::Values(BulletCase{"Destroyed", true}, BulletCase{"Dropped", false}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(ProjectilesTest, BulletsFlyThroughDebrisAndSpentProjectilesToTheVoxel) {
+    ShowWalls({1, 1}, 1, 1, VoxelType(10));
+    auto voxel = FrontView(0, 0)->Voxel();
+    View::VoxelPartView* piece = debris->Take();
+    piece->GetTransform()->SetPosition({0, 0, -1.5f});
+    piece->_rigidbody->SetUseGravity(false);
+    tuning.bulletNeedDestroy = false;
+    BulletView* spent = Fire(WeaponType::Machinegun, nullptr, {0, 0, -2.5f}, {0, 0, -2.5f});
+    spent->GetGameObject()->SetLayer(View::GameLayers::DROP);
+    spent->GetComponent<engine::SphereCollider>()->SetIsTrigger(false);
+    engine::Ref<BulletView> bullet = Fire(WeaponType::Machinegun, nullptr, {0, 0, -4}, {0, 0, 0}, 3);
+
+    StepFor(0.5f);
+    EXPECT_FLOAT_EQ(voxel->Health(), 7);
+    ASSERT_TRUE(bullet);
+    EXPECT_EQ(bullet->GetGameObject()->Layer(), View::GameLayers::DROP);
+}
 
 TEST_F(ProjectilesTest, AProjectileAimedAtItsOwnStartStands) {
     BulletView* bullet = Fire(WeaponType::Machinegun, nullptr, {1, 2, 3}, {1, 2, 3});

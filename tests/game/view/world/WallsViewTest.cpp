@@ -69,11 +69,13 @@ TEST_F(WallsViewTest, HitCracksAndBlinksOnlyTheRenderersOwnMaterial) {
     auto shared = View::RenderMaterials::For(type->VoxelsMaterials[0], "Voxel");
 
     hit->SetDamage(4, WeaponType::Machinegun);
+    hit->SetDamage(1, WeaponType::Machinegun);
+    EXPECT_EQ(engine::Sound::PlayedCount(engine::Sound::HIT), 1);  // once a frame for a wall
     StepPhysics(3);
 
     EXPECT_TRUE(hit->_meshes[0]->HasOwnMaterial());
     EXPECT_NE(MaterialOf(hit), shared);
-    EXPECT_EQ(hit->CrackIndex(), 1);
+    EXPECT_EQ(hit->CrackIndex(), 2);
     EXPECT_GT(MaterialOf(hit)->GetFloat(engine::Material::BLINK), 0);
     EXPECT_EQ(shared->GetTexture(engine::Material::DESTROY_TEX), nullptr);
     EXPECT_EQ(shared->GetFloat(engine::Material::BLINK), 0);
