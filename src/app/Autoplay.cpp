@@ -6,10 +6,13 @@
 
 #include "engine/core/Time.h"
 #include "engine/core/input/Input.h"
+#include "engine/core/json/Json.h"
 #include "engine/core/scene/GameObject.h"
 #include "engine/core/scene/Scene.h"
 #include "engine/core/scene/SceneManager.h"
+#include "engine/core/storage/AtomicFile.h"
 #include "engine/core/ui/Button.h"
+#include "engine/core/ui/Image.h"
 #include "engine/core/ui/RectTransform.h"
 #include "framework/injector/InjectService.h"
 #include "framework/services/ResourcesService.h"
@@ -33,26 +36,40 @@ namespace {
 constexpr float TAP_INTERVAL = 0.35f;
 // Face upgrades bought per visit of the upgrade screen, at most.
 constexpr int MAX_UPGRADE_TAPS = 12;
+// How long a screen's show animation takes, at most.
+constexpr float SHOW_SETTLE_SECONDS = 0.7f;
+// When the in-play picture is taken, in game seconds.
+constexpr float PLAY_PICTURE_SECONDS = 9;
 // A level that runs longer than this (game time) is stuck.
 constexpr float MAX_LEVEL_SECONDS = 30 * 60;
 
-void Collect(engine::Transform* t, const std::string& name, std::vector<engine::Button*>& out) {
+engine::GameObject* Collect(engine::Transform* t, const std::string& name, bool clickable) {
     auto* go = t->GetGameObject();
-    if (!go->ActiveInHierarchy()) return;
-    if (go->Name() == name)
-        if (auto* b = go->GetComponent<engine::Button>(); b && b->IsInteractable()) out.push_back(b);
-    for (auto* child : t->Children()) Collect(child, name, out);
+    if (!go->ActiveInHierarchy()) return nullptr;
+    if (go->Name() == name) {
+        auto* b = go->GetComponent<engine::Button>();
+        if (!clickable || (b && b->IsInteractable())) return go;
+    }
+    for (auto* child : t->Children())
+        if (auto* found = Collect(child, name, clickable)) return found;
+    return nullptr;
 }
 
-// The active, clickable button of that name in any loaded scene; null when none.
-engine::Button* FindButton(const std::string& name) {
-    std::vector<engine::Button*> found;
+// The first active object of that name in any loaded scene (a clickable button when asked); null
+// when none.
+engine::GameObject* FindActive(const std::string& name, bool clickable) {
     for (int i = 0; i < engine::SceneManager::SceneCount(); ++i)
         for (auto* root : engine::SceneManager::GetSceneAt(i)->GetRootGameObjects())
-            Collect(root->GetTransform(), name, found);
+            if (auto* found = Collect(root->GetTransform(), name, clickable)) return found;
     if (auto* dont = engine::SceneManager::DontDestroyOnLoadScene())
-        for (auto* root : dont->GetRootGameObjects()) Collect(root->GetTransform(), name, found);
-    return found.empty() ? nullptr : found.front();
+        for (auto* root : dont->GetRootGameObjects())
+            if (auto* found = Collect(root->GetTransform(), name, clickable)) return found;
+    return nullptr;
+}
+
+engine::Button* FindButton(const std::string& name) {
+    auto* go = FindActive(name, true);
+    return go ? go->GetComponent<engine::Button>() : nullptr;
 }
 
 std::vector<View::GridCellView*> AllCellViews() {
@@ -77,7 +94,47 @@ float Percentile(std::vector<float> values, float p) {
 
 }  // namespace
 
-Autoplay::Autoplay(const Options& options) : _levelLimit(options.levels.value_or(options.headless ? 1 : 0)) {}
+Autoplay::Autoplay(const Options& options) : _levelLimit(options.levels.value_or(options.headless ? 1 : 0)) {
+    if (options.shots) {
+        _shots = *options.shots;
+        std::error_code ec;
+        std::filesystem::create_directories(*_shots, ec);
+    }
+}
+
+std::optional<std::filesystem::path> Autoplay::TakePictureRequest() {
+    auto request = _pictureRequest;
+    _pictureRequest.reset();
+    return request;
+}
+
+bool Autoplay::Pictured(const std::string& screen, engine::GameObject* element) {
+    if (!_shots || !element || _pictured.count(screen)) return false;
+    // The first sight of a screen waits for its show animation; the next one takes the picture.
+    if (_settling.insert(screen).second) {
+        _wait = SHOW_SETTLE_SECONDS;
+        return true;
+    }
+    Picture(screen, element);
+    return true;
+}
+
+void Autoplay::Picture(const std::string& screen, engine::GameObject* element) {
+    if (!_shots || !element || _pictured.count(screen) || _pictureRequest) return;
+    auto* rect = element->GetRectTransform();
+    if (!rect) return;
+    _pictured.insert(screen);
+    _pictureRequest = *_shots / (screen + ".png");
+    // Beside the picture: where its key element stands and the colour it is drawn in, so a check
+    // can find it on the picture.
+    engine::Rect r = rect->GetScreenRect();
+    engine::Color c = engine::Color::white();
+    if (auto* image = element->GetComponent<engine::Image>()) c = image->GetColor();
+    nlohmann::ordered_json note = {{"element", element->Name()},
+                                   {"rect", {r.x, r.y, r.width, r.height}},
+                                   {"color", {c.r, c.g, c.b, c.a}}};
+    engine::AtomicFile::Write(*_shots / (screen + ".json"), note.dump(2) + "\n");
+}
 
 std::string Autoplay::Header() {
     return "level  walls  voxels  game_s  coins  levelups  cards  dice  frames  mean_ms  p95_ms";
@@ -118,6 +175,7 @@ bool Autoplay::AfterFrame(float stepSeconds) {
 
 bool Autoplay::TryScreens() {
     if (auto* b = FindButton("ContinueButton")) {
+        if (Pictured("level-complete", b->GetGameObject())) return true;
         if (_running) FinishRow();
         if (_levelLimit > 0 && static_cast<int>(_rows.size()) >= _levelLimit) return false;
         _visitedUpgrades = false;
@@ -126,11 +184,13 @@ bool Autoplay::TryScreens() {
     }
     for (int i = 0; i < 3; ++i)
         if (auto* b = FindButton("CardButton" + std::to_string(i))) {
+            if (Pictured("cards", b->GetGameObject())) return true;
             ++_current.cards;
             Tap(b);
             return true;
         }
     if (FindButton("EdgeButton0") || FindButton("UpgradeFaceButton")) {
+        if (Pictured("upgrade", FindActive("EdgeButton0", false))) return true;
         if (_upgradeTaps < MAX_UPGRADE_TAPS) {
             if (auto* b = FindButton("UpgradeFaceButton")) {
                 ++_upgradeTaps;
@@ -144,10 +204,12 @@ bool Autoplay::TryScreens() {
         }
     }
     if (auto* b = FindButton("DiceChoice0")) {
+        if (Pictured("dice-choice", b->GetGameObject())) return true;
         Tap(b);
         return true;
     }
     if (auto* b = FindButton("StartButton")) {
+        if (Pictured("start", b->GetGameObject())) return true;
         if (!_visitedUpgrades) {
             _visitedUpgrades = true;
             _upgradeTaps = 0;
@@ -202,6 +264,8 @@ void Autoplay::TrackLevel(float stepSeconds) {
             });
     }
     if (!_running) return;
+    // Some seconds in, the first wall is breaking: debris in the air.
+    if (_shots && _current.gameSeconds > PLAY_PICTURE_SECONDS) Picture("play", FindActive("XpBar", false));
     ++_current.frames;
     _frameMs.push_back(stepSeconds * 1000.0f);
     _current.gameSeconds += engine::Time::DeltaTime();

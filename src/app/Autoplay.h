@@ -1,6 +1,8 @@
 #pragma once
 
+#include <filesystem>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -10,7 +12,8 @@
 
 namespace engine {
 class Button;
-}
+class GameObject;
+}  // namespace engine
 
 namespace Morvane::App {
 
@@ -43,11 +46,18 @@ class Autoplay {
     bool Failed() const { return !_failure.empty(); }
     const std::string& Failure() const { return _failure; }
 
+    /// With --shots: where to write this frame's picture, once per screen; nothing otherwise.
+    std::optional<std::filesystem::path> TakePictureRequest();
+
     static std::string Header();
     static std::string Format(const Row& row);
 
   private:
     void Tap(engine::Button* button);
+    /// Asks for a picture named `screen` (once) and notes where `element` stands on it.
+    /// True when this decision went to picturing `screen` (waiting for it to settle, or asking).
+    bool Pictured(const std::string& screen, engine::GameObject* element);
+    void Picture(const std::string& screen, engine::GameObject* element);
     bool TryScreens();
     void TrackLevel(float stepSeconds);
     void FinishRow();
@@ -55,6 +65,11 @@ class Autoplay {
     int _levelLimit = 0;  // 0: no limit
     std::vector<Row> _rows;
     std::string _failure;
+
+    std::optional<std::filesystem::path> _shots;
+    std::set<std::string> _pictured;
+    std::set<std::string> _settling;
+    std::optional<std::filesystem::path> _pictureRequest;
 
     std::optional<engine::Vector2> _releaseAt;
     float _wait = 0;  // unscaled seconds before the next tap

@@ -29,6 +29,8 @@ struct Options {
     bool autoplay = false;
     // With autoplay: stop after this many completed levels (default 1 headless, no limit in a window).
     std::optional<int> levels;
+    // With autoplay in a window: a picture of each screen the first time it shows, into this folder.
+    std::optional<std::string> shots;
     // Plays on the content under this folder instead of the game's own assets.
     std::optional<std::string> assets;
 };

@@ -112,6 +112,7 @@ int RunWindowed(const Options& options) {
     loop.Unpaced = options.screenshot.has_value();
     std::optional<Autoplay> bot;
     if (options.autoplay) bot.emplace(options);
+    if (bot) loop.PictureRequest = [&bot] { return bot->TakePictureRequest(); };
     auto last = std::chrono::steady_clock::now();
     loop.AfterStep = [&] {
         ++frames;

@@ -70,6 +70,13 @@ int MainLoop::Run(GameWindow& window, const Options& options) {
                 status = 1;
             }
         }
+        if (options.PictureRequest)
+            if (auto path = options.PictureRequest()) {
+                if (WriteScreenshot(window.ReadPixels(), *path, error))
+                    Debug::Log("screenshot: " + path->string());
+                else
+                    Debug::LogError(error);
+            }
         if (window.TakeScreenshotRequest()) {
             auto path = NextScreenshotPath(options.ScreenshotFolder);
             if (WriteScreenshot(window.ReadPixels(), path, error))

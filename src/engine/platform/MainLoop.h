@@ -30,6 +30,8 @@ class MainLoop {
         bool Unpaced = false;
         /// Runs after each Engine::Step, before drawing; false ends the loop after this frame.
         std::function<bool()> AfterStep;
+        /// Asked after drawing: a path to write this frame's picture to, or nothing.
+        std::function<std::optional<std::filesystem::path>()> PictureRequest;
     };
 
     /// Returns the process exit status: 0, or 1 when the requested screenshot could not be written.
