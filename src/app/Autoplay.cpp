@@ -108,13 +108,16 @@ std::optional<std::filesystem::path> Autoplay::TakePictureRequest() {
     return request;
 }
 
+bool Autoplay::Settled(const std::string& screen) {
+    if (screen == _screen) return true;
+    // A screen that just came takes its show animation first; taps during it may miss.
+    _screen = screen;
+    _wait = SHOW_SETTLE_SECONDS;
+    return false;
+}
+
 bool Autoplay::Pictured(const std::string& screen, engine::GameObject* element) {
     if (!_shots || !element || _pictured.count(screen)) return false;
-    // The first sight of a screen waits for its show animation; the next one takes the picture.
-    if (_settling.insert(screen).second) {
-        _wait = SHOW_SETTLE_SECONDS;
-        return true;
-    }
     Picture(screen, element);
     return true;
 }
@@ -134,6 +137,14 @@ void Autoplay::Picture(const std::string& screen, engine::GameObject* element) {
                                    {"rect", {r.x, r.y, r.width, r.height}},
                                    {"color", {c.r, c.g, c.b, c.a}}};
     engine::AtomicFile::Write(*_shots / (screen + ".json"), note.dump(2) + "\n");
+}
+
+std::string Autoplay::Summary() const {
+    int picks = 0;
+    for (const auto& row : _rows) picks += row.cards;
+    return "autoplay: " + std::to_string(_rows.size()) + " level(s), " + std::to_string(picks) +
+           " card(s) picked, " + std::to_string(_picksWhilePaused) + " with play paused, play resumed " +
+           std::to_string(_resumes) + " time(s)";
 }
 
 std::string Autoplay::Header() {
@@ -175,7 +186,7 @@ bool Autoplay::AfterFrame(float stepSeconds) {
 
 bool Autoplay::TryScreens() {
     if (auto* b = FindButton("ContinueButton")) {
-        if (Pictured("level-complete", b->GetGameObject())) return true;
+        if (!Settled("level-complete") || Pictured("level-complete", b->GetGameObject())) return true;
         if (_running) FinishRow();
         if (_levelLimit > 0 && static_cast<int>(_rows.size()) >= _levelLimit) return false;
         _visitedUpgrades = false;
@@ -184,13 +195,15 @@ bool Autoplay::TryScreens() {
     }
     for (int i = 0; i < 3; ++i)
         if (auto* b = FindButton("CardButton" + std::to_string(i))) {
-            if (Pictured("cards", b->GetGameObject())) return true;
+            if (!Settled("cards") || Pictured("cards", b->GetGameObject())) return true;
             ++_current.cards;
+            if (engine::Time::TimeScale() == 0) ++_picksWhilePaused;
+            _awaitResume = true;
             Tap(b);
             return true;
         }
     if (FindButton("EdgeButton0") || FindButton("UpgradeFaceButton")) {
-        if (Pictured("upgrade", FindActive("EdgeButton0", false))) return true;
+        if (!Settled("upgrade") || Pictured("upgrade", FindActive("EdgeButton0", false))) return true;
         if (_upgradeTaps < MAX_UPGRADE_TAPS) {
             if (auto* b = FindButton("UpgradeFaceButton")) {
                 ++_upgradeTaps;
@@ -204,12 +217,12 @@ bool Autoplay::TryScreens() {
         }
     }
     if (auto* b = FindButton("DiceChoice0")) {
-        if (Pictured("dice-choice", b->GetGameObject())) return true;
+        if (!Settled("dice-choice") || Pictured("dice-choice", b->GetGameObject())) return true;
         Tap(b);
         return true;
     }
     if (auto* b = FindButton("StartButton")) {
-        if (Pictured("start", b->GetGameObject())) return true;
+        if (!Settled("start") || Pictured("start", b->GetGameObject())) return true;
         if (!_visitedUpgrades) {
             _visitedUpgrades = true;
             _upgradeTaps = 0;
@@ -222,6 +235,7 @@ bool Autoplay::TryScreens() {
         return true;
     }
     // In play: open the first locked cell the level's coins pay for.
+    if (!Settled("play")) return true;
     auto* game = CurrentGame();
     auto* level = game ? game->Level() : nullptr;
     auto* player = level ? dynamic_cast<Logic::DicePlayer*>(level->Player()) : nullptr;
@@ -264,6 +278,11 @@ void Autoplay::TrackLevel(float stepSeconds) {
             });
     }
     if (!_running) return;
+    // Play runs again once the card screen has gone.
+    if (_awaitResume && !FindActive("CardButton0", false) && engine::Time::TimeScale() == 1) {
+        _awaitResume = false;
+        ++_resumes;
+    }
     // Some seconds in, the first wall is breaking: debris in the air.
     if (_shots && _current.gameSeconds > PLAY_PICTURE_SECONDS) Picture("play", FindActive("XpBar", false));
     ++_current.frames;

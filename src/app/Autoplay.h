@@ -49,13 +49,19 @@ class Autoplay {
     /// With --shots: where to write this frame's picture, once per screen; nothing otherwise.
     std::optional<std::filesystem::path> TakePictureRequest();
 
+    /// One line on the card choices: how many, how many made while play was paused, how often play
+    /// ran again after them.
+    std::string Summary() const;
+
     static std::string Header();
     static std::string Format(const Row& row);
 
   private:
     void Tap(engine::Button* button);
     /// Asks for a picture named `screen` (once) and notes where `element` stands on it.
-    /// True when this decision went to picturing `screen` (waiting for it to settle, or asking).
+    /// False the first time `screen` is seen (the bot then waits for its show animation).
+    bool Settled(const std::string& screen);
+    /// True when this decision went to asking for a picture of `screen`.
     bool Pictured(const std::string& screen, engine::GameObject* element);
     void Picture(const std::string& screen, engine::GameObject* element);
     bool TryScreens();
@@ -68,13 +74,17 @@ class Autoplay {
 
     std::optional<std::filesystem::path> _shots;
     std::set<std::string> _pictured;
-    std::set<std::string> _settling;
+    std::string _screen;  // the screen the last decision saw
     std::optional<std::filesystem::path> _pictureRequest;
 
     std::optional<engine::Vector2> _releaseAt;
     float _wait = 0;  // unscaled seconds before the next tap
     bool _visitedUpgrades = false;
     int _upgradeTaps = 0;
+
+    int _picksWhilePaused = 0;
+    int _resumes = 0;
+    bool _awaitResume = false;
 
     bool _running = false;
     Row _current;

@@ -34,6 +34,7 @@ float SecondsSince(std::chrono::steady_clock::time_point start) {
 
 // The autoplay's verdict joins the boot's: a stuck level fails the run.
 int AutoplayStatus(const std::optional<Autoplay>& bot, int status) {
+    if (bot) std::printf("%s\n", bot->Summary().c_str());
     if (!bot || !bot->Failed()) return status;
     std::fprintf(stderr, "error: autoplay: %s\n", bot->Failure().c_str());
     return status != 0 ? status : 1;
@@ -55,14 +56,24 @@ int RunHeadless(const Options& options) {
     float dt = options.fixedDt.value_or(FRAME_TIME);
     int frame = 0;
     int limit = options.frames.value_or(bot ? MAX_AUTOPLAY_FRAMES : MAX_BOOT_FRAMES);
+    bool reachedGame = false;
     for (; frame < limit && !engine::Application::QuitRequested(); ++frame) {
         auto start = std::chrono::steady_clock::now();
         engine::Engine::Step(dt);
         float step = SecondsSince(start);
         if (!session.AfterFrame()) break;
-        if (bot && BootSession::OnGameScene() && !bot->AfterFrame(step)) {
-            ++frame;
-            break;
+        if (bot && BootSession::OnGameScene()) {
+            reachedGame = true;
+            if (!bot->AfterFrame(step)) {
+                ++frame;
+                break;
+            }
+        }
+        // A refused game type leaves the boot at its choice: nothing to play.
+        if (bot && !reachedGame && frame >= MAX_BOOT_FRAMES) {
+            std::fprintf(stderr, "error: autoplay: the game scene was not reached within %d frames\n", frame);
+            session.Finish(frame, limit);
+            return 1;
         }
     }
     int status = AutoplayStatus(bot, 0);

@@ -6,6 +6,7 @@
 
 #include "app/BuildList.h"
 #include "app/GameProcess.h"
+#include "app/PictureCheck.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Screen.h"
 #include "engine/core/scene/GameObject.h"
@@ -20,6 +21,7 @@
 
 namespace {
 
+using apptest::PixelIs;
 using engine::Color;
 using engine::Rect;
 using engine::Vector2;
@@ -79,24 +81,6 @@ BootLayout LayoutAfter(int frames, const std::filesystem::path& dataDir) {
     engine::DataFolder::ClearOverride();
     engine::Screen::Reset();
     return layout;
-}
-
-::testing::AssertionResult PixelIs(const engine::Texture& picture, Vector2 at, Color expected,
-                                   const char* what) {
-    int x = int(std::floor(at.x));
-    int row = picture.Height - 1 - int(std::floor(at.y));
-    if (x < 0 || row < 0 || x >= picture.Width || row >= picture.Height)
-        return ::testing::AssertionFailure() << what << " is off the picture";
-    const uint8_t* p = &picture.Pixels[(size_t(row) * size_t(picture.Width) + size_t(x)) * 4];
-    const float want[3] = {expected.r, expected.g, expected.b};
-    for (int c = 0; c < 3; ++c) {
-        if (std::abs(int(p[c]) - int(std::lround(want[c] * 255))) > 4)
-            return ::testing::AssertionFailure()
-                   << what << " at (" << x << ", " << at.y << ") is " << int(p[0]) << "," << int(p[1]) << ","
-                   << int(p[2]) << ", expected " << std::lround(want[0] * 255) << ","
-                   << std::lround(want[1] * 255) << "," << std::lround(want[2] * 255);
-    }
-    return ::testing::AssertionSuccess();
 }
 
 class BootPictureTest : public apptest::TempDirTest {

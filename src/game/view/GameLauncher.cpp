@@ -1,6 +1,7 @@
 #include "game/view/GameLauncher.h"
 
 #include <any>
+#include <cstdio>
 #include <memory>
 
 #include "framework/injector/InjectService.h"

@@ -1,0 +1,131 @@
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "app/GameProcess.h"
+#include "engine/core/json/Json.h"
+
+namespace {
+
+using apptest::RunGame;
+
+std::string ReadSetting(const std::filesystem::path& db, const std::string& key) {
+    sqlite3* handle = nullptr;
+    std::string value;
+    if (sqlite3_open_v2(db.c_str(), &handle, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
+        sqlite3_stmt* stmt = nullptr;
+        sqlite3_prepare_v2(handle, "SELECT value FROM settings WHERE key = ?", -1, &stmt, nullptr);
+        sqlite3_bind_text(stmt, 1, key.c_str(), -1, SQLITE_TRANSIENT);
+        if (sqlite3_step(stmt) == SQLITE_ROW)
+            value = reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0));
+        sqlite3_finalize(stmt);
+    }
+    sqlite3_close(handle);
+    return value;
+}
+
+int Resource(const std::filesystem::path& db, const std::string& id) {
+    auto record = engine::Json::Parse(ReadSetting(db, "ResourcesSave.dat"));
+    if (!record) return -1;
+    for (const auto& r : (*record)["Resources"])
+        if (r["Id"] == id) return r["Value"].get<int>();
+    return 0;
+}
+
+int UpgradesBought(const std::filesystem::path& db) {
+    auto record = engine::Json::Parse(ReadSetting(db, "DicesUpgrades.json"));
+    int bought = 0;
+    if (record)
+        for (const auto& dice : (*record)["_dices"])
+            for (const auto& edge : dice["_edges"]) bought += edge["_upgrades"].get<int>();
+    return bought;
+}
+
+// The table rows the autoplay printed: the first columns of each (level, walls, voxels, game
+// seconds, coins, level-ups, cards, dice), without the timing columns.
+std::vector<std::vector<double>> Rows(const std::string& output) {
+    std::vector<std::vector<double>> rows;
+    std::istringstream lines(output);
+    std::string line;
+    bool table = false;
+    while (std::getline(lines, line)) {
+        if (line.starts_with("level  walls")) {
+            table = true;
+            continue;
+        }
+        if (!table) continue;
+        std::istringstream cells(line);
+        std::vector<double> row(8);
+        for (auto& cell : row) cells >> cell;
+        if (!cells) break;
+        rows.push_back(row);
+    }
+    return rows;
+}
+
+constexpr int LEVEL = 0, COINS = 4, LEVEL_UPS = 5, CARDS = 6;
+
+class AutoplayRunTest : public apptest::TempDirTest {
+  protected:
+    apptest::RunResult Play(int levels, const std::filesystem::path& data) {
+        return RunGame("--headless --autoplay --levels " + std::to_string(levels) +
+                       " --seed 5 --fixed-dt 0.02 --data-dir " + data.string());
+    }
+};
+
+TEST_F(AutoplayRunTest, FirstLevelBanksItsCoinsPausesForCardsAndTheRestartGoesOn) {
+    auto db = dir / "settings.db";
+    auto first = Play(1, dir);
+    ASSERT_EQ(first.status, 0) << first.output;
+    auto rows = Rows(first.output);
+    ASSERT_EQ(rows.size(), 1u) << first.output;
+    EXPECT_EQ(rows[0][LEVEL], 1);
+    EXPECT_EQ(Resource(db, "level"), 2);
+    EXPECT_EQ(Resource(db, "coin"), rows[0][COINS]);
+    ASSERT_GT(rows[0][LEVEL_UPS], 0) << "level 1 should offer cards";
+    // Every card was picked with play paused, and play ran again after each.
+    std::string picks = std::to_string(int(rows[0][CARDS]));
+    EXPECT_NE(
+        first.output.find(picks + " card(s) picked, " + picks + " with play paused, play resumed " + picks),
+        std::string::npos)
+        << first.output;
+
+    // The restart plays level 2, then buys a face upgrade with the banked coins before level 3.
+    auto second = Play(2, dir);
+    ASSERT_EQ(second.status, 0) << second.output;
+    auto more = Rows(second.output);
+    ASSERT_EQ(more.size(), 2u) << second.output;
+    EXPECT_EQ(more[0][LEVEL], 2);
+    EXPECT_EQ(more[1][LEVEL], 3);
+    EXPECT_EQ(Resource(db, "level"), 4);
+    EXPECT_GT(UpgradesBought(db), 0) << ReadSetting(db, "DicesUpgrades.json");
+    EXPECT_GE(Resource(db, "coin"), 0);
+}
+
+TEST_F(AutoplayRunTest, SameSeedAndFrameTimePlayTheSameAndSaveTheSame) {
+    auto a = Play(1, dir / "a");
+    auto b = Play(1, dir / "b");
+    ASSERT_EQ(a.status, 0) << a.output;
+    ASSERT_EQ(b.status, 0) << b.output;
+    EXPECT_EQ(Rows(a.output), Rows(b.output));
+    for (const char* key : {"ResourcesSave.dat", "DicesUpgrades.json", "GameType"})
+        EXPECT_EQ(ReadSetting(dir / "a" / "settings.db", key), ReadSetting(dir / "b" / "settings.db", key))
+            << key;
+}
+
+TEST_F(AutoplayRunTest, BrokenContentFolderIsRefusedBeforePlay) {
+    std::filesystem::create_directories(dir / "content" / "dice");
+    std::ofstream(dir / "content" / "dice" / "GameConfig.json")
+        << "{\"$type\": \"GameConfig\", \"Levels\": [";
+    auto r = RunGame("--headless --autoplay --assets " + (dir / "content").string() + " --data-dir " +
+                     (dir / "data").string());
+    EXPECT_EQ(r.status, 1) << r.output;
+    EXPECT_NE(r.output.find("not playing it"), std::string::npos) << r.output;
+}
+
+}  // namespace
