@@ -5,6 +5,7 @@
 #include <numeric>
 
 #include "engine/core/Time.h"
+#include "engine/core/audio/Sound.h"
 #include "engine/core/input/Input.h"
 #include "engine/core/json/Json.h"
 #include "engine/core/scene/GameObject.h"
@@ -23,9 +24,11 @@
 #include "game/logic/Wall.h"
 #include "game/logic/WallsSpawner.h"
 #include "game/logic/Xp.h"
+#include "game/logic/dice/Card.h"
 #include "game/logic/dice/DicePlayer.h"
 #include "game/logic/dice/Grid.h"
 #include "game/logic/dice/GridCell.h"
+#include "game/ui/CardSelectionCellView.h"
 #include "game/view/dice/GridCellView.h"
 
 namespace Morvane::App {
@@ -40,6 +43,8 @@ constexpr int MAX_UPGRADE_TAPS = 12;
 constexpr float SHOW_SETTLE_SECONDS = 0.7f;
 // When the in-play picture is taken, in game seconds.
 constexpr float PLAY_PICTURE_SECONDS = 9;
+// Frames after a voxel breaks before the in-play picture.
+constexpr int BREAK_PICTURE_FRAMES = 6;
 // A level that runs longer than this (game time) is stuck.
 constexpr float MAX_LEVEL_SECONDS = 30 * 60;
 
@@ -78,6 +83,19 @@ std::vector<View::GridCellView*> AllCellViews() {
         for (auto* root : engine::SceneManager::GetSceneAt(i)->GetRootGameObjects())
             for (auto* view : root->GetComponentsInChildren<View::GridCellView>()) out.push_back(view);
     return out;
+}
+
+// The card rule: a new dice when one is offered, else the first card.
+engine::Button* PickCard() {
+    engine::Button* first = nullptr;
+    for (int i = 0; i < 3; ++i) {
+        auto* b = FindButton("CardButton" + std::to_string(i));
+        if (!b) continue;
+        if (!first) first = b;
+        auto* cell = b->GetGameObject()->GetComponentInParent<UI::CardSelectionCellView>();
+        if (cell && cell->Card() && cell->Card()->Type() == Configs::CardType::NewDice) return b;
+    }
+    return first;
 }
 
 Logic::MorvaneGame* CurrentGame() {
@@ -193,15 +211,14 @@ bool Autoplay::TryScreens() {
         Tap(b);
         return true;
     }
-    for (int i = 0; i < 3; ++i)
-        if (auto* b = FindButton("CardButton" + std::to_string(i))) {
-            if (!Settled("cards") || Pictured("cards", b->GetGameObject())) return true;
-            ++_current.cards;
-            if (engine::Time::TimeScale() == 0) ++_picksWhilePaused;
-            _awaitResume = true;
-            Tap(b);
-            return true;
-        }
+    if (auto* b = PickCard()) {
+        if (!Settled("cards") || Pictured("cards", b->GetGameObject())) return true;
+        ++_current.cards;
+        if (engine::Time::TimeScale() == 0) ++_picksWhilePaused;
+        _awaitResume = true;
+        Tap(b);
+        return true;
+    }
     if (FindButton("EdgeButton0") || FindButton("UpgradeFaceButton")) {
         if (!Settled("upgrade") || Pictured("upgrade", FindActive("EdgeButton0", false))) return true;
         if (_upgradeTaps < MAX_UPGRADE_TAPS) {
@@ -284,7 +301,14 @@ void Autoplay::TrackLevel(float stepSeconds) {
         ++_resumes;
     }
     // Some seconds in, the first wall is breaking: debris in the air.
-    if (_shots && _current.gameSeconds > PLAY_PICTURE_SECONDS) Picture("play", FindActive("XpBar", false));
+    if (_shots && _current.gameSeconds > PLAY_PICTURE_SECONDS && !_pictured.count("play")) {
+        // A few frames after a voxel breaks, its pieces are still in the air.
+        int breaks = engine::Sound::PlayedCount(engine::Sound::BREAK);
+        if (breaks != _breaksSeen && _breaksSeen >= 0) _breakFrames = BREAK_PICTURE_FRAMES;
+        _breaksSeen = breaks;
+        bool late = _current.gameSeconds > PLAY_PICTURE_SECONDS + 5;  // muted: no breaks are heard
+        if ((_breakFrames > 0 && --_breakFrames == 0) || late) Picture("play", FindActive("XpBar", false));
+    }
     ++_current.frames;
     _frameMs.push_back(stepSeconds * 1000.0f);
     _current.gameSeconds += engine::Time::DeltaTime();
