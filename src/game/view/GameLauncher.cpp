@@ -27,16 +27,20 @@ void GameLauncher::InjectFields() {
     tamsel::InjectService::Fill(_resourcesService);
 }
 
+Logic::MorvaneGame* GameLauncher::Game() const {
+    return _gameService ? _gameService->Game() : nullptr;
+}
+
 void GameLauncher::Start() {
     tamsel::InjectService::BindFields(this);
-    if (!_gameService || !_gameService->Game() || !_resourcesService) {
+    if (!Game() || !_resourcesService) {
         // Opened without the boot scene: go there instead of playing without services.
         tamsel::SceneLoader::LoadScene(BOOT_SCENE);
         return;
     }
-    _game = _gameService->Game();
-    _game->InitLevel(_resourcesService->GetResourceValueInt(tamsel::ResourcesService::LevelKey, 1));
-    Logic::Level* level = _game->Level();
+    auto* game = Game();
+    game->InitLevel(_resourcesService->GetResourceValueInt(tamsel::ResourcesService::LevelKey, 1));
+    Logic::Level* level = game->Level();
     if (!level || !level->IsValid()) return;
     if (_playerView) _playerView->Init(level->Player());
     _startSubscription = level->OnStart.Subscribe([this] { OnLevelStart(); });
@@ -58,28 +62,30 @@ void GameLauncher::OnXpChange(int, int, bool isLevelUp) {
 }
 
 void GameLauncher::OnLevelComplete() {
-    if (_completed || !_game) return;
+    auto* game = Game();
+    if (_completed || !game) return;
     _completed = true;
     _owedLevelUps = 0;
     // The level's walls and spawner are still on the stack of the voxel death that got us here:
     // it is disposed at the end of the frame. Screen and stored level change now.
-    _game->EndLevel();
+    game->EndLevel();
     _disposePending = true;
     tamsel::UIService::Show("LevelCompleteUI");
     if (_resourcesService) _resourcesService->ChangeResource(tamsel::ResourcesService::LevelKey, 1);
 }
 
 void GameLauncher::LateUpdate() {
-    if (_disposePending && _game) {
+    auto* game = Game();
+    if (_disposePending && game) {
         _disposePending = false;
         Unsubscribe();
         if (_wallsSpawnerView) _wallsSpawnerView->Clear();
-        _game->ClearLevel();
+        game->ClearLevel();
     }
-    while (_owedLevelUps > 0 && _game && _game->Level()) {
+    while (_owedLevelUps > 0 && game && game->Level()) {
         --_owedLevelUps;
         auto data = std::make_shared<tamsel::Hashtable>();
-        (*data)["Level"] = _game->Level();
+        (*data)["Level"] = game->Level();
         tamsel::UIService::Show("CardSelectionUI", data);
     }
 }
@@ -93,8 +99,7 @@ void GameLauncher::Unsubscribe() {
 void GameLauncher::OnDestroy() {
     Unsubscribe();
     // Leaving the scene mid-level stops it, so the next scene starts from a clean game.
-    if (_game) _game->StopLevel();
-    _game = nullptr;
+    if (auto* game = Game()) game->StopLevel();
 }
 
 }  // namespace Morvane::View

@@ -40,9 +40,11 @@ class GameLauncher : public engine::Component, public tamsel::IInjectable {
     void OnLevelComplete();
     void Unsubscribe();
 
-    Logic::GameService* _gameService = nullptr;
-    tamsel::ResourcesService* _resourcesService = nullptr;
-    Logic::MorvaneGame* _game = nullptr;
+    /// The running game, read through the service each time: the service may go first at exit.
+    Logic::MorvaneGame* Game() const;
+
+    engine::Ref<Logic::GameService> _gameService;
+    engine::Ref<tamsel::ResourcesService> _resourcesService;
 
     engine::ScopedSubscription _startSubscription;
     engine::ScopedSubscription _completeSubscription;
