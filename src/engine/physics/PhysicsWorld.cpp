@@ -556,12 +556,14 @@ void PhysicsWorld::ForgetBody(Rigidbody* b) {
 }
 
 bool PhysicsWorld::Restore(Collider* c) {
-    if (c->_parkStale || !c->_shape || !(c->GetTransform()->LossyScale() == c->_shapeScale)) return false;
+    if (c->_parkStale || !c->_shape) return false;
     Rigidbody* b = FindBody(c);
     if (b != c->_body || (b && !b->_parked)) return false;
     const bool solid = b && !c->_isTrigger;
     if (solid != (b && std::find(b->_solids.begin(), b->_solids.end(), c) != b->_solids.end())) return false;
     if (!solid && !c->_object) return false;
+    if (Vector3 scale = c->GetTransform()->LossyScale(); !(scale == c->_shapeScale) && !Reshape(c, scale))
+        return false;
     auto& s = S();
     size_t i = c->_parkedIndex;
     if (i != s.parked.size() - 1) {
@@ -579,6 +581,32 @@ bool PhysicsWorld::Restore(Collider* c) {
     BtWorld().addCollisionObject(obj, GroupOf(layer), CollisionMask(layer));
     c->_standaloneIndex = s.standalone.size();
     s.standalone.push_back(c);
+    return true;
+}
+
+bool PhysicsWorld::Reshape(Collider* c, Vector3 scale) {
+    btCollisionObject* holder = c->_object.get();
+    Rigidbody* b = c->_body;
+    if (!holder) {
+        // A solid whose body uses its shape directly; a compound child needs the compound rebuilt.
+        if (!b || !b->_btBody || b->_solids.size() != 1 || b->_btBody->getCollisionShape() != c->_shape.get())
+            return false;
+        holder = b->_btBody.get();
+    }
+    auto shape = c->MakeShape(scale);
+    // Pair algorithms are chosen by shape type: only a shape of the same type may take the old one's place.
+    if (!c->_shape || shape->getShapeType() != c->_shape->getShapeType()) return false;
+    holder->setCollisionShape(shape.get());
+    if (!c->_object && !b->_isKinematic) {
+        btRigidBody* rb = b->_btBody.get();
+        btVector3 inertia(0, 0, 0);
+        shape->calculateLocalInertia(b->_mass, inertia);
+        rb->setMassProps(b->_mass, inertia);
+        rb->updateInertiaTensor();
+    }
+    ++S().built;
+    c->_shape = std::move(shape);
+    c->_shapeScale = scale;
     return true;
 }
 
@@ -665,7 +693,7 @@ void PhysicsWorld::SyncPoses() {
         Transform* t = c->GetTransform();
         if (t->Version() == c->_syncedVersion) continue;
         c->_syncedVersion = t->Version();
-        if (!(t->LossyScale() == c->_shapeScale)) {
+        if (Vector3 scale = t->LossyScale(); !(scale == c->_shapeScale) && !Reshape(c, scale)) {
             MarkPending(c);
             continue;
         }
@@ -679,7 +707,8 @@ void PhysicsWorld::SyncPoses() {
         b->_syncedVersion = t->Version();
         bool rescaled = false;
         for (auto* c : b->_solids)
-            if (!(c->GetTransform()->LossyScale() == c->_shapeScale)) {
+            if (Vector3 scale = c->GetTransform()->LossyScale();
+                !(scale == c->_shapeScale) && !Reshape(c, scale)) {
                 MarkPending(c);
                 rescaled = true;
             }

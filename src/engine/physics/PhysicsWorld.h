@@ -63,6 +63,9 @@ class PhysicsWorld {
     /// Back into the world with the parked objects; false when they no longer fit.
     static bool Restore(Collider* c);
     static bool CanRestore(const Rigidbody* b);
+    /// Gives `c` a shape for `scale` in place of its old one, keeping its collision object or body and
+    /// their contacts; false when that takes a rebuild (a compound child, another shape type).
+    static bool Reshape(Collider* c, Vector3 scale);
     static void Restore(Rigidbody* b);
     /// Forgets a parked collider's Bullet objects and its place in its body.
     static void DropParked(Collider* c);
