@@ -71,6 +71,8 @@ class PhysicsWorld {
     static void DropParked(Collider* c);
     /// Parked colliders that name `b` as their body forget it.
     static void ForgetBody(Rigidbody* b);
+    /// Links `c` to `b` (or to none), keeping each body's count of the colliders that name it.
+    static void SetBody(Collider* c, Rigidbody* b);
     static void Reset();
     /// The collider a contact or hit names; `childIndex` picks a compound body's child.
     static Collider* ColliderOf(const btCollisionObject* o, int childIndex);
