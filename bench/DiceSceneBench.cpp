@@ -24,8 +24,8 @@
 #include "engine/core/Ref.h"
 #include "engine/core/scene/GameObject.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/physics/Layers.h"
 #include "engine/physics/Physics.h"
-#include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
 #include "game/configs/BaseLevelConfig.h"
@@ -379,7 +379,9 @@ struct Bare {
         world.removeCollisionObject(ground.get());
     }
     void Insert(btCollisionObject* o, int layer, bool dynamic) {
-        int mask = engine::PhysicsWorld::CollisionMask(layer);
+        int mask = 0;
+        for (int other = 0; other < engine::Layers::COUNT; ++other)
+            if (!engine::Physics::GetIgnoreLayerCollision(layer, other)) mask |= 1 << other;
         if (dynamic)
             world.addRigidBody(static_cast<btRigidBody*>(o), 1 << layer, mask);
         else
