@@ -98,6 +98,8 @@ void Engine::Listen(Component* c) {
     if (c->_isTransform || c->_listed) return;
     c->_listed = true;
     c->_joining = true;
+    // While joining, the index is the place in `joining`, whose order Compact sorts out.
+    c->_registryIndex = S().joining.size();
     S().joining.push_back(c);
 }
 
@@ -107,7 +109,13 @@ void Engine::Unlisten(Component* c) {
     c->_listed = false;
     if (c->_joining) {
         c->_joining = false;
-        std::erase(s.joining, c);
+        size_t i = c->_registryIndex;
+        assert(i < s.joining.size() && s.joining[i] == c);
+        if (i != s.joining.size() - 1) {
+            s.joining[i] = s.joining.back();
+            s.joining[i]->_registryIndex = i;
+        }
+        s.joining.pop_back();
         return;
     }
     assert(c->_registryIndex < s.components.size() && s.components[c->_registryIndex] == c);

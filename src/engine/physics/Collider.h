@@ -49,6 +49,7 @@ class Collider : public Component {
 
     bool _registered = false;  // enabled and known to the world
     bool _pending = false;     // attachment to be worked out before the next step or query
+    size_t _pendingIndex = 0;  // place in the pending queue while `_pending`
     size_t _worldIndex = 0;
     Rigidbody* _body = nullptr;
     std::unique_ptr<btCollisionShape> _shape;

@@ -223,7 +223,7 @@ void PhysicsWorld::Remove(Collider* c) {
     c->_registered = false;
     if (c->_pending) {
         c->_pending = false;
-        std::erase(s.pending, c);
+        s.pending[c->_pendingIndex] = nullptr;  // Flush skips the hole; the queue keeps its order
     }
     size_t i = c->_worldIndex;
     if (i != s.colliders.size() - 1) {
@@ -238,6 +238,7 @@ void PhysicsWorld::Remove(Collider* c) {
 void PhysicsWorld::MarkPending(Collider* c) {
     if (c->_pending || !c->_registered) return;
     c->_pending = true;
+    c->_pendingIndex = S().pending.size();
     S().pending.push_back(c);
 }
 
@@ -251,6 +252,7 @@ void PhysicsWorld::Add(Rigidbody* b) {
     // Queued directly: a parked body comes back through BuildBody without counting as changed.
     if (!b->_dirty) {
         b->_dirty = true;
+        b->_dirtyIndex = s.dirty.size();
         s.dirty.push_back(b);
     }
     // Colliders below may move from a parent body or from the static world to this one.
@@ -276,7 +278,7 @@ void PhysicsWorld::Remove(Rigidbody* b) {
     b->_registered = false;
     if (b->_dirty) {
         b->_dirty = false;
-        std::erase(s.dirty, b);
+        s.dirty[b->_dirtyIndex] = nullptr;
     }
     size_t i = b->_worldIndex;
     if (i != s.bodies.size() - 1) {
@@ -285,11 +287,12 @@ void PhysicsWorld::Remove(Rigidbody* b) {
     }
     s.bodies.pop_back();
     // Its colliders fall back to a parent body or become static.
-    for (auto* c : s.colliders)
-        if (c->_body == b) {
-            Detach(c);
-            MarkPending(c);
-        }
+    if (b->_attached > 0)
+        for (auto* c : s.colliders)
+            if (c->_body == b) {
+                Detach(c);
+                MarkPending(c);
+            }
     ForgetBody(b);
     b->_solids.clear();
     b->_btBody.reset();
@@ -300,6 +303,7 @@ void PhysicsWorld::MarkDirty(Rigidbody* b) {
     if (b->_parked) b->_parkStale = true;
     if (b->_dirty || !b->_registered) return;
     b->_dirty = true;
+    b->_dirtyIndex = S().dirty.size();
     S().dirty.push_back(b);
 }
 
@@ -334,7 +338,7 @@ void PhysicsWorld::Detach(Collider* c) {
             RemoveBodyFromWorld(b);
             MarkDirty(b);
         }
-        c->_body = nullptr;
+        SetBody(c, nullptr);
     }
 }
 
@@ -373,7 +377,7 @@ void PhysicsWorld::Attach(Collider* c) {
         c->_shapeScale = scale;
         ++S().built;
     }
-    c->_body = FindBody(c);
+    SetBody(c, FindBody(c));
     if (c->_body && !c->_isTrigger) {
         c->_body->_solids.push_back(c);
         c->_body->_parkStale = true;
@@ -400,7 +404,7 @@ void PhysicsWorld::BuildBody(Rigidbody* b) {
         // Solids still parked leave the body; they attach anew when they return.
         std::erase_if(b->_solids, [](Collider* c) {
             if (!c->_parked) return false;
-            c->_body = nullptr;
+            SetBody(c, nullptr);
             c->_parkStale = true;
             return true;
         });
@@ -543,25 +547,34 @@ void PhysicsWorld::DropParked(Collider* c) {
                 MarkDirty(b);
             }
         }
-        c->_body = nullptr;
+        SetBody(c, nullptr);
     }
 }
 
 void PhysicsWorld::ForgetBody(Rigidbody* b) {
+    if (b->_attached == 0) return;
     for (auto* c : S().parked)
         if (c->_body == b) {
-            c->_body = nullptr;
+            SetBody(c, nullptr);
             c->_parkStale = true;
         }
 }
 
+void PhysicsWorld::SetBody(Collider* c, Rigidbody* b) {
+    if (c->_body) --c->_body->_attached;
+    c->_body = b;
+    if (b) ++b->_attached;
+}
+
 bool PhysicsWorld::Restore(Collider* c) {
-    if (c->_parkStale || !c->_shape || !(c->GetTransform()->LossyScale() == c->_shapeScale)) return false;
+    if (c->_parkStale || !c->_shape) return false;
     Rigidbody* b = FindBody(c);
     if (b != c->_body || (b && !b->_parked)) return false;
     const bool solid = b && !c->_isTrigger;
     if (solid != (b && std::find(b->_solids.begin(), b->_solids.end(), c) != b->_solids.end())) return false;
     if (!solid && !c->_object) return false;
+    if (Vector3 scale = c->GetTransform()->LossyScale(); !(scale == c->_shapeScale) && !Reshape(c, scale))
+        return false;
     auto& s = S();
     size_t i = c->_parkedIndex;
     if (i != s.parked.size() - 1) {
@@ -579,6 +592,32 @@ bool PhysicsWorld::Restore(Collider* c) {
     BtWorld().addCollisionObject(obj, GroupOf(layer), CollisionMask(layer));
     c->_standaloneIndex = s.standalone.size();
     s.standalone.push_back(c);
+    return true;
+}
+
+bool PhysicsWorld::Reshape(Collider* c, Vector3 scale) {
+    btCollisionObject* holder = c->_object.get();
+    Rigidbody* b = c->_body;
+    if (!holder) {
+        // A solid whose body uses its shape directly; a compound child needs the compound rebuilt.
+        if (!b || !b->_btBody || b->_solids.size() != 1 || b->_btBody->getCollisionShape() != c->_shape.get())
+            return false;
+        holder = b->_btBody.get();
+    }
+    auto shape = c->MakeShape(scale);
+    // Pair algorithms are chosen by shape type: only a shape of the same type may take the old one's place.
+    if (!c->_shape || shape->getShapeType() != c->_shape->getShapeType()) return false;
+    holder->setCollisionShape(shape.get());
+    if (!c->_object && !b->_isKinematic) {
+        btRigidBody* rb = b->_btBody.get();
+        btVector3 inertia(0, 0, 0);
+        shape->calculateLocalInertia(b->_mass, inertia);
+        rb->setMassProps(b->_mass, inertia);
+        rb->updateInertiaTensor();
+    }
+    ++S().built;
+    c->_shape = std::move(shape);
+    c->_shapeScale = scale;
     return true;
 }
 
@@ -640,14 +679,16 @@ void PhysicsWorld::Flush() {
     for (int round = 0; round < 4 && (!s.pending.empty() || !s.dirty.empty()); ++round) {
         auto pending = std::move(s.pending);
         s.pending.clear();
-        for (auto* c : pending) c->_pending = false;
         for (auto* c : pending)
-            if (c->_registered) Attach(c);
+            if (c) c->_pending = false;
+        for (auto* c : pending)
+            if (c && c->_registered) Attach(c);
         auto dirty = std::move(s.dirty);
         s.dirty.clear();
-        for (auto* b : dirty) b->_dirty = false;
         for (auto* b : dirty)
-            if (b->_registered) BuildBody(b);
+            if (b) b->_dirty = false;
+        for (auto* b : dirty)
+            if (b && b->_registered) BuildBody(b);
         SyncPoses();
     }
     SyncPoses();
@@ -665,7 +706,7 @@ void PhysicsWorld::SyncPoses() {
         Transform* t = c->GetTransform();
         if (t->Version() == c->_syncedVersion) continue;
         c->_syncedVersion = t->Version();
-        if (!(t->LossyScale() == c->_shapeScale)) {
+        if (Vector3 scale = t->LossyScale(); !(scale == c->_shapeScale) && !Reshape(c, scale)) {
             MarkPending(c);
             continue;
         }
@@ -679,7 +720,8 @@ void PhysicsWorld::SyncPoses() {
         b->_syncedVersion = t->Version();
         bool rescaled = false;
         for (auto* c : b->_solids)
-            if (!(c->GetTransform()->LossyScale() == c->_shapeScale)) {
+            if (Vector3 scale = c->GetTransform()->LossyScale();
+                !(scale == c->_shapeScale) && !Reshape(c, scale)) {
                 MarkPending(c);
                 rescaled = true;
             }

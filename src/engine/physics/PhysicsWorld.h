@@ -63,11 +63,16 @@ class PhysicsWorld {
     /// Back into the world with the parked objects; false when they no longer fit.
     static bool Restore(Collider* c);
     static bool CanRestore(const Rigidbody* b);
+    /// Gives `c` a shape for `scale` in place of its old one, keeping its collision object or body and
+    /// their contacts; false when that takes a rebuild (a compound child, another shape type).
+    static bool Reshape(Collider* c, Vector3 scale);
     static void Restore(Rigidbody* b);
     /// Forgets a parked collider's Bullet objects and its place in its body.
     static void DropParked(Collider* c);
     /// Parked colliders that name `b` as their body forget it.
     static void ForgetBody(Rigidbody* b);
+    /// Links `c` to `b` (or to none), keeping each body's count of the colliders that name it.
+    static void SetBody(Collider* c, Rigidbody* b);
     static void Reset();
     /// The collider a contact or hit names; `childIndex` picks a compound body's child.
     static Collider* ColliderOf(const btCollisionObject* o, int childIndex);

@@ -95,7 +95,11 @@ class Rigidbody : public Component {
     Vector3 _stepAngularVelocity;
 
     bool _registered = false;
-    bool _dirty = false;  // shape or settings to rebuild before the next step or query
+    bool _dirty = false;     // shape or settings to rebuild before the next step or query
+    size_t _dirtyIndex = 0;  // place in the rebuild queue while `_dirty`
+    /// Colliders that name this body, in the world or parked: with none, nothing needs telling when
+    /// it goes.
+    size_t _attached = 0;
     bool _inWorld = false;
     size_t _worldIndex = 0;
     // Parked: its object went inactive; the Bullet body waits outside the world for its return.
