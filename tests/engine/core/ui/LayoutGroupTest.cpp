@@ -18,7 +18,7 @@ class LayoutGroupTest : public uitest::UiFixture {
         auto* rect = Element("group", {500, 500}, {300, 200});
         auto* group = rect->GetGameObject()->AddComponent<Group>();
         for (size_t i = 0; i < sizes.size(); ++i) {
-            auto* child = GameObject::CreateUI("c" + std::to_string(i), rect)->GetRectTransform();
+            auto* child = GameObject::CreateUI(std::to_string(i), rect)->GetRectTransform();
             child->SetSizeDelta(sizes[i]);
             children.push_back(child);
         }
