@@ -44,7 +44,7 @@ constexpr float SHOW_SETTLE_SECONDS = 0.7f;
 // When the in-play picture is taken, in game seconds.
 constexpr float PLAY_PICTURE_SECONDS = 9;
 // Frames after a voxel breaks before the in-play picture.
-constexpr int BREAK_PICTURE_FRAMES = 6;
+constexpr int BREAK_PICTURE_FRAMES = 12;
 // A level that runs longer than this (game time) is stuck.
 constexpr float MAX_LEVEL_SECONDS = 30 * 60;
 
