@@ -1,5 +1,4 @@
 #include <gtest/gtest.h>
-#include <sqlite3.h>
 
 #include <filesystem>
 #include <fstream>
@@ -12,22 +11,8 @@
 
 namespace {
 
+using apptest::ReadSetting;
 using apptest::RunGame;
-
-std::string ReadSetting(const std::filesystem::path& db, const std::string& key) {
-    sqlite3* handle = nullptr;
-    std::string value;
-    if (sqlite3_open_v2(db.c_str(), &handle, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
-        sqlite3_stmt* stmt = nullptr;
-        sqlite3_prepare_v2(handle, "SELECT value FROM settings WHERE key = ?", -1, &stmt, nullptr);
-        sqlite3_bind_text(stmt, 1, key.c_str(), -1, SQLITE_TRANSIENT);
-        if (sqlite3_step(stmt) == SQLITE_ROW)
-            value = reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0));
-        sqlite3_finalize(stmt);
-    }
-    sqlite3_close(handle);
-    return value;
-}
 
 int Resource(const std::filesystem::path& db, const std::string& id) {
     auto record = engine::Json::Parse(ReadSetting(db, "ResourcesSave.dat"));
