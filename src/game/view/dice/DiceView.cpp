@@ -8,7 +8,7 @@
 #include "engine/physics/Physics.h"
 #include "game/configs/dice/DiceConfig.h"
 #include "game/logic/dice/Dice.h"
-#include "game/view/dice/MaterialCache.h"
+#include "game/view/RenderMaterials.h"
 
 namespace Morvane::View {
 
@@ -18,7 +18,7 @@ void DiceView::Init(std::shared_ptr<Logic::Dice> dice) {
     if (!_dice) return;
     _dice->SetView(this);
     _dice->InitStartPosition();
-    auto material = MaterialCache::Get(_dice->Config()->Material);
+    auto material = RenderMaterials::For(_dice->Config()->Material, "Standard");
     if (auto* renderer = _meshRenderer.Get(); renderer && material) renderer->SetSharedMaterial(material);
     const auto& faces = _dice->Edges();
     for (size_t i = 0; i < _edges.size() && i < faces.size(); ++i) {

@@ -5,8 +5,8 @@
 #include "framework/injector/InjectService.h"
 #include "game/configs/MaterialConfig.h"
 #include "game/logic/dice/GridCell.h"
+#include "game/view/RenderMaterials.h"
 #include "game/view/dice/FaceTextures.h"
-#include "game/view/dice/MaterialCache.h"
 
 namespace Morvane::View {
 
@@ -86,7 +86,7 @@ void GridCellView::Refresh() {
     SetShown(_iconImage.Get(), !locked);
     ShowIcon();
     std::shared_ptr<engine::Material> material =
-        locked ? _lockedMaterial : MaterialCache::Get(_cell->Material());
+        locked ? _lockedMaterial : RenderMaterials::For(_cell->Material(), "Standard");
     for (auto* mesh : {_meshCenter.Get(), _meshBorder.Get()})
         if (mesh) mesh->SetSharedMaterial(material);
     if (!locked) return;
