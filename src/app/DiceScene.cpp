@@ -1,5 +1,6 @@
 #include "app/DiceScene.h"
 
+#include <algorithm>
 #include <memory>
 
 #include "engine/core/Debug.h"
@@ -9,7 +10,9 @@
 #include "engine/render/Light.h"
 #include "engine/render/RenderSettings.h"
 #include "framework/injector/InjectService.h"
+#include "framework/services/ResourcesService.h"
 #include "framework/ui/UIService.h"
+#include "game/configs/BaseLevelConfig.h"
 #include "game/configs/ConfigTypes.h"
 #include "game/configs/DiceSceneConfig.h"
 #include "game/configs/GameConfig.h"
@@ -62,10 +65,20 @@ void BuildLight(const Configs::DiceSceneConfig& tuning) {
     engine::RenderSettings::SetAmbientLight(tuning.AmbientColor);
 }
 
-void BuildCamera(const Configs::DiceSceneConfig& tuning, engine::Transform* player) {
+// How wide the walls of the level about to play are, in world units; 0 when unknown.
+float WallWidth(const Configs::GameConfig& config) {
+    auto* resources = tamsel::InjectService::Get<tamsel::ResourcesService>();
+    auto level = config.GetLevelConfig(resources ? resources->GetLevel() : 1);
+    return level ? level->GridSize.x * level->VoxelScale : 0;
+}
+
+void BuildCamera(const Configs::DiceSceneConfig& tuning, const Configs::GameConfig& config,
+                 engine::Transform* player) {
     auto* go = GameObject::Create("MainCamera", player);
     go->SetTag("MainCamera");
-    go->GetTransform()->SetLocalPosition(tuning.CameraOffset);
+    // Wider walls than the view fits push the camera back along its own offset.
+    float back = std::max(1.0f, WallWidth(config) / tuning.CameraFitWidth);
+    go->GetTransform()->SetLocalPosition(tuning.CameraOffset * back);
     go->GetTransform()->SetLocalEulerAngles(tuning.CameraAngles);
     auto* camera = go->AddComponent<engine::Camera>();
     camera->SetFieldOfView(tuning.CameraFieldOfView);
@@ -113,7 +126,7 @@ void BuildDiceScene() {
     auto* player = View::DiceTemplates::Player(board);
     player->GetTransform()->SetPosition(tuning->PlayerStart);
     player->_weaponsContainer = View::BuildWeaponsContainer(player->GetTransform(), *config, world);
-    BuildCamera(*tuning, player->GetTransform());
+    BuildCamera(*tuning, *config, player->GetTransform());
     View::DiceTemplates::Touch(board);
 
     BuildScreens(*tuning);

@@ -44,6 +44,7 @@ void DiceSceneConfig::FromJson(const engine::ordered_json& json, engine::AssetCo
     CameraOffset = ReadVector<Vector3, 3>(json, "CameraOffset", context, CameraOffset);
     CameraAngles = ReadVector<Vector3, 3>(json, "CameraAngles", context, CameraAngles);
     CameraFieldOfView = context.Field<float>(json, "CameraFieldOfView", CameraFieldOfView);
+    CameraFitWidth = context.Field<float>(json, "CameraFitWidth", CameraFitWidth);
     BackgroundColor = ConfigJson::ReadColor(json, "BackgroundColor", context, BackgroundColor);
     LightAngles = ReadVector<Vector3, 3>(json, "LightAngles", context, LightAngles);
     LightColor = ConfigJson::ReadColor(json, "LightColor", context, LightColor);
@@ -70,6 +71,8 @@ void DiceSceneConfig::Validate(engine::AssetContext& context) const {
         context.Problem("WallsOrigin", "must stand ahead of PlayerStart (larger z)");
     if (!(CameraFieldOfView >= 10 && CameraFieldOfView <= 150))
         context.Problem("CameraFieldOfView", "must be 10 to 150 degrees");
+    if (!(CameraFitWidth >= 1 && CameraFitWidth <= 100))
+        context.Problem("CameraFitWidth", "must be 1 to 100");
     if (!(LightIntensity >= 0 && LightIntensity <= 10)) context.Problem("LightIntensity", "must be 0 to 10");
     if (DiceView != "NonPhysic" && DiceView != "Physic")
         context.Problem("DiceView", "must be \"NonPhysic\" or \"Physic\"");

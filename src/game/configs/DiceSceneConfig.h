@@ -18,6 +18,9 @@ class DiceSceneConfig {
     engine::Vector3 CameraOffset{0, 9, -7.5f};
     engine::Vector3 CameraAngles{38, 0, 0};
     float CameraFieldOfView = 70;
+    /// Walls up to this wide (world units) fit the view; the camera backs off along its offset for
+    /// wider ones.
+    float CameraFitWidth = 8;
     engine::Color BackgroundColor{0.55f, 0.72f, 0.9f, 1};
     engine::Vector3 LightAngles{50, -30, 0};
     engine::Color LightColor{1, 0.97f, 0.9f, 1};
