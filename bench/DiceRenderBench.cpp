@@ -15,6 +15,7 @@
 #include <memory>
 #include <string>
 
+#include "OffscreenGl.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Random.h"
 #include "engine/core/Screen.h"
@@ -63,32 +64,11 @@ std::shared_ptr<Configs::VoxelConfig> VoxelType() {
 
 /// An offscreen GL 3.3 core window and the level's world as the Dice scene lays it out.
 struct Scene {
-    SDL_Window* window = nullptr;
-    SDL_GLContext context = nullptr;
-    std::unique_ptr<engine::GlRenderer> renderer;
+    benchsupport::OffscreenGl gl{WIDTH, HEIGHT};
     std::unique_ptr<Logic::WallsSpawner> spawner;
-    std::string error;
 
     Scene() {
-        setenv("SDL_VIDEODRIVER", "offscreen", 0);
-        if (SDL_Init(SDL_INIT_VIDEO) != 0) {
-            error = SDL_GetError();
-            return;
-        }
-        SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
-        SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
-        SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
-        window = SDL_CreateWindow("bench", 0, 0, WIDTH, HEIGHT, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
-        context = window ? SDL_GL_CreateContext(window) : nullptr;
-        if (!context) {
-            error = SDL_GetError();
-            return;
-        }
-        renderer = std::make_unique<engine::GlRenderer>();
-        if (!renderer->Init(error)) {
-            renderer.reset();
-            return;
-        }
+        if (!gl.renderer) return;
         engine::Engine::Reset();
         engine::Random::InitState(3);
         engine::Screen::SetSize(WIDTH, HEIGHT);
@@ -98,10 +78,6 @@ struct Scene {
     ~Scene() {
         engine::Engine::Reset();
         spawner.reset();
-        renderer.reset();
-        if (context) SDL_GL_DeleteContext(context);
-        if (window) SDL_DestroyWindow(window);
-        SDL_Quit();
     }
 
     void Build() {
@@ -160,20 +136,20 @@ Scene& Shared() {
 
 void Frames(benchmark::State& state, bool discard) {
     Scene& scene = Shared();
-    if (!scene.renderer) return state.SkipWithError(("no GL renderer: " + scene.error).c_str());
+    if (!scene.gl.renderer) return state.SkipWithError(("no GL renderer: " + scene.gl.error).c_str());
     if (discard) glEnable(GL_RASTERIZER_DISCARD);
-    scene.renderer->Render(WIDTH, HEIGHT);  // uploads outside the measurement
+    scene.gl.renderer->Render(WIDTH, HEIGHT);  // uploads outside the measurement
     glFinish();
     for (auto _ : state) {
         auto start = std::chrono::steady_clock::now();
-        scene.renderer->Render(WIDTH, HEIGHT);
+        scene.gl.renderer->Render(WIDTH, HEIGHT);
         auto end = std::chrono::steady_clock::now();
         glFinish();
         state.SetIterationTime(std::chrono::duration<double>(end - start).count());
     }
     glDisable(GL_RASTERIZER_DISCARD);
-    state.counters["draw_calls"] = scene.renderer->Stats().DrawCalls;
-    state.counters["instances"] = scene.renderer->Stats().Instances;
+    state.counters["draw_calls"] = scene.gl.renderer->Stats().DrawCalls;
+    state.counters["instances"] = scene.gl.renderer->Stats().Instances;
 }
 
 void BM_DiceLevelSubmit(benchmark::State& state) {

@@ -14,6 +14,7 @@
 #include <memory>
 #include <string>
 
+#include "OffscreenGl.h"
 #include "RatioReporter.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Screen.h"
@@ -32,31 +33,10 @@ constexpr int CUBES = 2000;
 
 /// An offscreen GL 3.3 core window and a renderer with a wall of voxel cubes in view.
 struct Scene {
-    SDL_Window* window = nullptr;
-    SDL_GLContext context = nullptr;
-    std::unique_ptr<engine::GlRenderer> renderer;
-    std::string error;
+    benchsupport::OffscreenGl gl{WIDTH, HEIGHT};
 
     Scene() {
-        setenv("SDL_VIDEODRIVER", "offscreen", 0);
-        if (SDL_Init(SDL_INIT_VIDEO) != 0) {
-            error = SDL_GetError();
-            return;
-        }
-        SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
-        SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
-        SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
-        window = SDL_CreateWindow("bench", 0, 0, WIDTH, HEIGHT, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
-        context = window ? SDL_GL_CreateContext(window) : nullptr;
-        if (!context) {
-            error = SDL_GetError();
-            return;
-        }
-        renderer = std::make_unique<engine::GlRenderer>();
-        if (!renderer->Init(error)) {
-            renderer.reset();
-            return;
-        }
+        if (!gl.renderer) return;
         engine::Engine::Reset();
         engine::Screen::SetSize(WIDTH, HEIGHT);
         auto* cam = engine::GameObject::Create("Camera");
@@ -82,13 +62,7 @@ struct Scene {
         }
         engine::Engine::Step(1.0f / 60);
     }
-    ~Scene() {
-        engine::Engine::Reset();
-        renderer.reset();
-        if (context) SDL_GL_DeleteContext(context);
-        if (window) SDL_DestroyWindow(window);
-        SDL_Quit();
-    }
+    ~Scene() { engine::Engine::Reset(); }
 };
 
 Scene& Shared() {
@@ -98,21 +72,21 @@ Scene& Shared() {
 
 void RenderFrames(benchmark::State& state, bool instancing, bool discard) {
     Scene& scene = Shared();
-    if (!scene.renderer) return state.SkipWithError(("no GL renderer: " + scene.error).c_str());
-    scene.renderer->SetInstancing(instancing);
+    if (!scene.gl.renderer) return state.SkipWithError(("no GL renderer: " + scene.gl.error).c_str());
+    scene.gl.renderer->SetInstancing(instancing);
     if (discard) glEnable(GL_RASTERIZER_DISCARD);
-    scene.renderer->Render(WIDTH, HEIGHT);  // uploads outside the measurement
+    scene.gl.renderer->Render(WIDTH, HEIGHT);  // uploads outside the measurement
     glFinish();
     for (auto _ : state) {
         auto start = std::chrono::steady_clock::now();
-        scene.renderer->Render(WIDTH, HEIGHT);
+        scene.gl.renderer->Render(WIDTH, HEIGHT);
         auto end = std::chrono::steady_clock::now();
         glFinish();
         state.SetIterationTime(std::chrono::duration<double>(end - start).count());
     }
     glDisable(GL_RASTERIZER_DISCARD);
-    state.counters["draw_calls"] = scene.renderer->Stats().DrawCalls;
-    state.counters["instances"] = scene.renderer->Stats().Instances;
+    state.counters["draw_calls"] = scene.gl.renderer->Stats().DrawCalls;
+    state.counters["instances"] = scene.gl.renderer->Stats().Instances;
 }
 
 void BM_Render2000CubesInstanced(benchmark::State& state) {
