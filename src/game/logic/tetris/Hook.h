@@ -1,0 +1,56 @@
+#pragma once
+
+#include <functional>
+#include <utility>
+
+namespace Morvane::Tetris::Logic {
+
+/// A class-wide callback with at most one handler. Bind replaces the handler; Unbind(owner) removes it
+/// only when `owner` bound the one in place, so a late unbind never drops a newer handler. Without a
+/// handler Call gives its fallback answer.
+template <class Signature>
+class Hook;
+
+template <class R, class... Args>
+class Hook<R(Args...)> {
+  public:
+    void Bind(const void* owner, std::function<R(Args...)> handler) {
+        _owner = owner;
+        _handler = std::move(handler);
+    }
+    void Unbind(const void* owner) {
+        if (_owner != owner) return;
+        _owner = nullptr;
+        _handler = nullptr;
+    }
+    bool IsBound() const { return static_cast<bool>(_handler); }
+    R Call(R fallback, Args... args) const { return _handler ? _handler(args...) : fallback; }
+
+  private:
+    const void* _owner = nullptr;
+    std::function<R(Args...)> _handler;
+};
+
+template <class... Args>
+class Hook<void(Args...)> {
+  public:
+    void Bind(const void* owner, std::function<void(Args...)> handler) {
+        _owner = owner;
+        _handler = std::move(handler);
+    }
+    void Unbind(const void* owner) {
+        if (_owner != owner) return;
+        _owner = nullptr;
+        _handler = nullptr;
+    }
+    bool IsBound() const { return static_cast<bool>(_handler); }
+    void Call(Args... args) const {
+        if (_handler) _handler(args...);
+    }
+
+  private:
+    const void* _owner = nullptr;
+    std::function<void(Args...)> _handler;
+};
+
+}  // namespace Morvane::Tetris::Logic

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "framework/save/ISaveUnit.h"
+#include "game/configs/tetris/LockData.h"
+
+namespace Morvane::Tetris::Models {
+
+struct LockDataEntry {
+    int ID = 0;
+    bool Unlocked = false;
+};
+
+/// The stored unlock state of a field's locks, saved as "LockDataSaves.json" in the compact form
+/// {"LockDataEntries":[{"ID":0,"Unlocked":false},...]}.
+class LockDataSaves : public tamsel::ISaveUnit {
+  public:
+    static constexpr const char* FILE_NAME = "LockDataSaves.json";
+
+    /// Keeps the locks to build the entries from when nothing is loaded; registers nothing itself.
+    explicit LockDataSaves(std::vector<LockData> locks);
+
+    std::vector<LockDataEntry> LockDataEntries;
+
+    std::string GetFilename() const override { return FILE_NAME; }
+    std::string GetSaveData() const override;
+    /// Takes over the stored entries; false (state unchanged) for text that does not parse, has no
+    /// entries, or lists an ID twice.
+    bool Load(const std::string& json) override;
+    /// One entry per lock, in order, all locked.
+    void BuildDefault();
+    /// Sets the first entry with that ID; nothing when none.
+    void SetValue(int id, bool value);
+    /// Raises OnChange: the state is stored.
+    void Save();
+    void Dispose();
+
+  private:
+    std::vector<LockData> _locks;
+};
+
+}  // namespace Morvane::Tetris::Models
