@@ -29,6 +29,13 @@ TEST_F(HeadlessRunTest, TwoBootsCountTwoSessionsAndReachTheChosenScene) {
     EXPECT_EQ(ReadSetting(dir / "settings.db", "GameType"), "1");
 }
 
+TEST_F(HeadlessRunTest, AShortFixedStepStillReachesTheGameScene) {
+    // The boot takes game seconds, so a tenth of a millisecond per frame needs many more frames.
+    auto r = RunGame("--headless --game dice --fixed-dt 0.0001 --data-dir " + dir.string());
+    EXPECT_EQ(r.status, 0) << r.output;
+    EXPECT_NE(r.output.find("scene: Dice"), std::string::npos) << r.output;
+}
+
 TEST_F(HeadlessRunTest, BadFlagPrintsUsageAndExitsWithTwo) {
     auto r = RunGame("--headless --speed 3");
     EXPECT_EQ(r.status, 2);

@@ -1,4 +1,5 @@
 #include <gmock/gmock.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -82,7 +83,9 @@ void PrintTo(const Breakage& breakage, std::ostream* out) {
     *out << breakage.name;
 }
 
-class ContentCheckBreakageTest : public ::testing::TestWithParam<Breakage> {
+// A copy of the shipped content per test, to damage.
+template <class Case>
+class ContentCopyTest : public ::testing::TestWithParam<Case> {
   protected:
     void SetUp() override {
         const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
@@ -96,6 +99,8 @@ class ContentCheckBreakageTest : public ::testing::TestWithParam<Breakage> {
 
     std::filesystem::path root;
 };
+
+using ContentCheckBreakageTest = ContentCopyTest<Breakage>;
 
 TEST_P(ContentCheckBreakageTest, NamesTheFileAndField) {
     const Breakage& breakage = GetParam();
@@ -118,6 +123,68 @@ TEST_F(ContentCheckCopyTest, AnUnreadableFileIsReportedOnceThoughOthersReferToIt
     EXPECT_THAT(lines,
                 Contains(HasSubstr("dice/levels/Level01.json: Voxels[0]: cannot load asset 'voxels/Dirt'")));
 }
+
+// Each case damages the folder itself (links, special files, names) and names a line the check must
+// print; none may abort, hang or split a line.
+struct FolderDamage {
+    const char* name;
+    std::function<void(const std::filesystem::path& root)> damage;
+    const char* expectedLine;
+};
+
+void PrintTo(const FolderDamage& damage, std::ostream* out) {
+    *out << damage.name;
+}
+
+using ContentCheckFolderTest = ContentCopyTest<FolderDamage>;
+
+TEST_P(ContentCheckFolderTest, IsReportedOnOneLineWithoutAborting) {
+    GetParam().damage(root);
+    auto lines = ContentCheck::CheckAssets(root);
+    EXPECT_THAT(lines, Contains(HasSubstr(GetParam().expectedLine)));
+    for (const auto& line : lines) EXPECT_EQ(line.find('\n'), std::string::npos) << line;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ContentCheckFolderTest,
+    ::testing::Values(
+        FolderDamage{"LinkLoop",
+                     [](const auto& root) {
+                         std::filesystem::create_symlink("b.json", root / "voxels/a.json");
+                         std::filesystem::create_symlink("a.json", root / "voxels/b.json");
+                     },
+                     "voxels/a.json: not a regular file"},
+        FolderDamage{"FifoInPlaceOfAnAsset",
+                     [](const auto& root) {
+                         std::filesystem::remove(root / "voxels/Dirt.json");
+                         ASSERT_EQ(::mkfifo((root / "voxels/Dirt.json").c_str(), 0600), 0);
+                     },
+                     "dice/levels/Level01.json: Voxels[0]: cannot load asset 'voxels/Dirt'"},
+        FolderDamage{"OversizedFile",
+                     [](const auto& root) {
+                         std::filesystem::resize_file(root / "voxels/Dirt.json",
+                                                      engine::AssetDatabase::MAX_FILE_BYTES + 1);
+                     },
+                     "voxels/Dirt.json: cannot read: larger than 4194304 bytes"},
+        FolderDamage{"NewlineInName",
+                     [](const auto& root) { std::ofstream(root / "voxels/Forged\nx: fake.json") << "{"; },
+                     "voxels/Forged\\x0ax: fake.json: not valid JSON"},
+        FolderDamage{"NoGameConfig",
+                     [](const auto& root) { std::filesystem::remove(root / "dice/GameConfig.json"); },
+                     "dice/GameConfig.json: no GameConfig could be loaded"},
+        FolderDamage{"GameConfigOfAnotherType",
+                     [](const auto& root) {
+                         auto json = ReadJson(root / "dice/Player.json");
+                         WriteJson(root / "dice/GameConfig.json", json);
+                     },
+                     "dice/GameConfig.json: no GameConfig could be loaded"},
+        FolderDamage{"EmptyFolder",
+                     [](const auto& root) {
+                         std::filesystem::remove_all(root);
+                         std::filesystem::create_directory(root);
+                     },
+                     "dice/GameConfig.json: no GameConfig could be loaded"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, ContentCheckBreakageTest,
