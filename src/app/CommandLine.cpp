@@ -75,7 +75,8 @@ std::string Usage() {
            "  --shots DIR        with --autoplay in a window: a picture of each screen into DIR\n"
            "  --assets DIR       play on the content under DIR (checked before play)\n"
            "  --help             show this text\n"
-           "In the window, F12 saves a screenshot into the data folder.\n";
+           "In the window, F12 saves a screenshot into the data folder.\n"
+           "One game runs per data folder: a second one started on it says so and exits with status 3.\n";
 }
 
 ParseResult ParseCommandLine(const std::vector<std::string>& args) {

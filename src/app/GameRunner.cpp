@@ -51,7 +51,7 @@ bool IsSet(const char* name) {
 int RunHeadless(const Options& options) {
     engine::Application::SetHeadless(true);
     BootSession session(options);
-    if (!session.Start()) return 1;
+    if (!session.Start()) return session.AnotherInstance() ? BootSession::ANOTHER_INSTANCE_STATUS : 1;
     std::optional<Autoplay> bot;
     if (options.autoplay) bot.emplace(options);
     float dt = options.fixedDt.value_or(FRAME_TIME);
@@ -113,7 +113,7 @@ int RunWindowed(const Options& options) {
         engine::Sound::SetBackend(nullptr);
         window.Close();
         engine::DebugConsole::Uninstall();
-        return 1;
+        return session.AnotherInstance() ? BootSession::ANOTHER_INSTANCE_STATUS : 1;
     }
     int frames = 0;
     engine::MainLoop::Options loop;

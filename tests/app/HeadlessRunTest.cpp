@@ -5,6 +5,7 @@
 #include <string>
 
 #include "app/GameProcess.h"
+#include "engine/core/storage/InstanceLock.h"
 
 namespace {
 
@@ -34,6 +35,19 @@ TEST_F(HeadlessRunTest, AShortFixedStepStillReachesTheGameScene) {
     auto r = RunGame("--headless --game dice --fixed-dt 0.0001 --data-dir " + dir.string());
     EXPECT_EQ(r.status, 0) << r.output;
     EXPECT_NE(r.output.find("scene: Dice"), std::string::npos) << r.output;
+}
+
+TEST_F(HeadlessRunTest, ASecondGameOnTheSameDataFolderSaysSoAndLeavesTheStoreAlone) {
+    engine::InstanceLock running;  // this test process plays the first game
+    ASSERT_EQ(running.Acquire(dir), engine::InstanceLock::Result::Acquired);
+    auto r = RunGame("--headless --game dice --data-dir " + dir.string());
+    EXPECT_EQ(r.status, 3) << r.output;
+    EXPECT_NE(r.output.find("another game is running on the data folder"), std::string::npos) << r.output;
+    EXPECT_FALSE(std::filesystem::exists(dir / "settings.db"));
+
+    running.Release();
+    auto after = RunGame("--headless --game dice --data-dir " + dir.string());
+    EXPECT_EQ(after.status, 0) << after.output;
 }
 
 TEST_F(HeadlessRunTest, BadFlagPrintsUsageAndExitsWithTwo) {

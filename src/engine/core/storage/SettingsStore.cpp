@@ -176,6 +176,9 @@ Attempt TryOpen(const std::filesystem::path& file) {
     return a;
 }
 
+/// Quarantine's error when the file was no longer there to move.
+constexpr const char* GONE = "gone";
+
 /// Moves a damaged settings.db (and its WAL or rollback journal) aside; returns the new name, empty on
 /// failure.
 std::filesystem::path Quarantine(const std::filesystem::path& file, std::string* error) {
@@ -187,7 +190,7 @@ std::filesystem::path Quarantine(const std::filesystem::path& file, std::string*
         target = base + "-" + std::to_string(i);
     std::filesystem::rename(file, target, ec);
     if (ec) {
-        *error = ec.message();
+        *error = ec == std::errc::no_such_file_or_directory ? GONE : ec.message();
         return {};
     }
     // A leftover WAL would be replayed into the fresh database: keep it beside the damaged file instead.
@@ -213,15 +216,20 @@ bool OpenImpl(const std::filesystem::path& folder, bool report) {
     if (a.result == OpenResult::Corrupt) {
         std::string why;
         std::filesystem::path kept = Quarantine(file, &why);
-        if (kept.empty()) {
+        if (kept.empty() && why == GONE) {
+            // Another process moved the damaged file aside first: open what it left, fresh or its new store.
+            Debug::LogWarning("SettingsStore: '" + file.string() + "' was moved aside by another process");
+            a = TryOpen(file);
+        } else if (kept.empty()) {
             if (report)
                 Debug::LogError("SettingsStore: '" + file.string() + "' is not a valid database (" + a.error +
                                 ") and cannot be moved aside: " + why);
             return false;
+        } else {
+            Debug::LogWarning("SettingsStore: '" + file.string() + "' is not a valid database (" + a.error +
+                              "); kept it as '" + kept.string() + "' and started a fresh store");
+            a = TryOpen(file);
         }
-        Debug::LogWarning("SettingsStore: '" + file.string() + "' is not a valid database (" + a.error +
-                          "); kept it as '" + kept.string() + "' and started a fresh store");
-        a = TryOpen(file);
     }
     if (a.result != OpenResult::Ok) {
         if (report) Debug::LogError("SettingsStore: cannot open '" + file.string() + "': " + a.error);
