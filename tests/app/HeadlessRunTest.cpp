@@ -2,9 +2,11 @@
 #include <sqlite3.h>
 
 #include <filesystem>
+#include <fstream>
 #include <string>
 
 #include "app/GameProcess.h"
+#include "engine/core/assets/AssetDatabase.h"
 #include "engine/core/storage/InstanceLock.h"
 
 namespace {
@@ -48,6 +50,19 @@ TEST_F(HeadlessRunTest, ASecondGameOnTheSameDataFolderSaysSoAndLeavesTheStoreAlo
     running.Release();
     auto after = RunGame("--headless --game dice --data-dir " + dir.string());
     EXPECT_EQ(after.status, 0) << after.output;
+}
+
+TEST_F(HeadlessRunTest, ADiceConfigurationThatFailsToLoadKeepsTheChoiceAndFailsTheRun) {
+    namespace fs = std::filesystem;
+    fs::copy(engine::AssetDatabase::DefaultRoot(), dir / "assets", fs::copy_options::recursive);
+    std::ofstream(dir / "assets/dice/GameConfig.json", std::ios::trunc) << "{ not json";
+    fs::create_directory(dir / "data");
+    auto r = RunGame("--headless --game dice --data-dir " + (dir / "data").string(),
+                     "MORVANE_ASSETS=" + (dir / "assets").string());
+    EXPECT_EQ(r.status, 1) << r.output;
+    EXPECT_EQ(r.output.find("scene: Dice"), std::string::npos) << r.output;
+    EXPECT_NE(r.output.find("dice/GameConfig.json: not valid JSON"), std::string::npos) << r.output;
+    EXPECT_EQ(ReadSetting(dir / "data/settings.db", "GameType"), "");
 }
 
 TEST_F(HeadlessRunTest, BadFlagPrintsUsageAndExitsWithTwo) {
