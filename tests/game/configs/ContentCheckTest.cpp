@@ -218,7 +218,34 @@ INSTANTIATE_TEST_SUITE_P(
                  [](auto& j) { j["Prices"].push_back(800); },
                  "dice/GameConfig.json: Weapons[2].Params: 92 rows; a dice can reach 94"},
         Breakage{"WallTooWide", "dice/levels/Level20.json", [](auto& j) { j["GridSize"]["x"] = 17; },
-                 "dice/levels/Level20.json: GridSize: both sizes must be at most 16"}),
+                 "dice/levels/Level20.json: GridSize: both sizes must be at most 16"},
+        // Values past any sensible maximum: each would exhaust memory or make a level that never ends.
+        Breakage{"VoxelHealthHuge", "voxels/Dirt.json", [](auto& j) { j["Health"] = 1000000000; },
+                 "voxels/Dirt.json: Health: must be 1 to 100000"},
+        Breakage{"DebrisPartsHuge", "voxels/Dirt.json", [](auto& j) { j["GridSizeParts"] = 1000; },
+                 "voxels/Dirt.json: GridSizeParts: must be 1 to 6"},
+        Breakage{"DebrisScaleBeyondFloat", "voxels/Dirt.json", [](auto& j) { j["ScaleParts"] = 1e39; },
+                 "voxels/Dirt.json: ScaleParts: must be more than 0 and at most 10"},
+        Breakage{"RewardBeyondFloat", "voxels/Dirt.json",
+                 [](auto& j) { j["RewardResources"][0]["Value"] = 1e300; },
+                 "voxels/Dirt.json: RewardResources[0].Value: must be within 1000000 either way"},
+        Breakage{"VoxelScaleBeyondFloat", "dice/levels/Level01.json", [](auto& j) { j["VoxelScale"] = 1e39; },
+                 "dice/levels/Level01.json: VoxelScale: must be more than 0 and at most 10"},
+        Breakage{"PlayerGridHuge", "grids/Grid3x3.json",
+                 [](auto& j) {
+                     j["GridSize"] = {{"x", 100000}, {"y", 100000}};
+                 },
+                 "grids/Grid3x3.json: GridSize: both sizes must be at most 8"},
+        Breakage{"BulletsHuge", "weapons/Machinegun.json",
+                 [](auto& j) { j["Params"][0]["CountBullets"] = 1000000000; },
+                 "weapons/Machinegun.json: Params[0].CountBullets: must be 1 to 100"},
+        Breakage{"SawBreaksHuge", "weapons/Saw.json",
+                 [](auto& j) { j["Params"][0]["VoxelsBreak"] = 1000000000; },
+                 "weapons/Saw.json: Params[0].VoxelsBreak: must be 1 to 1000"},
+        Breakage{"RocketRadiusHuge", "weapons/Rocket.json", [](auto& j) { j["Params"][0]["Radius"] = 1e30; },
+                 "weapons/Rocket.json: Params[0].Radius: must be more than 0 and at most 100"},
+        Breakage{"PlayerSpeedBeyondFloat", "dice/Player.json", [](auto& j) { j["MoveSpeed"] = 1e39; },
+                 "dice/Player.json: MoveSpeed: must be at most 100 units per second"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
