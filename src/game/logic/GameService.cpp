@@ -68,7 +68,7 @@ bool GameService::InitGame(GameType startGameType) {
     auto problems = CheckConfig(startGameType);
     if (!problems.empty()) {
         engine::Debug::LogError(std::string("cannot start the ") + TypeName(startGameType) + " game:");
-        for (const auto& line : problems) engine::Debug::LogError(line);
+        for (const auto& line : problems) engine::Debug::LogError(engine::AssetDatabase::Printable(line));
         return false;
     }
     if (_game) _game->Dispose();
