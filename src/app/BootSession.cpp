@@ -32,6 +32,19 @@ void Print(const std::string& line) {
 
 bool BootSession::Start() {
     if (_options.dataDir) engine::DataFolder::SetOverride(*_options.dataDir);
+    // Two games on one folder would each overwrite the other's records with their own copy.
+    if (engine::DataFolder::Ensure()) {
+        std::string error;
+        auto lock = _lock.Acquire(engine::DataFolder::Path(), &error);
+        if (lock == engine::InstanceLock::Result::HeldByAnother) {
+            _anotherInstance = true;
+            std::fprintf(stderr, "morvane: another game is running on the data folder %s; exiting\n",
+                         engine::DataFolder::Path().c_str());
+            return false;
+        }
+        // Without a lock file (a read-only folder) the store's own locking still keeps the file sound.
+        if (lock == engine::InstanceLock::Result::Failed) engine::Debug::LogWarning("data folder: " + error);
+    }
     if (!engine::DataFolder::Ensure() || !engine::SettingsStore::Open(engine::DataFolder::Path())) {
         std::fprintf(stderr, "error: cannot open the settings store in %s\n",
                      engine::DataFolder::Path().c_str());

@@ -3,6 +3,7 @@
 #include "app/CommandLine.h"
 #include "engine/core/Ref.h"
 #include "engine/core/math/Vector.h"
+#include "engine/core/storage/InstanceLock.h"
 
 namespace Morvane {
 class Bootstrap;
@@ -17,9 +18,14 @@ class BootSession {
   public:
     explicit BootSession(const Options& options) : _options(options) {}
 
-    /// Opens the settings store and loads the boot scene. False, after saying why, when the data
-    /// folder or the settings store cannot be opened.
+    /// The exit status of a run that found another game on its data folder.
+    static constexpr int ANOTHER_INSTANCE_STATUS = 3;
+
+    /// Locks the data folder for this process, opens the settings store and loads the boot scene. False,
+    /// after saying why, when the data folder or the settings store cannot be opened, or when another game
+    /// holds the folder (then AnotherInstance() is true and the store was not touched).
     bool Start();
+    bool AnotherInstance() const { return _anotherInstance; }
     /// Call after every frame. False when the run should end: a headless boot that reached its game
     /// scene, or one that stops at the choice because no game type was given.
     bool AfterFrame();
@@ -31,6 +37,8 @@ class BootSession {
 
   private:
     const Options& _options;
+    engine::InstanceLock _lock;  // held for the whole run
+    bool _anotherInstance = false;
     engine::Ref<Bootstrap> _boot;
     bool _choosing = false;
     bool _tapped = false;

@@ -5,6 +5,8 @@
 #include <charconv>
 #include <cmath>
 
+#include "engine/core/assets/AssetDatabase.h"
+
 namespace Morvane::App {
 
 namespace {
@@ -25,6 +27,19 @@ bool ParseResolution(const std::string& text, int& width, int& height) {
     if (x == std::string::npos) return false;
     return ParseNumber(text.substr(0, x), width) && ParseNumber(text.substr(x + 1), height) && width > 0 &&
            height > 0 && width <= MAX_SIDE && height <= MAX_SIDE;
+}
+
+// A refused argument as it is echoed: quoted, control bytes escaped and cut to a line's share, never
+// inside a UTF-8 sequence.
+std::string Quoted(const std::string& text) {
+    constexpr size_t MAX_ECHO = 64;
+    std::string shown = text;
+    if (shown.size() > MAX_ECHO) {
+        size_t cut = MAX_ECHO;
+        while (cut > 0 && (static_cast<unsigned char>(shown[cut]) & 0xC0) == 0x80) --cut;
+        shown = shown.substr(0, cut) + "...";
+    }
+    return "\"" + engine::AssetDatabase::Printable(shown) + "\"";
 }
 
 bool EndsWithPng(std::string path) {
@@ -60,7 +75,8 @@ std::string Usage() {
            "  --shots DIR        with --autoplay in a window: a picture of each screen into DIR\n"
            "  --assets DIR       play on the content under DIR (checked before play)\n"
            "  --help             show this text\n"
-           "In the window, F12 saves a screenshot into the data folder.\n";
+           "In the window, F12 saves a screenshot into the data folder.\n"
+           "One game runs per data folder: a second one started on it says so and exits with status 3.\n";
 }
 
 ParseResult ParseCommandLine(const std::vector<std::string>& args) {
@@ -97,7 +113,7 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
             else if (v == "dice")
                 o.game = Logic::GameType::Dice;
             else
-                return fail("--game needs tetris or dice, not \"" + v + "\"");
+                return fail("--game needs tetris or dice, not " + Quoted(v));
         } else if (a == "--resolution") {
             if (!value(v) || !ParseResolution(v, o.width, o.height))
                 return fail("--resolution needs WIDTHxHEIGHT in pixels, each 1 to " +
@@ -131,7 +147,7 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
             if (!value(v) || v.empty()) return fail("--assets needs a folder");
             o.assets = v;
         } else {
-            return fail("unknown argument \"" + a + "\"");
+            return fail("unknown argument " + Quoted(a));
         }
     }
     if (o.screenshot && o.headless) return fail("--screenshot draws a window's frame: drop --headless");

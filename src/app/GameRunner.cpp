@@ -23,10 +23,11 @@ namespace Morvane::App {
 namespace {
 
 constexpr float FRAME_TIME = 1.0f / 60.0f;
-// A boot that has not reached its game scene after this many frames is stuck.
-constexpr int MAX_BOOT_FRAMES = 60 * 60;
+// Caps in seconds of game time, so that a short --fixed-dt gets as much play as the default step.
+// A boot that has not reached its game scene by then is stuck.
+constexpr double MAX_BOOT_SECONDS = 60;
 // An autoplayed run ends by its level count; this only stops a run that never would.
-constexpr int MAX_AUTOPLAY_FRAMES = 60 * 60 * 60 * 24;
+constexpr double MAX_AUTOPLAY_SECONDS = 60 * 60 * 24;
 
 float SecondsSince(std::chrono::steady_clock::time_point start) {
     return std::chrono::duration<float>(std::chrono::steady_clock::now() - start).count();
@@ -50,14 +51,16 @@ bool IsSet(const char* name) {
 int RunHeadless(const Options& options) {
     engine::Application::SetHeadless(true);
     BootSession session(options);
-    if (!session.Start()) return 1;
+    if (!session.Start()) return session.AnotherInstance() ? BootSession::ANOTHER_INSTANCE_STATUS : 1;
     std::optional<Autoplay> bot;
     if (options.autoplay) bot.emplace(options);
     float dt = options.fixedDt.value_or(FRAME_TIME);
+    const double maxSeconds = bot ? MAX_AUTOPLAY_SECONDS : MAX_BOOT_SECONDS;
     int frame = 0;
-    int limit = options.frames.value_or(bot ? MAX_AUTOPLAY_FRAMES : MAX_BOOT_FRAMES);
+    double played = 0;
+    auto withinLimit = [&] { return options.frames ? frame < *options.frames : played < maxSeconds; };
     bool reachedGame = false;
-    for (; frame < limit && !engine::Application::QuitRequested(); ++frame) {
+    for (; withinLimit() && !engine::Application::QuitRequested(); ++frame, played += dt) {
         auto start = std::chrono::steady_clock::now();
         engine::Engine::Step(dt);
         float step = SecondsSince(start);
@@ -70,14 +73,14 @@ int RunHeadless(const Options& options) {
             }
         }
         // A refused game type leaves the boot at its choice: nothing to play.
-        if (bot && !reachedGame && frame >= MAX_BOOT_FRAMES) {
+        if (bot && !reachedGame && played >= MAX_BOOT_SECONDS) {
             std::fprintf(stderr, "error: autoplay: the game scene was not reached within %d frames\n", frame);
-            session.Finish(frame, limit);
+            session.Finish(frame, frame);
             return 1;
         }
     }
     int status = AutoplayStatus(bot, 0);
-    return std::max(status, session.Finish(frame, limit));
+    return std::max(status, session.Finish(frame, frame));
 }
 
 bool UseOffscreenWithoutDisplay() {
@@ -110,7 +113,7 @@ int RunWindowed(const Options& options) {
         engine::Sound::SetBackend(nullptr);
         window.Close();
         engine::DebugConsole::Uninstall();
-        return 1;
+        return session.AnotherInstance() ? BootSession::ANOTHER_INSTANCE_STATUS : 1;
     }
     int frames = 0;
     engine::MainLoop::Options loop;

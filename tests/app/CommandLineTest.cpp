@@ -102,4 +102,16 @@ TEST(CommandLineTest, RejectsBadInputWithAReason) {
     }
 }
 
+TEST(CommandLineTest, EchoesARefusedArgumentShortAndOnOneLine) {
+    const std::string huge(100000, 'a');
+    for (const auto& args : std::vector<std::vector<std::string>>{
+             {"--" + huge}, {"--game", huge}, {"--bogus\nerror: forged"}, {"--game", "\xc3\xa9" + huge}}) {
+        auto r = ParseCommandLine(args);
+        ASSERT_FALSE(r.options);
+        EXPECT_LE(r.error.size(), 120u) << r.error.substr(0, 200);
+        EXPECT_EQ(r.error.find('\n'), std::string::npos) << r.error;
+    }
+    EXPECT_EQ(ParseCommandLine({"--game", "chess"}).error, "--game needs tetris or dice, not \"chess\"");
+}
+
 }  // namespace

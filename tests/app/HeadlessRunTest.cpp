@@ -2,9 +2,12 @@
 #include <sqlite3.h>
 
 #include <filesystem>
+#include <fstream>
 #include <string>
 
 #include "app/GameProcess.h"
+#include "engine/core/assets/AssetDatabase.h"
+#include "engine/core/storage/InstanceLock.h"
 
 namespace {
 
@@ -27,6 +30,39 @@ TEST_F(HeadlessRunTest, TwoBootsCountTwoSessionsAndReachTheChosenScene) {
     EXPECT_EQ(ReadSetting(dir / "settings.db", "ResourcesSave.dat"),
               R"({"Name":"","Resources":[{"Id":"sessions","Value":2}]})");
     EXPECT_EQ(ReadSetting(dir / "settings.db", "GameType"), "1");
+}
+
+TEST_F(HeadlessRunTest, AShortFixedStepStillReachesTheGameScene) {
+    // The boot takes game seconds, so a tenth of a millisecond per frame needs many more frames.
+    auto r = RunGame("--headless --game dice --fixed-dt 0.0001 --data-dir " + dir.string());
+    EXPECT_EQ(r.status, 0) << r.output;
+    EXPECT_NE(r.output.find("scene: Dice"), std::string::npos) << r.output;
+}
+
+TEST_F(HeadlessRunTest, ASecondGameOnTheSameDataFolderSaysSoAndLeavesTheStoreAlone) {
+    engine::InstanceLock running;  // this test process plays the first game
+    ASSERT_EQ(running.Acquire(dir), engine::InstanceLock::Result::Acquired);
+    auto r = RunGame("--headless --game dice --data-dir " + dir.string());
+    EXPECT_EQ(r.status, 3) << r.output;
+    EXPECT_NE(r.output.find("another game is running on the data folder"), std::string::npos) << r.output;
+    EXPECT_FALSE(std::filesystem::exists(dir / "settings.db"));
+
+    running.Release();
+    auto after = RunGame("--headless --game dice --data-dir " + dir.string());
+    EXPECT_EQ(after.status, 0) << after.output;
+}
+
+TEST_F(HeadlessRunTest, ADiceConfigurationThatFailsToLoadKeepsTheChoiceAndFailsTheRun) {
+    namespace fs = std::filesystem;
+    fs::copy(engine::AssetDatabase::DefaultRoot(), dir / "assets", fs::copy_options::recursive);
+    std::ofstream(dir / "assets/dice/GameConfig.json", std::ios::trunc) << "{ not json";
+    fs::create_directory(dir / "data");
+    auto r = RunGame("--headless --game dice --data-dir " + (dir / "data").string(),
+                     "MORVANE_ASSETS=" + (dir / "assets").string());
+    EXPECT_EQ(r.status, 1) << r.output;
+    EXPECT_EQ(r.output.find("scene: Dice"), std::string::npos) << r.output;
+    EXPECT_NE(r.output.find("dice/GameConfig.json: not valid JSON"), std::string::npos) << r.output;
+    EXPECT_EQ(ReadSetting(dir / "data/settings.db", "GameType"), "");
 }
 
 TEST_F(HeadlessRunTest, BadFlagPrintsUsageAndExitsWithTwo) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <sqlite3.h>
 #include <stdlib.h>
 
 #include <filesystem>
@@ -30,6 +31,18 @@ class StoreFixture : public EngineFixture {
         std::error_code ec;
         std::filesystem::remove_all(dir, ec);
     }
+
+    /// Runs `sql` on a second connection to the store's file, as another tool would.
+    bool ExecRaw(const std::string& sql) {
+        sqlite3* db = nullptr;
+        bool ok = sqlite3_open((dir / "settings.db").c_str(), &db) == SQLITE_OK &&
+                  sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr) == SQLITE_OK;
+        sqlite3_close(db);
+        return ok;
+    }
+    /// Makes every read of the open store fail (the table is renamed away) until ReadsWorkAgain.
+    bool ReadsFail() { return ExecRaw("ALTER TABLE settings RENAME TO hidden"); }
+    bool ReadsWorkAgain() { return ExecRaw("ALTER TABLE hidden RENAME TO settings"); }
 
     std::filesystem::path dir;
 };

@@ -12,7 +12,7 @@
 namespace PoolingSystem {
 
 /// Copies of one template, made up front and reused. Items hold a handler to this pool, so a pool
-/// stays where it is once initialised (it is not copied or moved after Init).
+/// stays where it is: it can be neither copied nor moved (keep pools in a std::deque or behind a pointer).
 template <class T = PoolableObject>
 class Pool {
   public:
@@ -20,7 +20,8 @@ class Pool {
     Pool(engine::Prefab<T> prefab_, int poolSize_) : prefab(std::move(prefab_)), poolSize(poolSize_) {}
     Pool(const Pool&) = delete;
     Pool& operator=(const Pool&) = delete;
-    Pool(Pool&&) = default;
+    Pool(Pool&&) = delete;
+    Pool& operator=(Pool&&) = delete;
 
     engine::Prefab<T> prefab;
     int poolSize = 0;  // 0 ... 300
@@ -35,11 +36,12 @@ class Pool {
         for (int i = 0; i < poolSize; ++i) SpawnItem(i);
     }
 
-    /// A free item, spawned; null after Clear. Grows when empty.
+    /// A free item, spawned; null after Clear or when the template builds nothing. Grows when empty.
     T* GetItem() {
         if (!_pool) return nullptr;
         for (;;) {
             if (_pool->empty()) SpawnItem(0);
+            if (_pool->empty()) return nullptr;
             engine::Ref<T> item = _pool->back();
             _pool->pop_back();
             if (!item) continue;  // destroyed behind the pool's back

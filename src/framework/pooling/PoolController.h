@@ -1,7 +1,7 @@
 #pragma once
 
+#include <deque>
 #include <string>
-#include <vector>
 
 #include "framework/pooling/Pool.h"
 
@@ -10,8 +10,8 @@ namespace PoolingSystem {
 /// A set of pools, keyed by the exact class of their templates.
 class PoolController {
   public:
-    std::string name;  // names the container object
-    std::vector<Pool<PoolableObject>> pools;
+    std::string name;                        // names the container object
+    std::deque<Pool<PoolableObject>> pools;  // a deque: growing it never moves a pool
 
     void Init(engine::Transform* parent);
     void Clear();

@@ -14,8 +14,9 @@ namespace tamsel {
 using engine::SettingsStore;
 
 std::optional<std::string> SaveHelper::LoadText(const std::string& name) {
-    if (!SettingsStore::EnsureOpen()) return std::nullopt;
-    return SettingsStore::GetString(name, "");
+    auto lookup = SettingsStore::Read(name);
+    if (lookup.result == SettingsStore::Lookup::Result::Failed) return std::nullopt;
+    return std::move(lookup.bytes);
 }
 
 bool SaveHelper::SaveText(const std::string& txt, const std::string& name, bool needAddedPath,
@@ -40,8 +41,19 @@ bool SaveHelper::IsExists(const std::string& name) {
 }
 
 bool SaveHelper::KeepCorrupt(const std::string& name, const std::string& text) {
-    const std::string key = CorruptKey(name);
-    if (SettingsStore::SetString(key, text)) {
+    // A kept copy is never overwritten: the damage of each run stays for a person to look at.
+    constexpr int MAX_KEPT = 1000;
+    std::string key;
+    for (int number = 1; number <= MAX_KEPT && key.empty(); ++number)
+        if (!SettingsStore::HasKey(CorruptKey(name, number))) key = CorruptKey(name, number);
+    if (key.empty()) {
+        engine::Debug::LogWarning("Save \"" + name + "\" could not be read and " + std::to_string(MAX_KEPT) +
+                                  " unreadable copies are kept already; a fresh record replaces it");
+        return false;
+    }
+    const bool kept =
+        SettingsStore::HasKey(name) ? SettingsStore::CopyKey(name, key) : SettingsStore::SetString(key, text);
+    if (kept) {
         engine::Debug::LogWarning("Save \"" + name + "\" could not be read; its text is kept under \"" + key +
                                   "\" and a fresh record replaces it");
         return true;

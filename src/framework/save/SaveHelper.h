@@ -23,7 +23,8 @@ enum class TextEncoding { Utf8 };
 /// FromJson(std::string_view)`.
 class SaveHelper {
   public:
-    /// The text under `name`; empty when the key is missing; nullopt when the store cannot be read.
+    /// The stored value under `name` (a blob's bytes as they are); empty when the key is missing; nullopt
+    /// when the store cannot be read (busy, I/O error), which must not be taken for a missing record.
     static std::optional<std::string> LoadText(const std::string& name);
     /// Stores `txt` under `name`, first deleting every ' ' and '\n' when `removeSpaces`. `needAddedPath`
     /// has no effect on the settings store. False when the write failed.
@@ -57,10 +58,15 @@ class SaveHelper {
     /// The settings store has key `name`.
     static bool IsExists(const std::string& name);
 
-    /// Keeps an unreadable save's text under "<name>.corrupt" so that the fresh record about to replace it
-    /// loses nothing, and logs one warning naming that key. False when the text could not be kept.
+    /// Keeps an unreadable save under the first free key of "<name>.corrupt", "<name>.corrupt-2", ... so
+    /// that the fresh record about to replace it loses nothing, and logs one warning naming that key. The
+    /// stored value is copied as it is (a blob stays that blob); `text` is kept when `name` holds nothing.
+    /// False when nothing could be kept.
     static bool KeepCorrupt(const std::string& name, const std::string& text);
-    static std::string CorruptKey(const std::string& name) { return name + ".corrupt"; }
+    /// The key of the `number`th kept copy of `name` (1 is "<name>.corrupt").
+    static std::string CorruptKey(const std::string& name, int number = 1) {
+        return name + ".corrupt" + (number > 1 ? "-" + std::to_string(number) : std::string());
+    }
 
     /// PNG (else JPEG) bytes to GetPath(name) when `needCorrectPath`, else to `name`; folders created.
     static bool Save(const engine::Texture& texture, const std::string& name, bool isPng = true,

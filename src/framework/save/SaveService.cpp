@@ -1,7 +1,7 @@
 #include "framework/save/SaveService.h"
 
-#include <cassert>
-
+#include "engine/core/Debug.h"
+#include "engine/core/storage/SettingsStore.h"
 #include "framework/save/SaveHelper.h"
 
 namespace tamsel {
@@ -14,6 +14,7 @@ void SaveService::Init(Callback callbackComplete) {
     for (auto& [unit, subscription] : _subscriptions) subscription.Unsubscribe();
     _subscriptions.clear();
     _unitsMap.clear();
+    _unreadable.clear();
     InitComplete(true);
 }
 
@@ -25,8 +26,13 @@ void SaveService::OnDestroy() {
 }
 
 void SaveService::RegistrSaveUnit(ISaveUnit* unit) {
-    assert(_instance != nullptr && "SaveService must be initialised before a save unit registers");
-    if (_instance == nullptr || unit == nullptr) return;
+    if (unit == nullptr) return;
+    if (_instance == nullptr) {
+        // Said in every build: a unit that is not registered loses every change it makes.
+        engine::Debug::LogError("Save \"" + unit->GetFilename() +
+                                "\" registered before the save service started; its changes are not saved");
+        return;
+    }
     SaveService* service = _instance;
     auto& subscription = service->_subscriptions[unit];
     subscription.Unsubscribe();
@@ -47,15 +53,24 @@ void SaveService::UnregistrSaveUnit(ISaveUnit* unit) {
 bool SaveService::TryLoad(ISaveUnit* unit) {
     if (_instance == nullptr || unit == nullptr) return false;
     const std::string name = unit->GetFilename();
-    if (!_instance->_unitsMap.contains(name) || !SaveHelper::IsExists(name)) return false;
-    auto text = SaveHelper::LoadText(name);
-    if (!text) return false;
-    if (unit->Load(*text)) return true;
-    SaveHelper::KeepCorrupt(name, *text);
+    if (!_instance->_unitsMap.contains(name)) return false;
+    auto lookup = engine::SettingsStore::Read(name);
+    if (lookup.result == engine::SettingsStore::Lookup::Result::Failed) {
+        // Behind a busy or failing store the record may be sound: the unit plays from its defaults, which
+        // must not replace it.
+        _instance->_unreadable.insert(name);
+        engine::Debug::LogError("Save \"" + name +
+                                "\" could not be read; its changes are not saved this run");
+        return false;
+    }
+    if (lookup.result == engine::SettingsStore::Lookup::Result::Missing) return false;
+    if (unit->Load(lookup.bytes)) return true;
+    SaveHelper::KeepCorrupt(name, lookup.bytes);
     return false;
 }
 
 void SaveService::SaveUnit(ISaveUnit* unit) {
+    if (_unreadable.contains(unit->GetFilename())) return;
     SaveHelper::SaveText(unit->GetSaveData(), unit->GetFilename(), true, false);
 }
 

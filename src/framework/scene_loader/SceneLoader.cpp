@@ -1,5 +1,7 @@
 #include "framework/scene_loader/SceneLoader.h"
 
+#include "engine/core/Debug.h"
+
 #include <cmath>
 #include <vector>
 
@@ -25,10 +27,19 @@ void SceneLoader::LoadScene(const std::string& loadScene, HashtablePtr data) {
 
 void SceneLoader::LoadScenes(const std::string& loadScene1, const std::optional<std::string>& loadScene2,
                              HashtablePtr data) {
+    if (IsLoading()) {
+        engine::Debug::LogWarning("SceneLoader: a load is under way; the request for '" + loadScene1 +
+                                  "' is ignored");
+        return;
+    }
     _data = std::move(data);
     sceneToLoad1 = loadScene1;
     sceneToLoad2 = loadScene2;
     SceneManager::LoadScene(SCENE_LOADER_NAME, engine::LoadSceneMode::Additive);
+}
+
+bool SceneLoader::IsLoading() {
+    return SceneManager::GetSceneByName(SCENE_LOADER_NAME) != nullptr;
 }
 
 void SceneLoader::Start() {
@@ -70,7 +81,12 @@ engine::Routine<> SceneLoader::LoadRoutine(std::string scene) {
     operation = SceneManager::LoadSceneAsync(scene, engine::LoadSceneMode::Additive);
     if (sceneToLoad2 && !sceneToLoad2->empty())
         SceneManager::LoadSceneAsync(*sceneToLoad2, engine::LoadSceneMode::Additive);
-    if (!operation) co_return;  // not in the build list; the scene manager said so
+    if (!operation) {  // not in the build list; the scene manager said so
+        // Gone at once, so that the next request is not taken for one made during this load.
+        if (auto* loader = SceneManager::GetSceneByName(SCENE_LOADER_NAME))
+            SceneManager::UnloadSceneAsync(loader);
+        co_return;
+    }
 
     while (!operation->IsDone()) {
         if (std::fabs(operation->Progress() - lastProgress) > 1e-6f) lastProgress = operation->Progress();

@@ -22,8 +22,12 @@ class SceneLoader : public engine::Component {
 
     static void LoadScene(int indexScene, HashtablePtr data = nullptr);
     static void LoadScene(const std::string& loadScene, HashtablePtr data = nullptr);
+    /// A request while a load is under way is ignored, with a console warning: two quick taps open one
+    /// scene, not two.
     static void LoadScenes(const std::string& loadScene1, const std::optional<std::string>& loadScene2,
                            HashtablePtr data);
+    /// A load is under way: the loader scene is there.
+    static bool IsLoading();
 
     static inline engine::Color FadeColor{0, 0, 0, 1};
     static inline engine::Event<int> OnLoadScene;  // for listeners; nothing raises it

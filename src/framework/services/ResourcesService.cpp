@@ -64,7 +64,14 @@ void ResourcesService::OnDestroy() {
 
 void ResourcesService::LoadUserData() {
     auto text = SaveHelper::LoadText(FILENAME);
-    if (text && !text->empty()) {
+    if (!text) {
+        // The stored record may be fine behind a busy or failing store: play on, but never write over it.
+        _readFailed = true;
+        engine::Debug::LogError(std::string("Save \"") + FILENAME +
+                                "\" could not be read; this run plays from defaults and does not save them");
+    }
+    // Empty is missing only when nothing is stored; a stored empty value or null is kept aside too.
+    if (text && (!text->empty() || SaveHelper::IsExists(FILENAME))) {
         if (auto loaded = UserData::FromJson(*text)) {
             _userData = std::move(*loaded);
             return;
@@ -128,7 +135,7 @@ std::optional<engine::Sprite> ResourcesService::GetResourceSprite(const std::str
 
 void ResourcesService::Save() {
     _pendingSave = false;
-    if (!_userData) return;
+    if (!_userData || _readFailed) return;
     SaveHelper::SaveText(_userData->ToJson(), FILENAME, true, false);
     ++_saveCount;
 }

@@ -45,7 +45,7 @@ class ResourcesService : public BaseService {
     std::optional<engine::Sprite> GetResourceSprite(const std::string& id) const;
     int GetSessions() { return GetResourceValueInt(UserData::SESSIONS); }
     int GetCoinsInLevel() { return GetResourceValueInt(CoinInLevelKey); }
-    /// Writes the record now, pending or not.
+    /// Writes the record now, pending or not; never when the stored record could not be read at Init.
     void Save();
     /// Writes the record now when a change is waiting for the end of the frame.
     void Flush();
@@ -59,6 +59,8 @@ class ResourcesService : public BaseService {
 
     /// A plain string stored directly in the settings store under `id`.
     static void SetResource(const std::string& id, const std::string& value);
+    /// A text literal is text: without this it would pick the bool overload.
+    static void SetResource(const std::string& id, const char* value) { SetResource(id, std::string(value)); }
     static std::string GetResourceValueString(const std::string& id);
 
     /// (id, delta, source) for changes; (id, new total, source) for every update.
@@ -81,6 +83,7 @@ class ResourcesService : public BaseService {
     static void FlushAll();
 
     std::optional<UserData> _userData;
+    bool _readFailed = false;  // the stored record could not be read: it is never written over
     bool _pendingSave = false;
     int _saveCount = 0;
 };

@@ -60,11 +60,14 @@ std::string UserData::ToJson() const {
             entry["Value"] = r.Value;
         else
             entry["Value"] = 0;
+        if (auto extra = _unknownEntryFields.find(r.Id); extra != _unknownEntryFields.end())
+            for (const auto& [key, value] : extra->second.items()) entry[key] = value;
         resources.push_back(std::move(entry));
     }
     engine::ordered_json root;
     root["Name"] = Name;
     root["Resources"] = std::move(resources);
+    for (const auto& [key, value] : _unknownFields.items()) root[key] = value;
     return engine::Json::Compact(root);
 }
 
@@ -76,6 +79,8 @@ std::optional<UserData> UserData::FromJson(std::string_view text) {
         if (!name->is_string()) return std::nullopt;
         data.Name = name->get<std::string>();
     }
+    for (const auto& [key, field] : parsed->items())
+        if (key != "Name" && key != "Resources") data._unknownFields[key] = field;
     auto list = parsed->find("Resources");
     if (list == parsed->end()) return data;
     if (!list->is_array()) return std::nullopt;
@@ -89,6 +94,8 @@ std::optional<UserData> UserData::FromJson(std::string_view text) {
             if (!value->is_number()) return std::nullopt;
             r.Value = value->get<double>();
         }
+        for (const auto& [key, field] : item.items())
+            if (key != "Id" && key != "Value") data._unknownEntryFields[r.Id][key] = field;
         data.Resources.push_back(std::move(r));
     }
     return data;

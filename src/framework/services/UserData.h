@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -32,12 +33,16 @@ class UserData {
     [[noreturn]] std::string GetResourceString(const std::string& id) const;
 
     /// {"Name":"","Resources":[{"Id":"sessions","Value":2}]}; whole numbers are written without a fraction.
+    /// Fields this build does not know, of the record and of its entries, are written back as read.
     std::string ToJson() const;
     /// Nullopt when the text is not such a record.
     static std::optional<UserData> FromJson(std::string_view text);
 
   private:
     std::shared_ptr<const ResourcesConfig> _resourcesConfigData;
+    // A later version's fields, kept so that an older build's save does not drop them.
+    engine::ordered_json _unknownFields = engine::ordered_json::object();
+    std::map<std::string, engine::ordered_json> _unknownEntryFields;  // by resource Id
 };
 
 }  // namespace tamsel

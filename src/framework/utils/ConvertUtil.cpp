@@ -105,8 +105,11 @@ engine::Color32 ConvertUtil::ToColor32(engine::Vector3 value) {
 }
 
 std::string ConvertUtil::ConvertFloat(float value) {
-    if (value >= 1000000) return Format(NumberText(RoundDecimals(value / 1000000, 1)) + "M");
-    if (value >= 1000) return Format(NumberText(RoundDecimals(value / 1000, 1)) + "K");
+    // One decimal of thousands is a whole number of hundreds: dividing by 100 in double keeps an exact
+    // half (1150 -> 11.5) exact, where value / 1000 would round it off first (1.14999998f).
+    const double wide = value;
+    if (value >= 1000000) return Format(NumberText(RoundHalfEven(wide / 100000) / 10) + "M");
+    if (value >= 1000) return Format(NumberText(RoundHalfEven(wide / 100) / 10) + "K");
     return Format(NumberText(RoundDecimals(value, 2)));
 }
 

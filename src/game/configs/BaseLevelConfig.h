@@ -18,6 +18,7 @@ class BaseLevelConfig {
     static constexpr int MAX_WALLS = 20;
     static constexpr int MAX_GRID_SIDE = 16;
     static constexpr int MAX_VISIBLE = 6;
+    static constexpr float MAX_VOXEL_SCALE = 10;
 
     virtual ~BaseLevelConfig() = default;
 

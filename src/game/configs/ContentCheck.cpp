@@ -13,6 +13,7 @@
 #include "game/configs/ConfigTypes.h"
 #include "game/configs/MachinegunWeaponConfig.h"
 #include "game/configs/dice/DiceLevelConfig.h"
+#include "game/logic/GameService.h"
 
 namespace Morvane::Configs {
 
@@ -176,11 +177,19 @@ std::vector<std::string> ContentCheck::CheckAssets(const std::filesystem::path& 
         return out;
     }
 
+    // Only the non-throwing forms: a link loop or a dangling link is a problem to report, not an abort.
     std::vector<std::string> files;
     for (auto it = std::filesystem::recursive_directory_iterator(root, error);
-         !error && it != std::filesystem::recursive_directory_iterator(); it.increment(error))
-        if (it->is_regular_file() && it->path().extension() == ".json")
-            files.push_back(std::filesystem::relative(it->path(), root).generic_string());
+         !error && it != std::filesystem::recursive_directory_iterator(); it.increment(error)) {
+        if (it->path().extension() != ".json") continue;
+        std::string file = it->path().lexically_relative(root).generic_string();
+        std::error_code typeError;
+        if (it->is_regular_file(typeError))
+            files.push_back(std::move(file));
+        else if (!it->is_directory(typeError))
+            out.push_back(file + ": not a regular file" +
+                          (typeError ? " (" + typeError.message() + ")" : std::string()));
+    }
     if (error) out.push_back(root.string() + ": cannot list: " + error.message());
     std::sort(files.begin(), files.end());
 
@@ -188,11 +197,13 @@ std::vector<std::string> ContentCheck::CheckAssets(const std::filesystem::path& 
     std::vector<std::pair<std::shared_ptr<GameConfig>, std::string>> gameConfigs;
     for (const auto& file : files) {
         std::string path = file.substr(0, file.size() - std::string(".json").size());
-        auto text = engine::AtomicFile::Read(root / file);
+        std::string readError;
+        auto text = engine::AtomicFile::Read(root / file, engine::AssetDatabase::MAX_FILE_BYTES, &readError);
         std::string parseError;
         auto json = text ? engine::Json::Parse(*text, &parseError) : std::nullopt;
         if (!json) {
-            out.push_back(file + ": " + (text ? "not valid JSON: " + parseError : "cannot read"));
+            out.push_back(file + ": " +
+                          (text ? "not valid JSON: " + parseError : "cannot read: " + readError));
             continue;
         }
         auto type = json->is_object() ? json->find("$type") : json->end();
@@ -213,6 +224,13 @@ std::vector<std::string> ContentCheck::CheckAssets(const std::filesystem::path& 
 
     // Loading problems first, in the order found, then the rules that span a whole game.
     out.insert(out.end(), database.Problems().begin(), database.Problems().end());
+    // The game plays a type from its main configuration alone: without it there is nothing to play.
+    for (const char* required : {Logic::GameService::DICE_CONFIG_PATH}) {
+        const std::string file = std::string(required) + ".json";
+        if (std::none_of(gameConfigs.begin(), gameConfigs.end(),
+                         [&](const auto& c) { return c.second == file; }))
+            out.push_back(file + ": no GameConfig could be loaded; the game is played from this file");
+    }
     for (const auto& [config, file] : gameConfigs) {
         auto lines = CheckGameConfig(*config, InferGameType(*config), file);
         out.insert(out.end(), lines.begin(), lines.end());
@@ -220,6 +238,8 @@ std::vector<std::string> ContentCheck::CheckAssets(const std::filesystem::path& 
     // A file that fails to load is reported when it is read and again by every reference to it.
     std::set<std::string> seen;
     std::erase_if(out, [&](const std::string& line) { return !seen.insert(line).second; });
+    // File names and field texts come from outside: a newline in one must not split or forge a line.
+    for (auto& line : out) line = engine::AssetDatabase::Printable(line);
     return out;
 }
 

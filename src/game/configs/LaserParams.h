@@ -6,6 +6,8 @@ namespace Morvane::Configs {
 
 class LaserParams : public WeaponParams {
   public:
+    static constexpr int MAX_VOXELS_BREAK = 1000;
+
     /// How many of the beam's hits are damaged per tick.
     int VoxelsBreak = 1;
 

@@ -7,6 +7,9 @@ namespace Morvane::Configs {
 /// The player's movement towards the current wall.
 class PlayerConfig {
   public:
+    static constexpr float MAX_MOVE_SPEED = 100;
+    static constexpr float MAX_STOP_DISTANCE = 100;
+
     /// Distance along the depth axis at which the player stops in front of the wall.
     float StopDistance = 3;
     /// Stored only; nothing reads it.

@@ -6,6 +6,8 @@ namespace Morvane::Configs {
 
 class RocketParams : public WeaponParams {
   public:
+    static constexpr float MAX_RADIUS = 100;
+
     /// Blast radius in scene units.
     float Radius = 1;
 

@@ -9,7 +9,8 @@ void SawParams::FromJson(const engine::ordered_json& json, engine::AssetContext&
 
 void SawParams::Validate(engine::AssetContext& context) const {
     WeaponParams::Validate(context);
-    if (VoxelsBreak < 1) context.Problem("VoxelsBreak", "must be at least 1");
+    if (VoxelsBreak < 1 || VoxelsBreak > MAX_VOXELS_BREAK)
+        context.Problem("VoxelsBreak", "must be 1 to " + std::to_string(MAX_VOXELS_BREAK));
 }
 
 }  // namespace Morvane::Configs

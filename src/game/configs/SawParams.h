@@ -6,6 +6,8 @@ namespace Morvane::Configs {
 
 class SawParams : public WeaponParams {
   public:
+    static constexpr int MAX_VOXELS_BREAK = 1000;
+
     /// Voxel contacts damaged before the blade drops: 2 * VoxelsBreak.
     int VoxelsBreak = 1;
 

@@ -1,5 +1,7 @@
 #include "game/configs/VoxelConfig.h"
 
+#include <cmath>
+
 #include "engine/core/Random.h"
 
 namespace Morvane::Configs {
@@ -60,12 +62,21 @@ void VoxelConfig::FromJson(const engine::ordered_json& json, engine::AssetContex
 }
 
 void VoxelConfig::Validate(engine::AssetContext& context) const {
-    if (Health < 1) context.Problem("Health", "must be at least 1");
-    if (GridSizeParts < 1) context.Problem("GridSizeParts", "must be at least 1");
-    if (ScaleParts <= 0) context.Problem("ScaleParts", "must be positive");
-    for (size_t i = 0; i < RewardResources.size(); ++i)
-        if (RewardResources[i].Id.empty())
-            context.Problem("RewardResources[" + std::to_string(i) + "].Id", "empty resource id");
+    // Each voxel costs its hits and, broken, GridSizeParts^3 debris pieces: the maxima keep a level finite.
+    if (Health < 1 || Health > MAX_HEALTH)
+        context.Problem("Health", "must be 1 to " + std::to_string(MAX_HEALTH));
+    if (GridSizeParts < 1 || GridSizeParts > MAX_GRID_SIZE_PARTS)
+        context.Problem("GridSizeParts", "must be 1 to " + std::to_string(MAX_GRID_SIZE_PARTS));
+    if (!(ScaleParts > 0 && ScaleParts <= MAX_SCALE_PARTS))
+        context.Problem("ScaleParts",
+                        "must be more than 0 and at most " + std::to_string(int(MAX_SCALE_PARTS)));
+    for (size_t i = 0; i < RewardResources.size(); ++i) {
+        const std::string where = "RewardResources[" + std::to_string(i) + "]";
+        if (RewardResources[i].Id.empty()) context.Problem(where + ".Id", "empty resource id");
+        if (!(std::fabs(RewardResources[i].Value) <= MAX_REWARD))
+            context.Problem(where + ".Value",
+                            "must be within " + std::to_string(int(MAX_REWARD)) + " either way");
+    }
 }
 
 }  // namespace Morvane::Configs

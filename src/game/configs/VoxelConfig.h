@@ -13,6 +13,11 @@ namespace Morvane::Configs {
 /// A voxel type: health, looks and what destroying one pays.
 class VoxelConfig {
   public:
+    static constexpr int MAX_HEALTH = 100000;
+    static constexpr int MAX_GRID_SIZE_PARTS = 6;
+    static constexpr float MAX_SCALE_PARTS = 10;
+    static constexpr double MAX_REWARD = 1000000;
+
     int Health = 1;
     std::vector<std::shared_ptr<MaterialConfig>> VoxelsMaterials;
     std::vector<std::shared_ptr<MaterialConfig>> PartsMaterials;

@@ -1,5 +1,7 @@
 #include "game/configs/WeaponParams.h"
 
+#include <cmath>
+
 namespace Morvane::Configs {
 
 void WeaponParams::FromJson(const engine::ordered_json& json, engine::AssetContext& context) {
@@ -9,7 +11,11 @@ void WeaponParams::FromJson(const engine::ordered_json& json, engine::AssetConte
 }
 
 void WeaponParams::Validate(engine::AssetContext& context) const {
-    if (CountBullets < 1) context.Problem("CountBullets", "must be at least 1");
+    if (CountBullets < 1 || CountBullets > MAX_COUNT_BULLETS)
+        context.Problem("CountBullets", "must be 1 to " + std::to_string(MAX_COUNT_BULLETS));
+    if (!(std::fabs(AddedDamage) <= MAX_ADDED_DAMAGE))
+        context.Problem("AddedDamage",
+                        "must be within " + std::to_string(int(MAX_ADDED_DAMAGE)) + " either way");
 }
 
 }  // namespace Morvane::Configs

@@ -7,6 +7,9 @@ namespace Morvane::Configs {
 /// One row of a weapon's parameters, chosen by the dice value.
 class WeaponParams {
   public:
+    static constexpr int MAX_COUNT_BULLETS = 100;
+    static constexpr float MAX_ADDED_DAMAGE = 1000000;
+
     virtual ~WeaponParams() = default;
 
     /// The dice value this row applies to (only the machine gun looks rows up by it).

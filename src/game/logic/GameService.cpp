@@ -48,12 +48,15 @@ void GameService::LoadConfigs() {
 }
 
 std::vector<std::string> GameService::CheckConfig(GameType gameType) const {
-    auto it = configs.find(gameType);
-    if (it == configs.end() || !it->second)
-        return {std::string("no game configuration for game type ") + TypeName(gameType)};
     std::vector<std::string> problems;
-    // Loading problems are only known for the configurations this service read itself.
+    // Loading problems are only known for the configurations this service read itself; they say why a
+    // configuration is missing, too.
     if (gameType == GameType::Dice) problems = _loadProblems;
+    auto it = configs.find(gameType);
+    if (it == configs.end() || !it->second) {
+        problems.push_back(std::string("no game configuration for game type ") + TypeName(gameType));
+        return problems;
+    }
     auto rules = Configs::ContentCheck::CheckGameConfig(*it->second, gameType,
                                                         gameType == GameType::Dice ? DICE_CONFIG_PATH : "");
     problems.insert(problems.end(), rules.begin(), rules.end());
@@ -65,7 +68,7 @@ bool GameService::InitGame(GameType startGameType) {
     auto problems = CheckConfig(startGameType);
     if (!problems.empty()) {
         engine::Debug::LogError(std::string("cannot start the ") + TypeName(startGameType) + " game:");
-        for (const auto& line : problems) engine::Debug::LogError(line);
+        for (const auto& line : problems) engine::Debug::LogError(engine::AssetDatabase::Printable(line));
         return false;
     }
     if (_game) _game->Dispose();

@@ -27,6 +27,10 @@ class GameService : public tamsel::BaseService {
     /// Asset path of each type's configuration.
     static constexpr const char* DICE_CONFIG_PATH = "dice/GameConfig";
 
+    /// The type is played from a configuration file (DICE_CONFIG_PATH, ...): when that fails to load, the
+    /// type is broken, not "without content yet".
+    static bool HasConfigPath(GameType type) { return type == GameType::Dice; }
+
     GameService();
     ~GameService() override;
 

@@ -79,9 +79,12 @@ void Bootstrap::StartGame(Logic::GameType gameType) {
         engine::Debug::LogError("cannot start a game: the boot scene has no game service");
         return;
     }
-    // Broken content keeps the player on the choice (the problems are logged). A type that has no
-    // content yet still opens its placeholder scene.
-    if (!_gameService->InitGame(gameType) && _gameService->configs.count(gameType)) {
+    // A second tap while the first choice loads would start a second game over the first.
+    if (tamsel::SceneLoader::IsLoading()) return;
+    // Broken or missing content keeps the player on the choice (the problems are logged). Only a type
+    // that is not played from a configuration yet opens its placeholder scene.
+    if (!_gameService->InitGame(gameType) &&
+        (_gameService->configs.count(gameType) || Logic::GameService::HasConfigPath(gameType))) {
         SetButtonsVisible(true);
         return;
     }

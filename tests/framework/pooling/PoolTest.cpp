@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <type_traits>
+
 #include "framework/pooling/PoolManager.h"
 #include "framework/utils/ObjectsPool.h"
 #include "support/EngineFixture.h"
@@ -79,6 +81,17 @@ TEST_F(PoolTest, ClearedPoolReturnOnlyReparentsAndHides) {
     controller->ReturnToPool(b);
     EXPECT_FALSE(b->GetGameObject()->ActiveSelf());
     EXPECT_EQ(controller->pools[0].FreeCount(), 0u);
+}
+
+// Items capture their pool's address.
+static_assert(!std::is_move_constructible_v<Pool<Bullet>> && !std::is_move_assignable_v<Pool<Bullet>>);
+
+TEST_F(PoolTest, ATemplateThatBuildsNothingGivesNoItem) {
+    Pool<Bullet> pool(Prefab<Bullet>("Nothing", [](Transform*) -> Bullet* { return nullptr; }), 2);
+    pool.Init(nullptr);
+    EXPECT_EQ(pool.FreeCount(), 0u);
+    EXPECT_EQ(pool.GetItem(), nullptr);
+    EXPECT_EQ(pool.GetItem(), nullptr);
 }
 
 TEST_F(PoolTest, ObjectsPoolIsFirstInFirstOut) {

@@ -153,4 +153,23 @@ TEST_F(SaveHelperTest, KeepCorruptStoresTheTextAsideWithOneWarning) {
     EXPECT_NE(problems[0].find("\"ResourcesSave.dat.corrupt\""), std::string::npos) << problems[0];
 }
 
+TEST_F(SaveHelperTest, EachUnreadableRecordInARowIsKeptUnderItsOwnKey) {
+    for (const char* broken : {"{first", "{second", "{third"}) {
+        ASSERT_TRUE(SaveHelper::SaveText(broken, "ResourcesSave.dat"));
+        EXPECT_TRUE(SaveHelper::KeepCorrupt("ResourcesSave.dat", broken));
+    }
+    EXPECT_EQ(engine::SettingsStore::GetString("ResourcesSave.dat.corrupt"), "{first");
+    EXPECT_EQ(engine::SettingsStore::GetString("ResourcesSave.dat.corrupt-2"), "{second");
+    EXPECT_EQ(engine::SettingsStore::GetString("ResourcesSave.dat.corrupt-3"), "{third");
+    ASSERT_EQ(problems.size(), 3u);
+    EXPECT_NE(problems[2].find("\"ResourcesSave.dat.corrupt-3\""), std::string::npos) << problems[2];
+}
+
+TEST_F(SaveHelperTest, AFailedReadIsNoneAndAMissingKeyIsEmpty) {
+    ASSERT_TRUE(SaveHelper::SaveText("kept", "record"));
+    EXPECT_EQ(SaveHelper::LoadText("absent"), "");
+    ASSERT_TRUE(ReadsFail());
+    EXPECT_EQ(SaveHelper::LoadText("record"), std::nullopt);
+}
+
 }  // namespace

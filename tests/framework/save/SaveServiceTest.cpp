@@ -120,4 +120,25 @@ TEST_F(SaveServiceTest, DestroyedServiceStopsSavingAndClearsTheInstance) {
     EXPECT_EQ(SettingsStore::GetString("Late"), R"({"Value":1})");
 }
 
+TEST_F(SaveServiceTest, AUnitWhoseTextCannotBeReadNeverWritesItsDefaultsOverIt) {
+    ASSERT_TRUE(SettingsStore::SetString("Counter.json", "{\"Value\":41}"));
+    ASSERT_TRUE(ReadsFail());
+    CounterUnit unit("Counter.json", 5);
+    ASSERT_TRUE(ReadsWorkAgain());
+    unit.Set(6);
+    EXPECT_EQ(SettingsStore::GetString("Counter.json"), "{\"Value\":41}");
+    EXPECT_FALSE(problems.empty());
+}
+
+TEST_F(SaveServiceTest, AUnitRegisteredBeforeTheServiceStartsIsRefusedAloud) {
+    engine::Object::DestroyImmediate(service->GetGameObject());
+    problems.clear();
+    CounterUnit unit("Early.json");
+    EXPECT_FALSE(SettingsStore::HasKey("Early.json"));
+    ASSERT_EQ(problems.size(), 1u);
+    EXPECT_NE(problems[0].find("\"Early.json\" registered before the save service started"),
+              std::string::npos)
+        << problems[0];
+}
+
 }  // namespace

@@ -64,6 +64,21 @@ TEST_F(SceneLoaderTest, FadesSwapsScenesAndDeliversDataToActiveParamsOnce) {
     EXPECT_EQ(SceneManager::GetSceneByName("Boot"), nullptr);
 }
 
+TEST_F(SceneLoaderTest, ARequestDuringALoadIsIgnoredWithAWarning) {
+    SceneLoader::LoadScene(2);
+    Step();
+    SceneLoader::LoadScene(2);
+    SceneLoader::LoadScene(0);
+    RunUntilLoaderGone();
+    ASSERT_EQ(SceneManager::SceneCount(), 1);
+    EXPECT_EQ(SceneManager::GetActiveScene()->Name(), "Tetris");
+    EXPECT_EQ(problems.size(), 2u);
+
+    SceneLoader::LoadScene(0);  // once the load is over, the next request is served
+    RunUntilLoaderGone();
+    EXPECT_EQ(SceneManager::GetActiveScene()->Name(), "Boot");
+}
+
 TEST_F(SceneLoaderTest, WithoutDataNothingIsDelivered) {
     SceneLoader::LoadScene("Tetris");
     RunUntilLoaderGone();

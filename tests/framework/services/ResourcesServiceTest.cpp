@@ -35,6 +35,13 @@ TEST_F(ResourcesServiceTest, EveryBootCountsOneSessionAndSavesTheRecord) {
               R"({"Name":"","Resources":[{"Id":"sessions","Value":2}]})");
 }
 
+TEST_F(ResourcesServiceTest, ATextLiteralIsStoredAsTextNotAsTrue) {
+    auto* s = Boot();
+    s->SetResource("nickname", "Ann");
+    EXPECT_EQ(ResourcesService::GetResourceValueString("nickname"), "Ann");
+    EXPECT_EQ(s->GetResourceValue("nickname"), 0);
+}
+
 TEST_F(ResourcesServiceTest, IsEnoughComparesWithTheTruncatedValue) {
     auto* s = Boot();
     struct Case {
@@ -93,6 +100,37 @@ TEST_F(ResourcesServiceTest, UnreadableRecordIsKeptAsideWithOneWarning) {
         EXPECT_NE(problems[0].find("ResourcesSave.dat.corrupt"), std::string::npos);
         engine::Object::DestroyImmediate(s->GetGameObject());
     }
+}
+
+TEST_F(ResourcesServiceTest, ARecordThatCannotBeReadIsNeverWrittenOver) {
+    const std::string record = R"({"Name":"","Resources":[{"Id":"coin","Value":900}]})";
+    ASSERT_TRUE(SettingsStore::SetString(ResourcesService::FILENAME, record));
+    ASSERT_TRUE(ReadsFail());
+    auto* s = Boot();
+    ASSERT_TRUE(ReadsWorkAgain());
+    s->ChangeResource(ResourcesService::CoinKey, 5);
+    s->Save();
+    EXPECT_EQ(SettingsStore::GetString(ResourcesService::FILENAME), record);
+    EXPECT_FALSE(problems.empty()) << "the failed read is said";
+}
+
+TEST_F(ResourcesServiceTest, ABlobRecordIsKeptAsItIsBeforeAFreshOneReplacesIt) {
+    ASSERT_TRUE(ExecRaw("INSERT INTO settings VALUES ('ResourcesSave.dat', x'00ff')"));
+    auto* s = Boot();
+    EXPECT_EQ(s->GetSessions(), 1);
+    EXPECT_EQ(SettingsStore::GetString("ResourcesSave.dat.corrupt"), std::string("\x00\xff", 2));
+}
+
+TEST_F(ResourcesServiceTest, FieldsOfALaterVersionSurviveTheNextSave) {
+    ASSERT_TRUE(SettingsStore::SetString(
+        ResourcesService::FILENAME,
+        R"({"Name":"","Resources":[{"Id":"coin","Value":3,"Cap":10}],"Version":4,"Flags":{"a":true}})"));
+    auto* s = Boot();
+    s->ChangeResource(ResourcesService::CoinKey, 2);
+    s->Save();
+    EXPECT_EQ(
+        SettingsStore::GetString(ResourcesService::FILENAME),
+        R"({"Name":"","Resources":[{"Id":"coin","Value":5,"Cap":10},{"Id":"sessions","Value":1}],"Version":4,"Flags":{"a":true}})");
 }
 
 TEST_F(ResourcesServiceTest, TestLevelOverridesStoredLevel) {

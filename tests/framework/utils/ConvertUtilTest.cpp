@@ -5,6 +5,7 @@
 #include <cmath>
 #include <limits>
 #include <string>
+#include <utility>
 
 using Utils::ConvertUtil;
 
@@ -83,6 +84,20 @@ TEST(ConvertUtilTest, ConvertFloatShortensLargeNumbers) {
           Case{2e12f, "2000000M"}, Case{-1500, "-1500"}, Case{-0.001f, "0"}}) {
         EXPECT_EQ(ConvertUtil::ConvertFloat(c.value), c.expected) << c.value;
     }
+}
+
+TEST(ConvertUtilTest, ConvertFloatRoundsEveryExactHalfToEven) {
+    // Every hundreds-and-a-half from 1050 to 999950: the tenth of thousands rounds to the even neighbour.
+    for (int hundreds = 10; hundreds < 10000; ++hundreds) {
+        const int value = hundreds * 100 + 50;
+        const int tenths = hundreds % 2 == 0 ? hundreds : hundreds + 1;
+        std::string expected = std::to_string(tenths / 10);
+        if (tenths % 10 != 0) expected += "." + std::to_string(tenths % 10);
+        ASSERT_EQ(ConvertUtil::ConvertFloat(static_cast<float>(value)), expected + "K") << value;
+    }
+    for (auto [value, expected] : {std::pair{1150000.0f, "1.2M"}, std::pair{1450000.0f, "1.4M"},
+                                   std::pair{1550000.0f, "1.6M"}, std::pair{2450000.0f, "2.4M"}})
+        EXPECT_EQ(ConvertUtil::ConvertFloat(value), expected) << value;
 }
 
 TEST(ConvertUtilTest, FormatReplacesCommas) {

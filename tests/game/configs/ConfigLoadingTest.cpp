@@ -127,7 +127,7 @@ TEST_F(ConfigLoadingTest, BadFieldsAreReportedWithFileAndField) {
     };
     EXPECT_TRUE(has("weapons/Saw.json: Type: unknown value 'Sword'"));
     EXPECT_TRUE(has("weapons/Saw.json: BaseDamage: expected number, got string"));
-    EXPECT_TRUE(has("weapons/Saw.json: Params[0].VoxelsBreak: must be at least 1"));
+    EXPECT_TRUE(has("weapons/Saw.json: Params[0].VoxelsBreak: must be 1 to 1000"));
     EXPECT_TRUE(has("levels/B.json: $type: unknown type 'TetrisThing'"));
     EXPECT_TRUE(has("grids/Small.json: GridSize.y: expected integer, got string"));
     EXPECT_TRUE(has("game.json: Levels[1]: cannot load asset 'levels/B'"));

@@ -1,4 +1,5 @@
 #include <gmock/gmock.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -82,7 +83,9 @@ void PrintTo(const Breakage& breakage, std::ostream* out) {
     *out << breakage.name;
 }
 
-class ContentCheckBreakageTest : public ::testing::TestWithParam<Breakage> {
+// A copy of the shipped content per test, to damage.
+template <class Case>
+class ContentCopyTest : public ::testing::TestWithParam<Case> {
   protected:
     void SetUp() override {
         const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
@@ -96,6 +99,8 @@ class ContentCheckBreakageTest : public ::testing::TestWithParam<Breakage> {
 
     std::filesystem::path root;
 };
+
+using ContentCheckBreakageTest = ContentCopyTest<Breakage>;
 
 TEST_P(ContentCheckBreakageTest, NamesTheFileAndField) {
     const Breakage& breakage = GetParam();
@@ -118,6 +123,68 @@ TEST_F(ContentCheckCopyTest, AnUnreadableFileIsReportedOnceThoughOthersReferToIt
     EXPECT_THAT(lines,
                 Contains(HasSubstr("dice/levels/Level01.json: Voxels[0]: cannot load asset 'voxels/Dirt'")));
 }
+
+// Each case damages the folder itself (links, special files, names) and names a line the check must
+// print; none may abort, hang or split a line.
+struct FolderDamage {
+    const char* name;
+    std::function<void(const std::filesystem::path& root)> damage;
+    const char* expectedLine;
+};
+
+void PrintTo(const FolderDamage& damage, std::ostream* out) {
+    *out << damage.name;
+}
+
+using ContentCheckFolderTest = ContentCopyTest<FolderDamage>;
+
+TEST_P(ContentCheckFolderTest, IsReportedOnOneLineWithoutAborting) {
+    GetParam().damage(root);
+    auto lines = ContentCheck::CheckAssets(root);
+    EXPECT_THAT(lines, Contains(HasSubstr(GetParam().expectedLine)));
+    for (const auto& line : lines) EXPECT_EQ(line.find('\n'), std::string::npos) << line;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ContentCheckFolderTest,
+    ::testing::Values(
+        FolderDamage{"LinkLoop",
+                     [](const auto& root) {
+                         std::filesystem::create_symlink("b.json", root / "voxels/a.json");
+                         std::filesystem::create_symlink("a.json", root / "voxels/b.json");
+                     },
+                     "voxels/a.json: not a regular file"},
+        FolderDamage{"FifoInPlaceOfAnAsset",
+                     [](const auto& root) {
+                         std::filesystem::remove(root / "voxels/Dirt.json");
+                         ASSERT_EQ(::mkfifo((root / "voxels/Dirt.json").c_str(), 0600), 0);
+                     },
+                     "dice/levels/Level01.json: Voxels[0]: cannot load asset 'voxels/Dirt'"},
+        FolderDamage{"OversizedFile",
+                     [](const auto& root) {
+                         std::filesystem::resize_file(root / "voxels/Dirt.json",
+                                                      engine::AssetDatabase::MAX_FILE_BYTES + 1);
+                     },
+                     "voxels/Dirt.json: cannot read: larger than 4194304 bytes"},
+        FolderDamage{"NewlineInName",
+                     [](const auto& root) { std::ofstream(root / "voxels/Forged\nx: fake.json") << "{"; },
+                     "voxels/Forged\\x0ax: fake.json: not valid JSON"},
+        FolderDamage{"NoGameConfig",
+                     [](const auto& root) { std::filesystem::remove(root / "dice/GameConfig.json"); },
+                     "dice/GameConfig.json: no GameConfig could be loaded"},
+        FolderDamage{"GameConfigOfAnotherType",
+                     [](const auto& root) {
+                         auto json = ReadJson(root / "dice/Player.json");
+                         WriteJson(root / "dice/GameConfig.json", json);
+                     },
+                     "dice/GameConfig.json: no GameConfig could be loaded"},
+        FolderDamage{"EmptyFolder",
+                     [](const auto& root) {
+                         std::filesystem::remove_all(root);
+                         std::filesystem::create_directory(root);
+                     },
+                     "dice/GameConfig.json: no GameConfig could be loaded"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, ContentCheckBreakageTest,
@@ -151,7 +218,34 @@ INSTANTIATE_TEST_SUITE_P(
                  [](auto& j) { j["Prices"].push_back(800); },
                  "dice/GameConfig.json: Weapons[2].Params: 92 rows; a dice can reach 94"},
         Breakage{"WallTooWide", "dice/levels/Level20.json", [](auto& j) { j["GridSize"]["x"] = 17; },
-                 "dice/levels/Level20.json: GridSize: both sizes must be at most 16"}),
+                 "dice/levels/Level20.json: GridSize: both sizes must be at most 16"},
+        // Values past any sensible maximum: each would exhaust memory or make a level that never ends.
+        Breakage{"VoxelHealthHuge", "voxels/Dirt.json", [](auto& j) { j["Health"] = 1000000000; },
+                 "voxels/Dirt.json: Health: must be 1 to 100000"},
+        Breakage{"DebrisPartsHuge", "voxels/Dirt.json", [](auto& j) { j["GridSizeParts"] = 1000; },
+                 "voxels/Dirt.json: GridSizeParts: must be 1 to 6"},
+        Breakage{"DebrisScaleBeyondFloat", "voxels/Dirt.json", [](auto& j) { j["ScaleParts"] = 1e39; },
+                 "voxels/Dirt.json: ScaleParts: must be more than 0 and at most 10"},
+        Breakage{"RewardBeyondFloat", "voxels/Dirt.json",
+                 [](auto& j) { j["RewardResources"][0]["Value"] = 1e300; },
+                 "voxels/Dirt.json: RewardResources[0].Value: must be within 1000000 either way"},
+        Breakage{"VoxelScaleBeyondFloat", "dice/levels/Level01.json", [](auto& j) { j["VoxelScale"] = 1e39; },
+                 "dice/levels/Level01.json: VoxelScale: must be more than 0 and at most 10"},
+        Breakage{"PlayerGridHuge", "grids/Grid3x3.json",
+                 [](auto& j) {
+                     j["GridSize"] = {{"x", 100000}, {"y", 100000}};
+                 },
+                 "grids/Grid3x3.json: GridSize: both sizes must be at most 8"},
+        Breakage{"BulletsHuge", "weapons/Machinegun.json",
+                 [](auto& j) { j["Params"][0]["CountBullets"] = 1000000000; },
+                 "weapons/Machinegun.json: Params[0].CountBullets: must be 1 to 100"},
+        Breakage{"SawBreaksHuge", "weapons/Saw.json",
+                 [](auto& j) { j["Params"][0]["VoxelsBreak"] = 1000000000; },
+                 "weapons/Saw.json: Params[0].VoxelsBreak: must be 1 to 1000"},
+        Breakage{"RocketRadiusHuge", "weapons/Rocket.json", [](auto& j) { j["Params"][0]["Radius"] = 1e30; },
+                 "weapons/Rocket.json: Params[0].Radius: must be more than 0 and at most 100"},
+        Breakage{"PlayerSpeedBeyondFloat", "dice/Player.json", [](auto& j) { j["MoveSpeed"] = 1e39; },
+                 "dice/Player.json: MoveSpeed: must be at most 100 units per second"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -112,6 +112,22 @@ TEST_F(BootstrapTest, UnknownTypeOffersButtonsAndClickStartsThatType) {
     EXPECT_EQ(engine::SettingsStore::GetInt("GameType"), 2);
 }
 
+TEST_F(BootstrapTest, ATapDuringTheLoadOfTheChosenGameIsIgnored) {
+    Build(0);
+    StepSeconds(0.5f);
+    boot->_diceBtn->OnClick.Raise();
+    Logic::MorvaneGame* game = boot->_gameService->Game();
+    ASSERT_NE(game, nullptr);
+    Step();
+    boot->_diceBtn->OnClick.Raise();
+    boot->_tetrisBtn->OnClick.Raise();
+    RunToGameScene();
+    EXPECT_EQ(SceneManager::GetActiveScene()->Name(), "Dice");
+    EXPECT_EQ(SceneManager::SceneCount(), 1);
+    EXPECT_EQ(boot->_gameService->Game(), game) << "the first game goes on";
+    EXPECT_EQ(engine::SettingsStore::GetInt("GameType"), 2);
+}
+
 TEST_F(BootstrapTest, BrokenContentKeepsTheChoiceAndNamesTheProblem) {
     Build(0, Logic::GameType::Dice);
     boot->_gameService->configs[Logic::GameType::Dice] = std::make_shared<Configs::GameConfig>();

@@ -2,7 +2,10 @@
 
 #include <cxxabi.h>
 
+#include <cerrno>
+#include <cstdio>
 #include <cstdlib>
+#include <cstring>
 
 #include "engine/core/Debug.h"
 #include "engine/core/storage/AtomicFile.h"
@@ -35,9 +38,7 @@ std::filesystem::path AssetDatabase::DefaultRoot() {
 #endif
 }
 
-AssetDatabase::AssetDatabase(std::filesystem::path root) : _root(std::move(root)) {
-    _reader = [folder = _root](const std::string& file) { return AtomicFile::Read(folder / file); };
-}
+AssetDatabase::AssetDatabase(std::filesystem::path root) : _root(std::move(root)) {}
 
 AssetDatabase::AssetDatabase(Reader reader) : _reader(std::move(reader)) {}
 
@@ -71,19 +72,42 @@ std::optional<std::string> AssetDatabase::NormalisePath(std::string_view path) {
 }
 
 std::optional<ordered_json> AssetDatabase::ReadAsset(const std::string& file) {
-    std::optional<std::string> text = _reader ? _reader(file) : std::nullopt;
-    if (!text) {
-        _problems.push_back(file + ": no such asset" + (_root.empty() ? "" : " in '" + _root.string() + "'"));
-        return std::nullopt;
+    std::optional<std::string> text;
+    if (_reader) {
+        text = _reader(file);
+        if (!text) _problems.push_back(file + ": no such asset");
+    } else {
+        std::string why;
+        text = AtomicFile::Read(_root / file, MAX_FILE_BYTES, &why);
+        if (!text && why == std::strerror(ENOENT))
+            _problems.push_back(file + ": no such asset in '" + _root.string() + "'");
+        else if (!text)
+            _problems.push_back(file + ": cannot read in '" + _root.string() + "': " + why);
     }
+    if (!text) return std::nullopt;
     std::string error;
     auto json = Json::Parse(*text, &error);
     if (!json) _problems.push_back(file + ": not valid JSON: " + error);
     return json;
 }
 
+std::string AssetDatabase::Printable(std::string_view text) {
+    std::string out;
+    out.reserve(text.size());
+    for (unsigned char c : text) {
+        if (c < 0x20 || c == 0x7f || c == '\\') {
+            char buf[8];
+            std::snprintf(buf, sizeof buf, "\\x%02x", c);
+            out += buf;
+        } else {
+            out += static_cast<char>(c);
+        }
+    }
+    return out;
+}
+
 bool AssetDatabase::ReportProblems() const {
-    for (const auto& line : _problems) Debug::LogError(line);
+    for (const auto& line : _problems) Debug::LogError(Printable(line));
     return _problems.empty();
 }
 

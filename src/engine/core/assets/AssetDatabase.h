@@ -78,6 +78,11 @@ class AssetDatabase {
 
     /// $MORVANE_ASSETS when set and not empty, else the source tree's assets/ folder.
     static std::filesystem::path DefaultRoot();
+    /// The longest asset file read from a folder (4 MiB, some 300 times the largest shipped one); a longer
+    /// one is reported and not loaded, so a stray huge file cannot take the game's memory.
+    static constexpr size_t MAX_FILE_BYTES = size_t{4} << 20;
+    /// `text` fit for one problem or console line: control bytes and backslashes written as \xNN.
+    static std::string Printable(std::string_view text);
 
     explicit AssetDatabase(std::filesystem::path root = DefaultRoot());
     /// Reads through `reader` instead of the file system (tests, fuzzing, packed builds).
@@ -131,7 +136,7 @@ class AssetDatabase {
     static std::string TypeLabel(const std::type_index& type);
 
     std::filesystem::path _root;
-    Reader _reader;
+    Reader _reader;  // unset when reading from _root
     std::map<std::string, Entry, std::less<>> _cache;
     std::vector<std::string> _problems;
 };

@@ -85,13 +85,26 @@ bool AtomicFile::Write(const std::filesystem::path& path, std::string_view bytes
     return true;
 }
 
-std::optional<std::string> AtomicFile::Read(const std::filesystem::path& path) {
-    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) return std::nullopt;
+std::optional<std::string> AtomicFile::Read(const std::filesystem::path& path, size_t maxBytes,
+                                            std::string* error) {
+    auto fail = [error](std::string why) -> std::optional<std::string> {
+        if (error != nullptr) *error = std::move(why);
+        return std::nullopt;
+    };
+    // Type first, without following a FIFO's open: opening one for reading blocks until a writer comes.
     struct stat st {};
+    if (::stat(path.c_str(), &st) != 0) return fail(std::strerror(errno));
+    if (!S_ISREG(st.st_mode)) return fail("not a regular file");
+    // O_NONBLOCK too, in case the path was swapped for a FIFO between the two calls.
+    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    if (fd < 0) return fail(std::strerror(errno));
     if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
         ::close(fd);
-        return std::nullopt;
+        return fail("not a regular file");
+    }
+    if (static_cast<unsigned long long>(st.st_size) > maxBytes) {
+        ::close(fd);
+        return fail("larger than " + std::to_string(maxBytes) + " bytes");
     }
     std::string out;
     out.reserve(static_cast<size_t>(st.st_size));
@@ -100,10 +113,16 @@ std::optional<std::string> AtomicFile::Read(const std::filesystem::path& path) {
         ssize_t n = ::read(fd, buf, sizeof buf);
         if (n < 0) {
             if (errno == EINTR) continue;
+            int err = errno;
             ::close(fd);
-            return std::nullopt;
+            return fail(std::strerror(err));
         }
         if (n == 0) break;
+        // A file that grows while it is read is held to the same cap.
+        if (out.size() + static_cast<size_t>(n) > maxBytes) {
+            ::close(fd);
+            return fail("larger than " + std::to_string(maxBytes) + " bytes");
+        }
         out.append(buf, static_cast<size_t>(n));
     }
     ::close(fd);

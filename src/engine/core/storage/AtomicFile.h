@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstddef>
 #include <filesystem>
+#include <limits>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -16,8 +18,11 @@ class AtomicFile {
     /// old file is then untouched and no temporary file is left behind. A symlink at `path` is replaced, not
     /// followed.
     static bool Write(const std::filesystem::path& path, std::string_view bytes);
-    /// The whole content, or nullopt when the file is missing, not a regular file or unreadable.
-    static std::optional<std::string> Read(const std::filesystem::path& path);
+    /// The whole content, or nullopt when the file is missing, not a regular file (a FIFO or a device is
+    /// never opened for blocking reads), longer than `maxBytes` or unreadable; `error` then says which.
+    static std::optional<std::string> Read(const std::filesystem::path& path,
+                                           size_t maxBytes = std::numeric_limits<size_t>::max(),
+                                           std::string* error = nullptr);
 };
 
 }  // namespace engine

@@ -30,10 +30,11 @@ struct Statements {
     sqlite3_stmt* remove = nullptr;
     sqlite3_stmt* removeAll = nullptr;
     sqlite3_stmt* keys = nullptr;
+    sqlite3_stmt* copy = nullptr;
 
     void FinalizeAll() {
         for (sqlite3_stmt** s :
-             {&begin, &commit, &rollback, &upsert, &get, &has, &remove, &removeAll, &keys}) {
+             {&begin, &commit, &rollback, &upsert, &get, &has, &remove, &removeAll, &keys, &copy}) {
             sqlite3_finalize(*s);
             *s = nullptr;
         }
@@ -157,6 +158,9 @@ Attempt TryOpen(const std::filesystem::path& file) {
         {&a.stmts.remove, "DELETE FROM settings WHERE key = ?1"},
         {&a.stmts.removeAll, "DELETE FROM settings"},
         {&a.stmts.keys, "SELECT key FROM settings ORDER BY key"},
+        {&a.stmts.copy,
+         "INSERT INTO settings(key, value) SELECT ?2, value FROM settings WHERE key = ?1 ON CONFLICT(key) DO "
+         "UPDATE SET value = excluded.value"},
     };
     for (const auto& p : prepared) {
         rc = sqlite3_prepare_v3(a.db, p.sql, -1, SQLITE_PREPARE_PERSISTENT, p.stmt, nullptr);
@@ -172,6 +176,9 @@ Attempt TryOpen(const std::filesystem::path& file) {
     return a;
 }
 
+/// Quarantine's error when the file was no longer there to move.
+constexpr const char* GONE = "gone";
+
 /// Moves a damaged settings.db (and its WAL or rollback journal) aside; returns the new name, empty on
 /// failure.
 std::filesystem::path Quarantine(const std::filesystem::path& file, std::string* error) {
@@ -183,7 +190,7 @@ std::filesystem::path Quarantine(const std::filesystem::path& file, std::string*
         target = base + "-" + std::to_string(i);
     std::filesystem::rename(file, target, ec);
     if (ec) {
-        *error = ec.message();
+        *error = ec == std::errc::no_such_file_or_directory ? GONE : ec.message();
         return {};
     }
     // A leftover WAL would be replayed into the fresh database: keep it beside the damaged file instead.
@@ -209,15 +216,20 @@ bool OpenImpl(const std::filesystem::path& folder, bool report) {
     if (a.result == OpenResult::Corrupt) {
         std::string why;
         std::filesystem::path kept = Quarantine(file, &why);
-        if (kept.empty()) {
+        if (kept.empty() && why == GONE) {
+            // Another process moved the damaged file aside first: open what it left, fresh or its new store.
+            Debug::LogWarning("SettingsStore: '" + file.string() + "' was moved aside by another process");
+            a = TryOpen(file);
+        } else if (kept.empty()) {
             if (report)
                 Debug::LogError("SettingsStore: '" + file.string() + "' is not a valid database (" + a.error +
                                 ") and cannot be moved aside: " + why);
             return false;
+        } else {
+            Debug::LogWarning("SettingsStore: '" + file.string() + "' is not a valid database (" + a.error +
+                              "); kept it as '" + kept.string() + "' and started a fresh store");
+            a = TryOpen(file);
         }
-        Debug::LogWarning("SettingsStore: '" + file.string() + "' is not a valid database (" + a.error +
-                          "); kept it as '" + kept.string() + "' and started a fresh store");
-        a = TryOpen(file);
     }
     if (a.result != OpenResult::Ok) {
         if (report) Debug::LogError("SettingsStore: cannot open '" + file.string() + "': " + a.error);
@@ -283,6 +295,13 @@ bool ReadValue(const std::string& key, F&& onRow) {
 std::string_view ColumnText(sqlite3_stmt* stmt, int col) {
     const unsigned char* t = sqlite3_column_text(stmt, col);
     return t ? std::string_view(reinterpret_cast<const char*>(t),
+                                static_cast<size_t>(sqlite3_column_bytes(stmt, col)))
+             : std::string_view();
+}
+
+std::string_view ColumnBlob(sqlite3_stmt* stmt, int col) {
+    const void* b = sqlite3_column_blob(stmt, col);
+    return b ? std::string_view(static_cast<const char*>(b),
                                 static_cast<size_t>(sqlite3_column_bytes(stmt, col)))
              : std::string_view();
 }
@@ -372,11 +391,46 @@ std::string SettingsStore::GetString(const std::string& key, const std::string& 
             case SQLITE_FLOAT:
                 result = std::string(ColumnText(s, 0));
                 break;
+            case SQLITE_BLOB:
+                result = std::string(ColumnBlob(s, 0));
+                break;
             default:
                 break;
         }
     });
     return result;
+}
+
+SettingsStore::Lookup SettingsStore::Read(const std::string& key) {
+    Lookup lookup;
+    if (!EnsureOpen()) {
+        lookup.result = Lookup::Result::Failed;
+        return lookup;
+    }
+    BindKey(g_stmts.get, key);
+    int rc = sqlite3_step(g_stmts.get);
+    if (rc == SQLITE_ROW) {
+        lookup.result = Lookup::Result::Found;
+        const int type = sqlite3_column_type(g_stmts.get, 0);
+        lookup.isText = type == SQLITE_TEXT || type == SQLITE_INTEGER || type == SQLITE_FLOAT;
+        if (type == SQLITE_BLOB)
+            lookup.bytes = ColumnBlob(g_stmts.get, 0);
+        else if (type != SQLITE_NULL)
+            lookup.bytes = ColumnText(g_stmts.get, 0);
+    } else if (rc != SQLITE_DONE) {
+        lookup.result = Lookup::Result::Failed;
+        ReportFailure("read", key, rc, sqlite3_errmsg(g_db));
+    }
+    sqlite3_reset(g_stmts.get);
+    sqlite3_clear_bindings(g_stmts.get);
+    return lookup;
+}
+
+bool SettingsStore::CopyKey(const std::string& from, const std::string& to) {
+    if (!HasKey(from)) return false;
+    BindKey(g_stmts.copy, from);
+    sqlite3_bind_text64(g_stmts.copy, 2, to.data(), to.size(), SQLITE_STATIC, SQLITE_UTF8);
+    return RunWrite(g_stmts.copy, "copy", to);
 }
 
 bool SettingsStore::HasKey(const std::string& key) {

@@ -40,8 +40,23 @@ class SettingsStore {
     /// no '+'); anything else, or a missing key, gives defaultValue.
     static int64_t GetInt(const std::string& key, int64_t defaultValue = 0);
     static bool SetString(const std::string& key, const std::string& value);
-    /// Text values as they are; integer values as decimal text; a missing key gives defaultValue.
+    /// Text values and blobs as they are; numbers as decimal text; a missing key or a null gives
+    /// defaultValue.
     static std::string GetString(const std::string& key, const std::string& defaultValue = "");
+    /// What a read found under one key.
+    struct Lookup {
+        enum class Result { Missing, Found, Failed };
+        Result result = Result::Missing;
+        /// The value as stored: text and blobs byte for byte, integers and reals as decimal text, null empty.
+        std::string bytes;
+        bool isText = false;  // stored as text or a number; a blob or a null is not text
+    };
+    /// Reads a value of any storage class. Failed (with the console error) when the store could not be
+    /// read: not open, busy past the timeout, an I/O error. That is never reported as a missing key.
+    static Lookup Read(const std::string& key);
+    /// Stores the value of `from` under `to` exactly as it is (storage class and bytes). False when `from`
+    /// is missing or the write failed.
+    static bool CopyKey(const std::string& from, const std::string& to);
     static bool HasKey(const std::string& key);
     /// True when the key is now absent (also when it never existed); false when the write failed.
     static bool DeleteKey(const std::string& key);

@@ -21,6 +21,8 @@ void GridConfig::FromJson(const engine::ordered_json& json, engine::AssetContext
 void GridConfig::Validate(engine::AssetContext& context) const {
     if (GridSize.x < 1 || GridSize.y < 1) {
         context.Problem("GridSize", "both sizes must be at least 1");
+    } else if (GridSize.x > MAX_SIDE || GridSize.y > MAX_SIDE) {
+        context.Problem("GridSize", "both sizes must be at most " + std::to_string(MAX_SIDE));
     } else if (Cells.size() != static_cast<size_t>(GridSize.x) * static_cast<size_t>(GridSize.y)) {
         context.Problem("Cells", std::to_string(Cells.size()) + " cells for a " + std::to_string(GridSize.x) +
                                      " x " + std::to_string(GridSize.y) + " grid");
@@ -36,7 +38,8 @@ void GridConfig::Validate(engine::AssetContext& context) const {
             context.Problem(where + ".WeaponType", std::string(ConfigJson::WeaponTypeName(cell.WeaponType)) +
                                                        " has no entry in Params");
         }
-        if (cell.Price < 0) context.Problem(where + ".Price", "must not be negative");
+        if (cell.Price < 0 || cell.Price > MAX_PRICE)
+            context.Problem(where + ".Price", "must be 0 to " + std::to_string(MAX_PRICE));
     }
     if (!Cells.empty() && !anyOpen)
         context.Problem("Cells", "every cell is locked; a dice needs a free cell");

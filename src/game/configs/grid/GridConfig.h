@@ -13,6 +13,9 @@ namespace Morvane::Configs {
 /// A player grid of the Dice game.
 class GridConfig {
   public:
+    static constexpr int MAX_SIDE = 8;
+    static constexpr int MAX_PRICE = 1000000000;
+
     /// Columns x, rows y.
     engine::Vector2Int GridSize;
     /// Row by row: entry i is column i % x, row i / x.

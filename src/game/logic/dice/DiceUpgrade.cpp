@@ -50,10 +50,21 @@ void DiceUpgrade::Dispose() {
 
 engine::ordered_json DiceUpgrade::ToJson() const {
     if (!_diceConfig && _stored) return *_stored;
-    engine::ordered_json json = engine::ordered_json::object();
+    // Written over the stored record, so the fields of a later version (of the record and of its faces)
+    // survive this build's save.
+    engine::ordered_json json = _stored ? *_stored : engine::ordered_json::object();
     json["_weaponType"] = static_cast<int>(_weaponType);
+    const engine::ordered_json* storedEdges = nullptr;
+    if (auto it = json.find("_edges"); it != json.end() && it->is_array()) storedEdges = &*it;
     engine::ordered_json edges = engine::ordered_json::array();
-    for (const auto& edge : _edges) edges.push_back(edge->ToJson());
+    for (size_t i = 0; i < _edges.size(); ++i) {
+        engine::ordered_json edge = storedEdges && i < storedEdges->size() && (*storedEdges)[i].is_object()
+                                        ? (*storedEdges)[i]
+                                        : engine::ordered_json::object();
+        const engine::ordered_json current = _edges[i]->ToJson();
+        for (const auto& [key, value] : current.items()) edge[key] = value;
+        edges.push_back(std::move(edge));
+    }
     json["_edges"] = std::move(edges);
     return json;
 }

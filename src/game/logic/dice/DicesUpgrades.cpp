@@ -40,7 +40,7 @@ DiceUpgrade* DicesUpgrades::GetUpgrade(WeaponType weaponType) const {
 std::string DicesUpgrades::GetSaveData() const {
     engine::ordered_json dices = engine::ordered_json::array();
     for (const auto& record : _dices) dices.push_back(record->ToJson());
-    engine::ordered_json root = engine::ordered_json::object();
+    engine::ordered_json root = _storedRoot;
     root["_dices"] = std::move(dices);
     return engine::Json::Compact(root);
 }
@@ -70,6 +70,7 @@ bool DicesUpgrades::Load(const std::string& json) {
         loaded.push_back(std::move(record));
     }
     _dices = std::move(loaded);
+    _storedRoot = std::move(*parsed);
     return true;
 }
 

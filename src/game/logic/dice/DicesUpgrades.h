@@ -47,6 +47,8 @@ class DicesUpgrades : public tamsel::ISaveUnit {
     std::vector<std::unique_ptr<DiceUpgrade>> _dices;
     std::vector<DiceUpgrade*> _playable;
     std::vector<engine::Subscription> _recordSubscriptions;
+    // The stored text's fields besides "_dices" (a later version's), written back as read.
+    engine::ordered_json _storedRoot = engine::ordered_json::object();
 };
 
 }  // namespace Morvane::Logic

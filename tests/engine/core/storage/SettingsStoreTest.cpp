@@ -102,6 +102,41 @@ TEST_F(SettingsStoreTest, FailedWriteRollsBackKeepsOldValueAndIsReportedOnce) {
     EXPECT_EQ(SettingsStore::GetString("other"), "fine");
 }
 
+TEST_F(SettingsStoreTest, ReadGivesEveryStorageClassAndTellsAFailedReadFromAMissingKey) {
+    ASSERT_TRUE(
+        ExecRaw("INSERT INTO settings VALUES ('blob', x'00ff7b'), ('null', NULL), ('real', 2.5), "
+                "('int', 7), ('text', 'a')"));
+    using Result = SettingsStore::Lookup::Result;
+    struct Case {
+        const char* key;
+        Result result;
+        std::string bytes;
+        bool isText;
+    };
+    for (const auto& c : {Case{"blob", Result::Found, std::string("\x00\xff{", 3), false},
+                          Case{"null", Result::Found, "", false}, Case{"real", Result::Found, "2.5", true},
+                          Case{"int", Result::Found, "7", true}, Case{"text", Result::Found, "a", true},
+                          Case{"absent", Result::Missing, "", false}}) {
+        auto lookup = SettingsStore::Read(c.key);
+        EXPECT_EQ(lookup.result, c.result) << c.key;
+        EXPECT_EQ(lookup.bytes, c.bytes) << c.key;
+        EXPECT_EQ(lookup.isText, c.isText) << c.key;
+    }
+    EXPECT_EQ(SettingsStore::GetString("blob"), std::string("\x00\xff{", 3));
+
+    // Copies keep the storage class as well as the bytes.
+    ASSERT_TRUE(SettingsStore::CopyKey("blob", "blob.copy"));
+    RawDb raw(SettingsStore::FilePath());
+    EXPECT_EQ(raw.One("SELECT typeof(value) || hex(value) FROM settings WHERE key = 'blob.copy'"),
+              "blob00FF7B");
+    EXPECT_FALSE(SettingsStore::CopyKey("absent", "absent.copy"));
+    EXPECT_FALSE(SettingsStore::HasKey("absent.copy"));
+
+    ASSERT_TRUE(ReadsFail());
+    EXPECT_EQ(SettingsStore::Read("text").result, Result::Failed);
+    EXPECT_FALSE(problems.empty()) << "a failed read is reported";
+}
+
 TEST_F(SettingsStoreTest, DamagedFileIsKeptAsideAndAFreshStoreOpens) {
     SettingsStore::Close();
     std::ofstream(dir / "settings.db", std::ios::trunc)

@@ -1,6 +1,7 @@
 #include "game/logic/dice/DicesUpgrades.h"
 
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 #include <memory>
 #include <string>
@@ -126,16 +127,54 @@ TEST_F(DicesUpgradesTest, UnreadableOrForeignTextIsKeptAsideAndAFreshListIsUsed)
         R"({"_dices":[{"_weaponType":2,"_edges":[{"_number":true}]}]})",
         R"({"_dices":[3]})",
     };
+    int kept = 0;
     for (const auto& text : texts) {
         SCOPED_TRACE(text);
         problems.clear();
         Store(text);
         DicesUpgrades upgrades(configs);
         EXPECT_EQ(Stored(), FRESH);
-        EXPECT_EQ(SaveHelper::LoadText(SaveHelper::CorruptKey(FILE_NAME)).value_or(""), text);
+        // Each unreadable text in a row gets a key of its own.
+        EXPECT_EQ(SaveHelper::LoadText(SaveHelper::CorruptKey(FILE_NAME, ++kept)).value_or(""), text);
         EXPECT_FALSE(problems.empty()) << "the console names the unreadable save";
         EXPECT_EQ(upgrades.Dices().size(), 2u);
     }
+}
+
+TEST_F(DicesUpgradesTest, ABlobIsKeptByteForByteBeforeAFreshListReplacesIt) {
+    const std::string bytes("\x00\xff{\x01", 4);
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open((dir / "settings.db").c_str(), &db), SQLITE_OK);
+    sqlite3_stmt* stmt = nullptr;
+    sqlite3_prepare_v2(db, "INSERT OR REPLACE INTO settings VALUES (?1, ?2)", -1, &stmt, nullptr);
+    sqlite3_bind_text(stmt, 1, FILE_NAME.c_str(), -1, SQLITE_TRANSIENT);
+    sqlite3_bind_blob(stmt, 2, bytes.data(), static_cast<int>(bytes.size()), SQLITE_TRANSIENT);
+    ASSERT_EQ(sqlite3_step(stmt), SQLITE_DONE);
+    sqlite3_finalize(stmt);
+
+    DicesUpgrades upgrades(configs);
+    EXPECT_EQ(Stored(), FRESH);
+    const std::string kept = SaveHelper::CorruptKey(FILE_NAME);
+    sqlite3_prepare_v2(db, "SELECT typeof(value), value FROM settings WHERE key = ?1", -1, &stmt, nullptr);
+    sqlite3_bind_text(stmt, 1, kept.c_str(), -1, SQLITE_TRANSIENT);
+    ASSERT_EQ(sqlite3_step(stmt), SQLITE_ROW);
+    EXPECT_STREQ(reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0)), "blob");
+    EXPECT_EQ(std::string(static_cast<const char*>(sqlite3_column_blob(stmt, 1)),
+                          static_cast<size_t>(sqlite3_column_bytes(stmt, 1))),
+              bytes);
+    sqlite3_finalize(stmt);
+    sqlite3_close(db);
+}
+
+TEST_F(DicesUpgradesTest, FieldsOfALaterVersionSurviveTheNextSave) {
+    Store(R"({"_dices":[{"_weaponType":2,"_edges":[{"_number":9,"_upgrades":8,"_shine":3}],"_tier":4}],)"
+          R"("_version":7})");
+    DicesUpgrades upgrades(configs);
+    upgrades.GetUpgrade(WeaponType::Saw)->Edges()[0]->Upgrade();
+    const std::string stored = Stored();
+    EXPECT_NE(stored.find(R"("_version":7)"), std::string::npos) << stored;
+    EXPECT_NE(stored.find(R"("_tier":4)"), std::string::npos) << stored;
+    EXPECT_NE(stored.find(R"({"_number":10,"_upgrades":9,"_shine":3})"), std::string::npos) << stored;
 }
 
 TEST_F(DicesUpgradesTest, DisposedUnitNoLongerStoresFaceChanges) {
