@@ -1,5 +1,6 @@
 #include "game/configs/ConfigTypes.h"
 #include "game/configs/DiceSceneConfig.h"
+#include "game/configs/TetrisSceneConfig.h"
 
 #include "engine/core/assets/AssetDatabase.h"
 #include "framework/services/ResourceData.h"
@@ -54,6 +55,7 @@ void RegisterConfigTypes() {
     RegisterSelf<GridConfig>("GridConfig");
     RegisterSelf<CardConfig>("CardConfig");
     RegisterSelf<DiceSceneConfig>("DiceSceneConfig");
+    RegisterSelf<TetrisSceneConfig>("TetrisSceneConfig");
     RegisterSelf<tamsel::ResourcesConfig>("ResourcesConfig");
     // Concrete params rows are also read directly as their own type inside a weapon's Params.
     RegisterSelf<MachinegunParams>("MachinegunParams");

@@ -1,5 +1,6 @@
 #include "game/configs/ContentCheck.h"
 #include "game/configs/DiceSceneConfig.h"
+#include "game/configs/TetrisSceneConfig.h"
 
 #include <algorithm>
 #include <functional>
@@ -42,6 +43,7 @@ bool LoadAs(engine::AssetDatabase& database, const std::string& type, const std:
         {"GridConfig", [](AssetDatabase& db, const std::string& p) { db.Load<GridConfig>(p); }},
         {"CardConfig", [](AssetDatabase& db, const std::string& p) { db.Load<CardConfig>(p); }},
         {"DiceSceneConfig", [](AssetDatabase& db, const std::string& p) { db.Load<DiceSceneConfig>(p); }},
+        {"TetrisSceneConfig", [](AssetDatabase& db, const std::string& p) { db.Load<TetrisSceneConfig>(p); }},
         {"ResourcesConfig",
          [](AssetDatabase& db, const std::string& p) { db.Load<tamsel::ResourcesConfig>(p); }},
     };
