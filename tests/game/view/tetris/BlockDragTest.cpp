@@ -125,7 +125,15 @@ TEST_F(BlockDragTest, TwoBlocksOfAShapeMergeIntoTheNextShapeOnTheTargetPoint) {
     ASSERT_TRUE(spawner->OnButtonClicked());
     BlockController* dragged = Held(Point(0));
     auto* draggedView = ViewOf(dragged);
-    Drag(dragged, PointAt(1));
+    Press(ShapePosition(dragged));
+    MoveTo(PointAt(1));
+    EXPECT_EQ(Point(1).backPlane->SharedMaterial(), spawner->_selectedSpawnPointMaterial) << "would merge";
+    MoveTo(PointAt(2));
+    EXPECT_EQ(Point(1).backPlane->SharedMaterial(), spawner->_spawnPointMaterial);
+    EXPECT_EQ(Point(2).backPlane->SharedMaterial(), spawner->_spawnPointMaterial) << "nothing to merge with";
+    MoveTo(PointAt(1));
+    Release();
+    EXPECT_EQ(Point(1).backPlane->SharedMaterial(), spawner->_spawnPointMaterial) << "released";
 
     EXPECT_TRUE(Point(0).IsFree());
     ASSERT_NE(Held(Point(1)), nullptr);
@@ -256,6 +264,35 @@ TEST_F(BlockDragTest, WithoutSpawnPointHandlersBlocksStillPlaceAndReturn) {
     Drag(block, TileAt(1, 1));
     EXPECT_TRUE(block->IsPlaced());
 }
+
+TEST_F(BlockDragTest, ACountedBlockPulsesFromItsRestingSizeEvenWhilePaused) {
+    spawner->SpawnBlock(&Point(0), 0);
+    BlockController* block = Held(Point(0));
+    engine::Transform* shape = block->CurrentVariant()->Transform.Get();
+    engine::Time::SetTimeScale(0);
+    block->OnShoot();
+    Step(6);
+    EXPECT_GT(shape->LocalScale().x, 1.05f);
+    block->OnShoot();
+    Step(30);
+    EXPECT_NEAR(shape->LocalScale().x, 1, 1e-4f);
+    engine::Time::SetTimeScale(1);
+}
+
+#ifndef NDEBUG
+TEST_F(BlockDragTest, TheDebugKeyGivesAFreeBlockOnlyWhileAPointIsFree) {
+    int bought = 0;
+    engine::ScopedSubscription counted = TView::BlockSpawner::OnSpawn.Subscribe([&] { ++bought; });
+    for (int i = 0; i < 4; ++i) {
+        engine::Input::FeedKey(engine::KeyCode::B, true);
+        Step();
+        engine::Input::FeedKey(engine::KeyCode::B, false);
+        Step();
+    }
+    for (int i = 0; i < 3; ++i) EXPECT_NE(Held(Point(i)), nullptr);
+    EXPECT_EQ(bought, 0) << "not a purchase";
+}
+#endif
 
 TEST(BlockTilt, TheShapeLeansWithItsDepthOverTheField) {
     struct Case {

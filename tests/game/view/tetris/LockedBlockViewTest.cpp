@@ -3,6 +3,7 @@
 #include "FieldFixture.h"
 #include "engine/core/Time.h"
 #include "game/logic/tetris/LockState.h"
+#include "game/view/UiFactory.h"
 
 namespace {
 
@@ -92,6 +93,17 @@ TEST_F(LockedBlockViewTest, TapsArePassedOverWhilePausedOrWhileNoLevelRuns) {
     Tap();
     EXPECT_TRUE(cover->IsOpened());
     EXPECT_EQ(resources->GetCoinsInLevel(), 30);
+}
+
+TEST_F(LockedBlockViewTest, ATapOnAScreenOverTheCoverOpensNothing) {
+    SetCoins(50);
+    auto* screen = Morvane::View::UiFactory::CreateCanvas("Screen", 0);
+    Morvane::View::UiFactory::CreateButton("Ok", screen->GetTransform(), "OK", {0, 0}, {2000, 2000},
+                                           engine::Color::white());
+    Step();
+    Tap();
+    EXPECT_FALSE(cover->IsOpened());
+    EXPECT_EQ(resources->GetCoinsInLevel(), 50);
 }
 
 TEST_F(LockedBlockViewTest, ABlockFitsOnTheCellsOfAnOpenedCover) {
