@@ -1,5 +1,6 @@
 #include "game/view/tetris/TetrisPlayerView.h"
 
+#include "framework/injector/InjectService.h"
 #include "game/configs/WeaponConfig.h"
 #include "game/configs/tetris/TetrisDiceModel.h"
 #include "game/configs/tetris/TetrisLevelModel.h"
@@ -7,6 +8,8 @@
 #include "game/logic/tetris/TetrisDiceController.h"
 #include "game/logic/tetris/TetrisPlayerController.h"
 #include "game/ui/tetris/TetrisMainUI.h"
+#include "game/view/tetris/BlockSpawner.h"
+#include "game/view/tetris/FieldView.h"
 #include "game/view/tetris/TetrisDiceView.h"
 
 namespace Morvane::Tetris::View {
@@ -16,11 +19,24 @@ void TetrisPlayerView::Start() {
     _startSubscription = Morvane::UI::TetrisMainUI::OnStart.Subscribe(this, [this] { ShowSpawner(); });
 }
 
+void TetrisPlayerView::Update() {
+    auto* controller = Controller();
+    const int count = controller ? controller->DicesCount() : 0;
+    if (count == _lookedDicesCount) return;
+    _lookedDicesCount = count;
+    if (auto* field = fieldView.Get()) field->RefreshLooks();
+}
+
 void TetrisPlayerView::Init(Morvane::Logic::Player* player) {
     _controller = dynamic_cast<Logic::TetrisPlayerController*>(player);
     if (player) player->SetView(this);
     _price->Init(_controller ? _controller->LevelModel() : nullptr);
-    if (fieldView.Init) fieldView.Init();
+    _purchaseSubscription = BlockSpawner::OnSpawn.Subscribe(this, [this] { _price->OnSpawn(); });
+    if (auto* field = fieldView.Get()) {
+        field->Init();
+        // Blocks made from now on find the field through injection.
+        tamsel::InjectService::Bind<FieldView>(field);
+    }
     for (const auto& [type, view] : weapons)
         if (view) view->Init(std::make_shared<Weapon>(view->Config()));
     PlayerView::Init(player);
@@ -45,18 +61,19 @@ bool TetrisPlayerView::HasWeaponView(WeaponType type) const {
 std::shared_ptr<Logic::TetrisDiceController> TetrisPlayerView::AddDice(
     std::shared_ptr<Models::TetrisDiceModel> model) {
     auto* controller = Controller();
-    if (!model || !controller || !fieldView.GetNextDicePlacement) return nullptr;
-    const DiceAnchor placement = fieldView.GetNextDicePlacement(controller->DicesCount());
+    FieldView* field = fieldView.Get();
+    if (!model || !controller || !field) return nullptr;
+    const DicePlacement* placement = field->GetNextDicePlacement(controller->DicesCount());
     Morvane::View::WeaponView* weaponView = WeaponViewOf(model->WeaponType);
-    if (!placement.Point || !weaponView) return nullptr;
-    TetrisDiceView* dice = engine::Instantiate(diceViewPrefab, placement.Point->Parent());
+    engine::Transform* point = placement ? placement->Point.Get() : nullptr;
+    if (!point || !weaponView) return nullptr;
+    TetrisDiceView* dice = engine::Instantiate(diceViewPrefab, point->Parent());
     if (!dice) return nullptr;
-    const engine::Vector3 anchor = placement.Point->LocalPosition();
+    const engine::Vector3 anchor = point->LocalPosition();
     dice->GetTransform()->SetLocalPosition({anchor.x, DICE_HEIGHT, 0});
     weaponView->GetGameObject()->SetActive(true);
-    Logic::FieldController* field = fieldView.Controller ? fieldView.Controller() : nullptr;
-    dice->Initialize(placement.ColIndex, field, model, weaponView->GetWeapon(), DICE_SCALE, this,
-                     ShootOperation());
+    dice->Initialize(placement->ColIndex, field->Controller(), model, weaponView->GetWeapon(), DICE_SCALE,
+                     this, ShootOperation());
     _diceViews.emplace_back(dice);
     return dice->Controller();
 }
@@ -93,6 +110,7 @@ void TetrisPlayerView::ShowSpawner() {
 
 void TetrisPlayerView::OnDestroy() {
     _startSubscription.Reset();
+    _purchaseSubscription.Reset();
     // A new scene starts again from the level's first price.
     _price->Dispose();
     PlayerView::OnDestroy();

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <functional>
 #include <map>
 #include <memory>
 #include <vector>
@@ -28,23 +27,8 @@ class TetrisPlayerController;
 
 namespace Morvane::Tetris::View {
 
+class FieldView;
 class TetrisDiceView;
-
-/// Where a dice stands: the anchor whose parent holds the dice, and the field column the dice reads.
-struct DiceAnchor {
-    engine::Transform* Point = nullptr;
-    int ColIndex = 0;
-};
-
-/// The field as the player view uses it; the scene fills it from its field view.
-struct FieldAccess {
-    /// Builds the field and registers it for injection.
-    std::function<void()> Init;
-    /// The anchor of the dice with that index (0, 1, 2); Point null when there is none.
-    std::function<DiceAnchor(int index)> GetNextDicePlacement;
-    /// The field's rules; not owned.
-    std::function<Logic::FieldController*()> Controller;
-};
 
 /// The Tetris game's machine: builds the field, keeps the scene's running block price, makes the dice
 /// objects at the field's anchors, fires the dice's weapons through its weapon views, and reveals the
@@ -55,8 +39,9 @@ class TetrisPlayerView : public Morvane::View::PlayerView, public Logic::ITetris
     static constexpr float DICE_HEIGHT = 0.65f;
     static constexpr float DICE_SCALE = 1.2f;
 
-    /// Binds a Tetris player: starts the block price on its level, builds the field, binds the weapon
-    /// views, then the base binding, and shows the standing state at once.
+    /// Binds a Tetris player: starts the block price on its level (counting the spawner's purchases),
+    /// builds the field and registers it for injection, binds the weapon views, then the base binding,
+    /// and shows the standing state at once.
     void Init(Morvane::Logic::Player* player) override;
     std::shared_ptr<Logic::TetrisDiceController> AddDice(
         std::shared_ptr<Models::TetrisDiceModel> model) override;
@@ -79,7 +64,7 @@ class TetrisPlayerView : public Morvane::View::PlayerView, public Logic::ITetris
     const std::vector<engine::Ref<TetrisDiceView>>& DiceViews() const { return _diceViews; }
 
     // Set by the template.
-    FieldAccess fieldView;
+    engine::Ref<FieldView> fieldView;
     engine::Prefab<TetrisDiceView> diceViewPrefab;
     /// Holds the block spawner and its spawn points; hidden until the game starts.
     engine::Ref<engine::GameObject> spawnerContainer;
@@ -89,6 +74,8 @@ class TetrisPlayerView : public Morvane::View::PlayerView, public Logic::ITetris
 
   protected:
     void Start() override;
+    /// A dice added since the last frame changes which placed blocks are reached: their looks follow.
+    void Update() override;
     void OnDestroy() override;
 
   private:
@@ -100,6 +87,8 @@ class TetrisPlayerView : public Morvane::View::PlayerView, public Logic::ITetris
     std::shared_ptr<Logic::BlockPrice> _price = std::make_shared<Logic::BlockPrice>();
     std::vector<engine::Ref<TetrisDiceView>> _diceViews;
     engine::ScopedSubscription _startSubscription;
+    engine::ScopedSubscription _purchaseSubscription;
+    int _lookedDicesCount = 0;
 };
 
 }  // namespace Morvane::Tetris::View
