@@ -245,7 +245,7 @@ TEST_F(GameServiceTest, ATypeWithoutSoundContentIsRefusedAndLogged) {
     auto* service = engine::GameObject::Create("game")->AddComponent<Logic::GameService>();
     int created = 0;
     service->OnInitGame.Subscribe([&](GameType) { ++created; });
-    EXPECT_FALSE(service->InitGame(GameType::Tetris));
+    EXPECT_FALSE(service->InitGame(GameType::Unknown));
     EXPECT_EQ(service->Game(), nullptr);
     EXPECT_EQ(created, 0);
     EXPECT_FALSE(problems.empty());
