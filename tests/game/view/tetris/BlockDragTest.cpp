@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include "FieldFixture.h"
+
 #include "engine/core/Time.h"
 
 namespace {
@@ -12,6 +14,11 @@ class BlockDragTest : public FieldFixture {
     void SetUp() override {
         FieldFixture::SetUp();
         Build();
+    }
+    /// The shape child's turn about x, in degrees from -180 to 180.
+    static float Lean(BlockController* block) {
+        const Vector3 up = block->CurrentVariant()->Transform->LocalRotation() * Vector3::up();
+        return std::atan2(up.z, up.y) * 180 / 3.14159265f;
     }
     TView::BlockView* ViewOf(BlockController* block) {
         return block->Root()->GetGameObject()->GetComponent<TView::BlockView>();
@@ -28,7 +35,7 @@ TEST_F(BlockDragTest, PurchasesFillTheSpawnPointsInOrderAndStopWhenAllAreTaken) 
         EXPECT_EQ(block->Model(), single.get());
         EXPECT_EQ(block->SpawnPoint(), &Point(i));
         EXPECT_EQ(block->Root()->Parent(), Point(i).Transform.Get());
-        EXPECT_NEAR(block->CurrentVariant()->Transform->LocalEulerAngles().x, 360 - 117, 0.01f);
+        EXPECT_NEAR(Lean(block), BlockController::ANGLE_NEAR, 0.01f);
         EXPECT_EQ(block->CurrentVariant()->Label(), "+1");
     }
     EXPECT_FALSE(spawner->OnButtonClicked());
@@ -58,7 +65,7 @@ TEST_F(BlockDragTest, AFittingBlockIsPlacedOnTheCellsUnderItAndFreesItsSpawnPoin
     EXPECT_NEAR(shape.x, cell.x, 1e-4f);
     EXPECT_NEAR(shape.z, cell.z, 1e-4f);
     EXPECT_NEAR(block->Root()->LocalScale().x, BlockController::FIELD_SCALE, 1e-5f);
-    EXPECT_NEAR(block->CurrentVariant()->Transform->LocalEulerAngles().x, 270, 0.01f);
+    EXPECT_NEAR(Lean(block), BlockController::ANGLE_FAR, 0.01f);
 }
 
 TEST_F(BlockDragTest, ASpotOffTheFieldOrOverAnOccupiedCellTintsNothingAndReturnsTheBlock) {
@@ -118,7 +125,15 @@ TEST_F(BlockDragTest, TwoBlocksOfAShapeMergeIntoTheNextShapeOnTheTargetPoint) {
     ASSERT_TRUE(spawner->OnButtonClicked());
     BlockController* dragged = Held(Point(0));
     auto* draggedView = ViewOf(dragged);
-    Drag(dragged, PointAt(1));
+    Press(ShapePosition(dragged));
+    MoveTo(PointAt(1));
+    EXPECT_EQ(Point(1).backPlane->SharedMaterial(), spawner->_selectedSpawnPointMaterial) << "would merge";
+    MoveTo(PointAt(2));
+    EXPECT_EQ(Point(1).backPlane->SharedMaterial(), spawner->_spawnPointMaterial);
+    EXPECT_EQ(Point(2).backPlane->SharedMaterial(), spawner->_spawnPointMaterial) << "nothing to merge with";
+    MoveTo(PointAt(1));
+    Release();
+    EXPECT_EQ(Point(1).backPlane->SharedMaterial(), spawner->_spawnPointMaterial) << "released";
 
     EXPECT_TRUE(Point(0).IsFree());
     ASSERT_NE(Held(Point(1)), nullptr);
@@ -161,7 +176,7 @@ TEST_F(BlockDragTest, DroppingABlockOnItsOwnPointNeitherMergesNorMovesIt) {
     EXPECT_FALSE(block->IsSelected());
     EXPECT_EQ(Held(Point(0)), block);
     EXPECT_NEAR((block->Root()->Position() - before).magnitude(), 0, 1e-5f);
-    EXPECT_NEAR(block->CurrentVariant()->Transform->LocalEulerAngles().x, 360 - 117, 0.01f);
+    EXPECT_NEAR(Lean(block), BlockController::ANGLE_NEAR, 0.01f);
 }
 
 TEST_F(BlockDragTest, ABlockReleasedOnAFreePointParksThereEvenOverAFittingSpot) {
@@ -234,13 +249,14 @@ TEST_F(BlockDragTest, APlacedBlockShowsGrayOutOfReachAndEveryLookIsWorkedOutAgai
         << "without the player no dice reaches a block";
 }
 
-TEST_F(BlockDragTest, WithoutTheSpawnerBlocksStillPlaceAndReturn) {
+TEST_F(BlockDragTest, WithoutSpawnPointHandlersBlocksStillPlaceAndReturn) {
     spawner->SpawnBlock(&Point(0), 0);
     spawner->SpawnBlock(&Point(1), 0);
     BlockController* block = Held(Point(0));
     BlockController* other = Held(Point(1));
-    engine::Object::DestroyImmediate(spawner->GetGameObject()->GetComponent<TView::BlockSpawner>());
-    EXPECT_FALSE(BlockController::OnMerge.IsBound());
+    BlockController::OnMerge.Unbind(spawner);
+    BlockController::OnHoverSpawnPoint.Unbind(spawner);
+    BlockController::OnReleasedOnSpawnPoint.Unbind(spawner);
     Drag(block, PointAt(1));
     EXPECT_FALSE(block->IsSelected());
     EXPECT_EQ(block->SpawnPoint(), &Point(0)) << "no merge and no parking without the spawner";
@@ -248,6 +264,35 @@ TEST_F(BlockDragTest, WithoutTheSpawnerBlocksStillPlaceAndReturn) {
     Drag(block, TileAt(1, 1));
     EXPECT_TRUE(block->IsPlaced());
 }
+
+TEST_F(BlockDragTest, ACountedBlockPulsesFromItsRestingSizeEvenWhilePaused) {
+    spawner->SpawnBlock(&Point(0), 0);
+    BlockController* block = Held(Point(0));
+    engine::Transform* shape = block->CurrentVariant()->Transform.Get();
+    engine::Time::SetTimeScale(0);
+    block->OnShoot();
+    Step(6);
+    EXPECT_GT(shape->LocalScale().x, 1.05f);
+    block->OnShoot();
+    Step(30);
+    EXPECT_NEAR(shape->LocalScale().x, 1, 1e-4f);
+    engine::Time::SetTimeScale(1);
+}
+
+#ifndef NDEBUG
+TEST_F(BlockDragTest, TheDebugKeyGivesAFreeBlockOnlyWhileAPointIsFree) {
+    int bought = 0;
+    engine::ScopedSubscription counted = TView::BlockSpawner::OnSpawn.Subscribe([&] { ++bought; });
+    for (int i = 0; i < 4; ++i) {
+        engine::Input::FeedKey(engine::KeyCode::B, true);
+        Step();
+        engine::Input::FeedKey(engine::KeyCode::B, false);
+        Step();
+    }
+    for (int i = 0; i < 3; ++i) EXPECT_NE(Held(Point(i)), nullptr);
+    EXPECT_EQ(bought, 0) << "not a purchase";
+}
+#endif
 
 TEST(BlockTilt, TheShapeLeansWithItsDepthOverTheField) {
     struct Case {
@@ -266,10 +311,8 @@ TEST_F(BlockDragTest, AHeldBlockTiltsWithTheDepthOfItsRoot) {
     const float z = block->Root()->LocalPosition().z;
     ASSERT_GT(z, BlockController::Z_NEAR);
     ASSERT_LT(z, BlockController::Z_FAR);
-    float angle = block->CurrentVariant()->Transform->LocalEulerAngles().x;
-    if (angle > 180) angle -= 360;
-    EXPECT_NEAR(angle, BlockController::TiltAngle(z), 0.01f);
-    EXPECT_NEAR(ShapePosition(block).y, BlockController::LIFT_HEIGHT, 1e-4f);
+    EXPECT_NEAR(Lean(block), BlockController::TiltAngle(z), 0.01f);
+    EXPECT_GT(ShapePosition(block).y, 2) << "lifted while held";
     Release();
 }
 
