@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include "FieldFixture.h"
 
@@ -66,6 +67,21 @@ TEST_F(BlockDragTest, AFittingBlockIsPlacedOnTheCellsUnderItAndFreesItsSpawnPoin
     EXPECT_NEAR(shape.z, cell.z, 1e-4f);
     EXPECT_NEAR(block->Root()->LocalScale().x, BlockController::FIELD_SCALE, 1e-5f);
     EXPECT_NEAR(Lean(block), BlockController::ANGLE_FAR, 0.01f);
+
+    // The model's two cells lie flat on the two cells it took.
+    auto* mesh = block->CurrentVariant()->Mesh.Get();
+    Vector3 sum;
+    float lowest = 1e9f;
+    for (const auto& v : mesh->GetMesh()->Vertices()) {
+        const Vector3 world = mesh->GetTransform()->TransformPoint(v.position);
+        sum = sum + world;
+        lowest = std::min(lowest, world.y);
+    }
+    const Vector3 centre = sum / float(mesh->GetMesh()->Vertices().size());
+    const Vector3 between = (TileAt(1, 2) + TileAt(1, 1)) / 2;
+    EXPECT_NEAR(centre.x, between.x, 1e-3f);
+    EXPECT_NEAR(centre.z, between.z, 1e-3f);
+    EXPECT_NEAR(lowest, block->Root()->Position().y, 1e-3f) << "lying flat on its root";
 }
 
 TEST_F(BlockDragTest, ASpotOffTheFieldOrOverAnOccupiedCellTintsNothingAndReturnsTheBlock) {
