@@ -209,6 +209,37 @@ TEST_F(BlockDragTest, ABlockReleasedOnAFreePointParksThereEvenOverAFittingSpot) 
     EXPECT_EQ(block->CentralTile(), nullptr);
 }
 
+TEST_F(BlockDragTest, ParkingEndsTheReleaseEvenWhenTheLastSnapFitted) {
+    // Point 2's plate lies under cell (2, 0): the pointer finds both a free point and a fitting cell.
+    Point(2).backPlane->GetTransform()->SetPosition(TileAt(2, 0) + Vector3{0, -0.15f, 0});
+    spawner->SpawnBlock(&Point(0), 0);
+    BlockController* block = Held(Point(0));
+    Press(ShapePosition(block));
+    MoveTo(TileAt(2, 0));
+    ASSERT_TRUE(block->IsValidatePosition());
+    Release();
+    EXPECT_EQ(Held(Point(2)), block);
+    EXPECT_EQ(block->Root()->Parent(), Point(2).Transform.Get());
+    EXPECT_FALSE(block->IsPlaced());
+    EXPECT_TRUE(field->Tile(2, 0)->IsFree());
+}
+
+TEST_F(BlockDragTest, ABlockWhoseCellsWereTakenBeforeItsReleaseGoesBack) {
+    spawner->SpawnBlock(&Point(0), 0);
+    spawner->SpawnBlock(&Point(1), 0);
+    BlockController* block = Held(Point(0));
+    BlockController* other = Held(Point(1));
+    Press(ShapePosition(block));
+    MoveTo(TileAt(1, 1));
+    ASSERT_TRUE(block->IsValidatePosition());
+    field->ToggleBox(ViewOf(other), other->CurrentVariant(), field->Tile(1, 1), true);
+    block->OnMouseUp(*ViewOf(block));
+    EXPECT_FALSE(block->IsPlaced()) << "never placed without cells";
+    EXPECT_EQ(Held(Point(0)), block);
+    EXPECT_EQ(field->Tile(1, 1)->BlockView(), ViewOf(other));
+    Release();
+}
+
 TEST_F(BlockDragTest, OnlyThePressingPointerReleasesAndAPausedReleaseWaitsForPlay) {
     spawner->SpawnBlock(&Point(0), 0);
     BlockController* block = Held(Point(0));
