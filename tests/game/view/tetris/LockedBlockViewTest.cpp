@@ -100,6 +100,20 @@ TEST_F(LockedBlockViewTest, TapsArePassedOverWhilePausedOrWhileNoLevelRuns) {
     EXPECT_EQ(resources->GetCoinsInLevel(), 30);
 }
 
+TEST_F(LockedBlockViewTest, OpeningALockWorksOutThePlacedBlocksLooksAgain) {
+    bool reached = false;
+    IBlockController::OnPlaced.Bind(this, [&](IBlockController*) { return reached; });
+    spawner->SpawnBlock(&Point(0), 0);
+    BlockController* block = Held(Point(0));
+    Drag(block, TileAt(0, 3));
+    ASSERT_EQ(block->CurrentVariant()->ShownMaterial(), single->GrayMaterial.get());
+    reached = true;
+    SetCoins(50);
+    Tap();
+    StepSeconds(TView::LockedBlockView::OPEN_SECONDS + 0.1f);
+    EXPECT_EQ(block->CurrentVariant()->ShownMaterial(), single->BlockMaterial.get());
+}
+
 TEST_F(LockedBlockViewTest, ATapOnAScreenOverTheCoverOpensNothing) {
     SetCoins(50);
     auto* screen = Morvane::View::UiFactory::CreateCanvas("Screen", 0);
