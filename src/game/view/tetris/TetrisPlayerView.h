@@ -53,7 +53,7 @@ class TetrisPlayerView : public Morvane::View::PlayerView, public Logic::ITetris
     /// Shoot as the shoot method handed to the dice.
     ShootMethod ShootOperation();
     void ShowSpawner();
-    bool HasWeaponView(WeaponType type) const;
+    bool HasWeaponView(WeaponType type) const override;
 
     /// The scene's running block price; the spawner counts purchases on it, the purchase button and
     /// the tutorial read it.
