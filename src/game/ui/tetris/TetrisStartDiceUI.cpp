@@ -6,8 +6,8 @@
 #include "game/logic/Level.h"
 #include "game/logic/MorvaneGame.h"
 #include "game/logic/dice/Card.h"
-#include "game/logic/tetris/TetrisPlayerController.h"
 #include "game/logic/tetris/ITetrisPlayerView.h"
+#include "game/logic/tetris/TetrisPlayerController.h"
 
 namespace Morvane::UI {
 

@@ -13,6 +13,7 @@
 #include "game/logic/tetris/TetrisFakes.h"
 #include "game/logic/tetris/TetrisPlayerController.h"
 #include "game/ui/tetris/TetrisMainUI.h"
+#include "game/view/WorldTemplates.h"
 #include "game/view/tetris/TetrisDiceView.h"
 #include "game/view/tetris/TetrisDiceViewTemplate.h"
 #include "support/VectorAsserts.h"
@@ -169,6 +170,24 @@ TEST_F(TetrisPlayerViewTest, ADiceFiresThroughTheWeaponViewOfItsKind) {
     EXPECT_TRUE(routine.IsRunning());
     Step(2);
     EXPECT_FALSE(routine.IsRunning());
+}
+
+TEST_F(TetrisPlayerViewTest, TheWeaponTableGetsOneViewPerKindOfTheGame) {
+    view = MakeView();
+    view->weapons.clear();
+    auto gameConfig = std::make_shared<Morvane::Configs::GameConfig>();
+    for (WeaponType type :
+         {WeaponType::Machinegun, WeaponType::Saw, WeaponType::Saw, WeaponType::Laser, WeaponType::Rocket})
+        gameConfig->Weapons.push_back(dicefakes::MakeWeapon(type));
+    view->AddWeaponViews(*gameConfig, {});
+    ASSERT_EQ(view->weapons.size(), 4u);
+    for (const auto& [type, weaponView] : view->weapons) {
+        ASSERT_TRUE(weaponView) << static_cast<int>(type);
+        EXPECT_EQ(weaponView->Type(), type);
+        EXPECT_FALSE(weaponView->GetGameObject()->ActiveSelf());
+        EXPECT_EQ(weaponView->GetTransform()->Parent(), view->GetTransform());
+    }
+    EXPECT_EQ(view->weapons[WeaponType::Saw]->Config(), gameConfig->Weapons[1]);
 }
 
 TEST_F(TetrisPlayerViewTest, TheSpawnerShowsWhenTheStartButtonIsPressed) {
