@@ -6,8 +6,8 @@
 #include "game/logic/Level.h"
 #include "game/logic/MorvaneGame.h"
 #include "game/logic/dice/Card.h"
+#include "game/logic/tetris/ITetrisPlayerView.h"
 #include "game/logic/tetris/TetrisPlayerController.h"
-#include "game/view/tetris/TetrisPlayerView.h"
 
 namespace Morvane::UI {
 
@@ -30,10 +30,10 @@ std::vector<std::shared_ptr<Configs::DiceConfig>> TetrisStartDiceUI::OfferedDice
     auto* player = TetrisPlayer();
     const auto* config = Config();
     if (!player || !config) return offered;
-    auto* view = dynamic_cast<Tetris::View::TetrisPlayerView*>(player->View());
+    auto* view = player->TetrisView();
     for (const auto& dice : player->AvailableDices()) {
         if (!dice || !config->GetDiceModel(dice->WeaponType)) continue;
-        if (view && !view->HasWeaponView(dice->WeaponType)) continue;
+        if (!view || !view->HasWeaponView(dice->WeaponType)) continue;
         offered.push_back(dice);
     }
     return offered;

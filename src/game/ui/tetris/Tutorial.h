@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <vector>
 
 #include "engine/core/Event.h"
@@ -15,6 +16,7 @@
 #include "engine/core/ui/Image.h"
 #include "framework/injector/InjectField.h"
 #include "framework/services/ResourcesService.h"
+#include "game/logic/tetris/BlockPrice.h"
 #include "game/ui/tetris/TutorialBlock.h"
 
 namespace Morvane::Tetris {
@@ -43,6 +45,11 @@ class Tutorial : public engine::Component, public tamsel::IInjectable {
     static engine::Tween HideGraphic(engine::Graphic* graphic);
 
     void InjectFields() override;
+
+    /// Reads the price from the scene's running price.
+    void SetPrice(std::shared_ptr<const Logic::BlockPrice> price) {
+        PriceSource = [price = std::move(price)] { return price ? price->Price() : 0; };
+    }
 
     /// The running block price.
     std::function<int()> PriceSource;

@@ -1,6 +1,7 @@
 #include "game/view/tetris/TetrisPlayerView.h"
 
 #include "framework/injector/InjectService.h"
+#include "game/configs/GameConfig.h"
 #include "game/configs/WeaponConfig.h"
 #include "game/configs/tetris/TetrisDiceModel.h"
 #include "game/configs/tetris/TetrisLevelModel.h"
@@ -8,6 +9,7 @@
 #include "game/logic/tetris/TetrisDiceController.h"
 #include "game/logic/tetris/TetrisPlayerController.h"
 #include "game/ui/tetris/TetrisMainUI.h"
+#include "game/view/WorldTemplates.h"
 #include "game/view/tetris/BlockSpawner.h"
 #include "game/view/tetris/FieldView.h"
 #include "game/view/tetris/TetrisDiceView.h"
@@ -102,6 +104,18 @@ engine::Routine<> TetrisPlayerView::ShootRoutine(engine::Ref<TetrisPlayerView> s
         co_return;
     }
     co_await view->Shoot(std::move(weapon), from, std::move(voxel));
+}
+
+void TetrisPlayerView::AddWeaponViews(const Configs::GameConfig& gameConfig,
+                                      const Morvane::View::WorldTuning& tuning) {
+    for (const auto& config : gameConfig.Weapons) {
+        if (!config || weapons.contains(config->Type)) continue;
+        auto prefab = Morvane::View::MakeWeaponTemplate(config, tuning);
+        auto* view = engine::Instantiate(prefab, GetTransform());
+        if (!view) continue;
+        view->GetGameObject()->SetActive(false);
+        weapons[config->Type] = view;
+    }
 }
 
 void TetrisPlayerView::ShowSpawner() {

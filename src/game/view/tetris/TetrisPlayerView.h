@@ -17,8 +17,14 @@
 #include "game/view/PlayerView.h"
 #include "game/view/weapons/WeaponView.h"
 
+namespace Morvane::Configs {
+class GameConfig;
+}
 namespace Morvane::Logic {
 class Voxel;
+}
+namespace Morvane::View {
+struct WorldTuning;
 }
 namespace Morvane::Tetris::Logic {
 class FieldController;
@@ -53,7 +59,10 @@ class TetrisPlayerView : public Morvane::View::PlayerView, public Logic::ITetris
     /// Shoot as the shoot method handed to the dice.
     ShootMethod ShootOperation();
     void ShowSpawner();
-    bool HasWeaponView(WeaponType type) const;
+    /// A weapon view, inactive under this view, for the first weapon of each kind in `gameConfig`: the
+    /// table the dice fire through. Kinds already in the table keep their view.
+    void AddWeaponViews(const Configs::GameConfig& gameConfig, const Morvane::View::WorldTuning& tuning);
+    bool HasWeaponView(WeaponType type) const override;
 
     /// The scene's running block price; the spawner counts purchases on it, the purchase button and
     /// the tutorial read it.
