@@ -28,6 +28,7 @@
 #include "game/logic/dice/DicePlayer.h"
 #include "game/logic/dice/Grid.h"
 #include "game/logic/dice/GridCell.h"
+#include "game/logic/tetris/TetrisPlayerController.h"
 #include "game/ui/CardSelectionCellView.h"
 #include "game/view/dice/GridCellView.h"
 
@@ -162,7 +163,14 @@ std::string Autoplay::Summary() const {
     for (const auto& row : _rows) picks += row.cards;
     return "autoplay: " + std::to_string(_rows.size()) + " level(s), " + std::to_string(picks) +
            " card(s) picked, " + std::to_string(_picksWhilePaused) + " with play paused, play resumed " +
-           std::to_string(_resumes) + " time(s)";
+           std::to_string(_resumes) + " time(s)" + TetrisSummary();
+}
+
+std::string Autoplay::TetrisSummary() const {
+    if (!_tetris.Bought() && !_tetris.Opened()) return "";
+    return "; blocks: " + std::to_string(_tetris.Bought()) + " bought, " + std::to_string(_tetris.Placed()) +
+           " placed, " + std::to_string(_tetris.Merged()) + " merged; " + std::to_string(_tetris.Opened()) +
+           " cover(s) opened";
 }
 
 std::string Autoplay::Header() {
@@ -194,6 +202,7 @@ bool Autoplay::AfterFrame(float stepSeconds) {
         _releaseAt.reset();
         return true;
     }
+    if (_tetris.Frame()) return true;
     if (!_failure.empty()) return false;
     if (_levelLimit > 0 && static_cast<int>(_rows.size()) >= _levelLimit) return false;
     _wait -= engine::Time::UnscaledDeltaTime();
@@ -251,10 +260,21 @@ bool Autoplay::TryScreens() {
         Tap(b);
         return true;
     }
-    // In play: open the first locked cell the level's coins pay for.
+    if (auto* b = FindButton("TutorialCloseButton")) {
+        if (!Settled("tutorial") || Pictured("tutorial", b->GetGameObject())) return true;
+        Tap(b);
+        return true;
+    }
     if (!Settled("play")) return true;
     auto* game = CurrentGame();
     auto* level = game ? game->Level() : nullptr;
+    if (auto* tetris =
+            level ? dynamic_cast<Tetris::Logic::TetrisPlayerController*>(level->Player()) : nullptr) {
+        if (!game->IsStart() || !_tetris.Act(*tetris)) return false;
+        _wait = TAP_INTERVAL;
+        return true;
+    }
+    // In play: open the first locked cell the level's coins pay for.
     auto* player = level ? dynamic_cast<Logic::DicePlayer*>(level->Player()) : nullptr;
     auto* resources = tamsel::InjectService::Get<tamsel::ResourcesService>();
     if (game && game->IsStart() && player && resources) {
@@ -314,6 +334,9 @@ void Autoplay::TrackLevel(float stepSeconds) {
     _current.gameSeconds += engine::Time::DeltaTime();
     if (auto* player = level ? dynamic_cast<Logic::DicePlayer*>(level->Player()) : nullptr)
         _current.dice = static_cast<int>(player->Dices().size());
+    else if (auto* tetris =
+                 level ? dynamic_cast<Tetris::Logic::TetrisPlayerController*>(level->Player()) : nullptr)
+        _current.dice = tetris->DicesCount();
     if (_current.gameSeconds > MAX_LEVEL_SECONDS)
         _failure = "level " + std::to_string(_current.level) + " did not end within " +
                    std::to_string(int(MAX_LEVEL_SECONDS)) + " game seconds";

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "app/CommandLine.h"
+#include "app/TetrisAutoplay.h"
 #include "engine/core/Event.h"
 #include "engine/core/math/Vector.h"
 
@@ -65,6 +66,7 @@ class Autoplay {
     bool Pictured(const std::string& screen, engine::GameObject* element);
     void Picture(const std::string& screen, engine::GameObject* element);
     bool TryScreens();
+    std::string TetrisSummary() const;
     void TrackLevel(float stepSeconds);
     void FinishRow();
 
@@ -93,6 +95,7 @@ class Autoplay {
     std::vector<float> _frameMs;
     engine::ScopedSubscription _xpSubscription;
     engine::ScopedSubscription _spawnSubscription;
+    TetrisAutoplay _tetris;
 };
 
 }  // namespace Morvane::App

@@ -4,6 +4,7 @@
 #include "app/DiceScene.h"
 #include "app/LoaderScene.h"
 #include "app/PlaceholderScene.h"
+#include "app/TetrisScene.h"
 #include "engine/core/scene/SceneManager.h"
 
 namespace Morvane::App {
@@ -15,7 +16,7 @@ void RegisterScenes(bool debugConsole) {
                                      [debugConsole](engine::Scene&) { BuildBootScene(debugConsole); });
     SceneManager::RegisterBuildScene(LOADER_SCENE, "Loader", [](engine::Scene&) { BuildLoaderScene(); });
     SceneManager::RegisterBuildScene(TETRIS_SCENE, "Tetris",
-                                     [](engine::Scene&) { BuildPlaceholderScene("Tetris"); });
+                                     [](engine::Scene&) { BuildTetrisScene(); });
     SceneManager::RegisterBuildScene(DICE_SCENE, "Dice", [](engine::Scene&) { BuildDiceScene(); });
 }
 

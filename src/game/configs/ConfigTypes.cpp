@@ -1,5 +1,6 @@
 #include "game/configs/ConfigTypes.h"
 #include "game/configs/DiceSceneConfig.h"
+#include "game/configs/TetrisSceneConfig.h"
 
 #include "engine/core/assets/AssetDatabase.h"
 #include "framework/services/ResourceData.h"
@@ -18,6 +19,11 @@
 #include "game/configs/dice/DiceLevelConfig.h"
 #include "game/configs/dice/DiceUpgradePriceConfig.h"
 #include "game/configs/grid/GridConfig.h"
+#include "game/configs/tetris/BlockModel.h"
+#include "game/configs/tetris/TetrisConfig.h"
+#include "game/configs/tetris/TetrisDiceModel.h"
+#include "game/configs/tetris/TetrisGridConfig.h"
+#include "game/configs/tetris/TetrisLevelModel.h"
 
 namespace Morvane::Configs {
 
@@ -34,6 +40,7 @@ void RegisterSelf(const std::string& name) {
 void RegisterConfigTypes() {
     using engine::AssetDatabase;
     AssetDatabase::RegisterType<BaseLevelConfig, DiceLevelConfig>("DiceLevelConfig");
+    AssetDatabase::RegisterType<BaseLevelConfig, TetrisLevelModel>("TetrisLevelModel");
     AssetDatabase::RegisterType<WeaponConfig, MachinegunWeaponConfig>("MachinegunWeaponConfig");
     AssetDatabase::RegisterType<WeaponConfig, SawWeaponConfig>("SawWeaponConfig");
     AssetDatabase::RegisterType<WeaponConfig, LaserWeaponConfig>("LaserWeaponConfig");
@@ -54,7 +61,12 @@ void RegisterConfigTypes() {
     RegisterSelf<GridConfig>("GridConfig");
     RegisterSelf<CardConfig>("CardConfig");
     RegisterSelf<DiceSceneConfig>("DiceSceneConfig");
+    RegisterSelf<TetrisSceneConfig>("TetrisSceneConfig");
     RegisterSelf<tamsel::ResourcesConfig>("ResourcesConfig");
+    RegisterSelf<Tetris::Models::BlockModel>("BlockModel");
+    RegisterSelf<Tetris::Models::TetrisDiceModel>("TetrisDiceModel");
+    RegisterSelf<Tetris::Models::TetrisConfig>("TetrisConfig");
+    RegisterSelf<Tetris::Models::TetrisGridConfig>("TetrisGridConfig");
     // Concrete params rows are also read directly as their own type inside a weapon's Params.
     RegisterSelf<MachinegunParams>("MachinegunParams");
     RegisterSelf<SawParams>("SawParams");

@@ -1,9 +1,13 @@
 #include "game/configs/ContentCheck.h"
 #include "game/configs/DiceSceneConfig.h"
+#include "game/configs/TetrisSceneConfig.h"
 
 #include <algorithm>
+#include <cmath>
 #include <functional>
+#include <limits>
 #include <set>
+#include <unordered_map>
 
 #include "engine/core/Debug.h"
 #include "engine/core/json/Json.h"
@@ -13,6 +17,7 @@
 #include "game/configs/ConfigTypes.h"
 #include "game/configs/MachinegunWeaponConfig.h"
 #include "game/configs/dice/DiceLevelConfig.h"
+#include "game/configs/tetris/TetrisLevelModel.h"
 #include "game/logic/GameService.h"
 
 namespace Morvane::Configs {
@@ -43,8 +48,17 @@ bool LoadAs(engine::AssetDatabase& database, const std::string& type, const std:
         {"GridConfig", [](AssetDatabase& db, const std::string& p) { db.Load<GridConfig>(p); }},
         {"CardConfig", [](AssetDatabase& db, const std::string& p) { db.Load<CardConfig>(p); }},
         {"DiceSceneConfig", [](AssetDatabase& db, const std::string& p) { db.Load<DiceSceneConfig>(p); }},
+        {"TetrisSceneConfig", [](AssetDatabase& db, const std::string& p) { db.Load<TetrisSceneConfig>(p); }},
         {"ResourcesConfig",
          [](AssetDatabase& db, const std::string& p) { db.Load<tamsel::ResourcesConfig>(p); }},
+        {"BlockModel",
+         [](AssetDatabase& db, const std::string& p) { db.Load<Tetris::Models::BlockModel>(p); }},
+        {"TetrisDiceModel",
+         [](AssetDatabase& db, const std::string& p) { db.Load<Tetris::Models::TetrisDiceModel>(p); }},
+        {"TetrisConfig",
+         [](AssetDatabase& db, const std::string& p) { db.Load<Tetris::Models::TetrisConfig>(p); }},
+        {"TetrisGridConfig",
+         [](AssetDatabase& db, const std::string& p) { db.Load<Tetris::Models::TetrisGridConfig>(p); }},
     };
     auto it = RECORDS.find(type);
     if (it == RECORDS.end()) return false;
@@ -91,6 +105,114 @@ void CheckGridAgainstGame(const GridConfig& grid, const GameConfig& config, cons
                                         " dice kinds; a dice may find no free cell");
 }
 
+// Every weapon needs a row for each value from 1 to `highest` a dice can fire with.
+void CheckWeaponRows(const GameConfig& config, int highest, Lines& lines) {
+    for (size_t i = 0; i < config.Weapons.size(); ++i) {
+        const auto& weapon = *config.Weapons[i];
+        std::string where = "Weapons[" + std::to_string(i) + "].Params";
+        std::string reach = "a dice can reach " + std::to_string(highest);
+        if (auto* machinegun = dynamic_cast<const MachinegunWeaponConfig*>(&weapon)) {
+            std::set<int> numbers;
+            for (const auto& row : machinegun->Params) numbers.insert(row.DiceNumber);
+            for (int value = 1; value <= highest; ++value)
+                if (!numbers.contains(value)) {
+                    lines.Add(where, "no row for dice value " + std::to_string(value) + "; " + reach);
+                    break;
+                }
+        } else if (weapon.AllParams().size() < static_cast<size_t>(highest)) {
+            lines.Add(where, std::to_string(weapon.AllParams().size()) + " rows; " + reach);
+        }
+    }
+}
+
+void CheckTetrisLevels(const GameConfig& config, Lines& lines) {
+    for (size_t i = 0; i < config.Levels.size(); ++i)
+        if (dynamic_cast<const TetrisLevelModel*>(config.Levels[i].get()) == nullptr)
+            lines.Add("Levels[" + std::to_string(i) + "]", "not a TetrisLevelModel");
+}
+
+// The cells of a shape as whole offsets from its central cell, the central cell first; empty when an
+// offset is not a small whole number (such shapes are reported where they are read).
+std::vector<engine::Vector2Int> ShapeCells(const Tetris::Models::BlockModel& model) {
+    constexpr float LIMIT = 64;
+    std::vector<engine::Vector2Int> cells{{0, 0}};
+    for (const auto& point : model.Checkpoints) {
+        if (!(std::fabs(point.x) <= LIMIT && std::fabs(point.y) <= LIMIT) || point.x != std::trunc(point.x) ||
+            point.y != std::trunc(point.y))
+            return {};
+        cells.emplace_back(static_cast<int>(point.x), static_cast<int>(point.y));
+    }
+    return cells;
+}
+
+bool FitsSomewhere(const std::vector<engine::Vector2Int>& cells, int cols, int rows) {
+    for (int x = 0; x < cols; ++x)
+        for (int y = 0; y < rows; ++y) {
+            bool inside = true;
+            for (const auto& cell : cells) {
+                const int cx = x + cell.x, cy = y + cell.y;
+                inside = inside && cx >= 0 && cx < cols && cy >= 0 && cy < rows;
+            }
+            if (inside) return true;
+        }
+    return false;
+}
+
+// Exact best packing by a walk over the cells in order: each cell is left empty or is the first cell
+// (in that order) of a laid shape. Memoised on the set of cells already decided.
+class FieldPacking {
+  public:
+    struct Shape {
+        std::vector<engine::Vector2Int> cells;  // the first cell in walk order at (0, 0)
+        int value;
+    };
+
+    FieldPacking(std::vector<Shape> shapes, int cols, int rows)
+        : _shapes(std::move(shapes)), _cols(cols), _rows(rows) {}
+
+    long long Best(uint32_t decided) {
+        const int count = _cols * _rows;
+        int first = 0;
+        while (first < count && (decided & (1u << first))) ++first;
+        if (first == count) return 0;
+        if (auto it = _memo.find(decided); it != _memo.end()) return it->second;
+        long long best = Best(decided | (1u << first));
+        const int fx = first % _cols, fy = first / _cols;
+        for (const auto& shape : _shapes) {
+            uint32_t taken = 0;
+            bool fits = true;
+            for (const auto& cell : shape.cells) {
+                const int x = fx + cell.x, y = fy + cell.y;
+                const uint32_t bit = (x >= 0 && x < _cols && y >= 0 && y < _rows) ? 1u << (y * _cols + x) : 0;
+                fits = fits && bit != 0 && !(decided & bit);
+                taken |= bit;
+            }
+            if (fits) best = std::max(best, shape.value + Best(decided | taken));
+        }
+        _memo.emplace(decided, best);
+        return best;
+    }
+
+  private:
+    std::vector<Shape> _shapes;
+    int _cols, _rows;
+    std::unordered_map<uint32_t, long long> _memo;
+};
+
+// The Tetris GameConfig is played with the shapes, dice kinds and field at their fixed paths.
+std::vector<std::string> CheckTetrisAssets(engine::AssetDatabase& database, const GameConfig& config,
+                                           const std::string& file) {
+    using Tetris::Models::TetrisConfig;
+    using Tetris::Models::TetrisGridConfig;
+    auto rules = database.Load<TetrisConfig>(TetrisConfig::ASSET_PATH);
+    auto grid = database.Load<TetrisGridConfig>(TetrisGridConfig::ASSET_PATH);
+    std::vector<std::string> out;
+    if (!rules) out.push_back(file + ": " + TetrisConfig::ASSET_PATH + ": missing or unreadable");
+    if (!grid) out.push_back(file + ": " + TetrisGridConfig::ASSET_PATH + ": missing or unreadable");
+    if (rules && grid) out = ContentCheck::CheckTetrisGame(config, *rules, *grid, file);
+    return out;
+}
+
 }  // namespace
 
 std::vector<std::string> ContentCheck::CheckGameConfig(const GameConfig& config, Logic::GameType gameType,
@@ -104,6 +226,7 @@ std::vector<std::string> ContentCheck::CheckGameConfig(const GameConfig& config,
             lines.Add("Weapons[" + std::to_string(i) + "]",
                       "a second " + Name(config.Weapons[i]->Type) + " weapon is never used");
 
+    if (gameType == Logic::GameType::Tetris) CheckTetrisLevels(config, lines);
     if (gameType != Logic::GameType::Dice) return out;
 
     bool needsDefaultGrid = false;
@@ -148,23 +271,97 @@ std::vector<std::string> ContentCheck::CheckGameConfig(const GameConfig& config,
     if (config.DicesUpgrades.empty()) lines.Add("DicesUpgrades", "empty; a level-up would offer no card");
 
     // Values without a row of their own repeat the last row, so upgrades and cards past it buy nothing.
-    const int highest = config.HighestDiceValue();
-    for (size_t i = 0; i < config.Weapons.size(); ++i) {
-        const auto& weapon = *config.Weapons[i];
-        std::string where = "Weapons[" + std::to_string(i) + "].Params";
-        std::string reach = "a dice can reach " + std::to_string(highest);
-        if (auto* machinegun = dynamic_cast<const MachinegunWeaponConfig*>(&weapon)) {
-            std::set<int> numbers;
-            for (const auto& row : machinegun->Params) numbers.insert(row.DiceNumber);
-            for (int value = 1; value <= highest; ++value)
-                if (!numbers.contains(value)) {
-                    lines.Add(where, "no row for dice value " + std::to_string(value) + "; " + reach);
-                    break;
-                }
-        } else if (weapon.AllParams().size() < static_cast<size_t>(highest)) {
-            lines.Add(where, std::to_string(weapon.AllParams().size()) + " rows; " + reach);
+    CheckWeaponRows(config, config.HighestDiceValue(), lines);
+    return out;
+}
+
+int ContentCheck::HighestFieldValue(const Tetris::Models::TetrisConfig& rules,
+                                    const Tetris::Models::TetrisGridConfig& grid) {
+    constexpr int EXACT_CELLS = 20;
+    const int cols = grid.ColCount, rows = grid.RowCount;
+    if (cols < 1 || rows < 1) return 0;
+    std::vector<FieldPacking::Shape> shapes;
+    long long bound = 0;
+    for (const auto& model : rules.BlockModels) {
+        if (!model || model->Value <= 0) continue;
+        auto cells = ShapeCells(*model);
+        if (cells.empty() || !FitsSomewhere(cells, cols, rows)) continue;
+        std::sort(cells.begin(), cells.end(),
+                  [](const auto& a, const auto& b) { return a.y != b.y ? a.y < b.y : a.x < b.x; });
+        cells.erase(std::unique(cells.begin(), cells.end()), cells.end());
+        const engine::Vector2Int first = cells.front();
+        for (auto& cell : cells) cell = {cell.x - first.x, cell.y - first.y};
+        bound = std::max(
+            bound, static_cast<long long>(model->Value) * cols * rows / static_cast<long long>(cells.size()));
+        shapes.push_back({std::move(cells), model->Value});
+    }
+    if (cols * rows > EXACT_CELLS)
+        return static_cast<int>(std::min<long long>(bound, std::numeric_limits<int>::max()));
+    return static_cast<int>(std::min<long long>(FieldPacking(std::move(shapes), cols, rows).Best(0),
+                                                std::numeric_limits<int>::max()));
+}
+
+int ContentCheck::HighestTetrisValue(const GameConfig& config, const Tetris::Models::TetrisConfig& rules,
+                                     const Tetris::Models::TetrisGridConfig& grid) {
+    long long side = 0;
+    for (const auto& dice : rules.Dices)
+        if (dice)
+            for (const auto& stats : dice->StartDiceStats) side = std::max<long long>(side, stats.Value);
+    // Saved upgrades replace a Tetris dice's starting values by the upgraded faces of its weapon's dice.
+    for (const auto& unlock : config.Dices) {
+        if (!unlock.Dice) continue;
+        for (const auto& edge : unlock.Dice->Edges) {
+            long long upgrades = edge.Prices ? static_cast<long long>(edge.Prices->Prices.size()) : 0;
+            side = std::max(side, edge.Number + upgrades);
         }
     }
+    long long cardGain = 0;
+    for (const auto& card : config.DicesUpgrades) {
+        bool changes =
+            card && (card->Type == CardType::ChangeOneSide || card->Type == CardType::ChangeTwoSides ||
+                     card->Type == CardType::ChangeThreeSides);
+        if (changes) cardGain = std::max(cardGain, static_cast<long long>(card->Value));
+    }
+    long long levelUps = config.Xp ? static_cast<long long>(config.Xp->Levels.size()) : 0;
+    long long highest = side + levelUps * cardGain + HighestFieldValue(rules, grid);
+    return static_cast<int>(std::clamp<long long>(highest, 0, std::numeric_limits<int>::max()));
+}
+
+std::vector<std::string> ContentCheck::CheckTetrisGame(const GameConfig& config,
+                                                       const Tetris::Models::TetrisConfig& rules,
+                                                       const Tetris::Models::TetrisGridConfig& grid,
+                                                       const std::string& file) {
+    std::vector<std::string> out;
+    Lines lines(out, file);
+    const std::string rulesFile = std::string(Tetris::Models::TetrisConfig::ASSET_PATH) + ".json";
+    Lines shapeLines(out, rulesFile);
+    for (size_t i = 0; i < rules.BlockModels.size(); ++i) {
+        if (!rules.BlockModels[i]) continue;
+        auto cells = ShapeCells(*rules.BlockModels[i]);
+        if (!cells.empty() && !FitsSomewhere(cells, grid.ColCount, grid.RowCount))
+            shapeLines.Add("BlockModels[" + std::to_string(i) + "]",
+                           "the shape fits nowhere on the " + std::to_string(grid.ColCount) + " x " +
+                               std::to_string(grid.RowCount) + " field");
+    }
+
+    if (config.Dices.empty()) lines.Add("Dices", "empty; the player needs a dice");
+    bool firstLevelDice = false;
+    for (size_t i = 0; i < config.Dices.size(); ++i) {
+        const DiceUnlock& unlock = config.Dices[i];
+        firstLevelDice = firstLevelDice || unlock.LevelComplete < 1;
+        if (unlock.Dice == nullptr) continue;  // reported where it was read
+        const WeaponType type = unlock.Dice->WeaponType;
+        std::string where = "Dices[" + std::to_string(i) + "].Dice";
+        if (rules.GetDiceModel(type) == nullptr)
+            lines.Add(where, Name(type) + " dice has no Tetris dice kind in " +
+                                 Tetris::Models::TetrisConfig::ASSET_PATH);
+        if (config.GetWeapon(type) == nullptr) lines.Add(where, Name(type) + " dice has no entry in Weapons");
+    }
+    if (!config.Dices.empty() && !firstLevelDice)
+        lines.Add("Dices", "no dice with LevelComplete 0; level 1 would start without a dice");
+    if (config.DicesUpgrades.empty()) lines.Add("DicesUpgrades", "empty; a level-up would offer no card");
+
+    CheckWeaponRows(config, HighestTetrisValue(config, rules, grid), lines);
     return out;
 }
 
@@ -225,7 +422,8 @@ std::vector<std::string> ContentCheck::CheckAssets(const std::filesystem::path& 
     // Loading problems first, in the order found, then the rules that span a whole game.
     out.insert(out.end(), database.Problems().begin(), database.Problems().end());
     // The game plays a type from its main configuration alone: without it there is nothing to play.
-    for (const char* required : {Logic::GameService::DICE_CONFIG_PATH}) {
+    for (const char* required :
+         {Logic::GameService::DICE_CONFIG_PATH, Logic::GameService::TETRIS_CONFIG_PATH}) {
         const std::string file = std::string(required) + ".json";
         if (std::none_of(gameConfigs.begin(), gameConfigs.end(),
                          [&](const auto& c) { return c.second == file; }))
@@ -234,6 +432,10 @@ std::vector<std::string> ContentCheck::CheckAssets(const std::filesystem::path& 
     for (const auto& [config, file] : gameConfigs) {
         auto lines = CheckGameConfig(*config, InferGameType(*config), file);
         out.insert(out.end(), lines.begin(), lines.end());
+        if (InferGameType(*config) == Logic::GameType::Tetris) {
+            auto tetris = CheckTetrisAssets(database, *config, file);
+            out.insert(out.end(), tetris.begin(), tetris.end());
+        }
     }
     // A file that fails to load is reported when it is read and again by every reference to it.
     std::set<std::string> seen;

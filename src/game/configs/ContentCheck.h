@@ -5,6 +5,8 @@
 #include <vector>
 
 #include "game/configs/GameConfig.h"
+#include "game/configs/tetris/TetrisConfig.h"
+#include "game/configs/tetris/TetrisGridConfig.h"
 #include "game/logic/GameType.h"
 
 namespace Morvane::Configs {
@@ -20,6 +22,22 @@ class ContentCheck {
     /// cells, the level type and fallback grid of the game type, ...). `file` names the config in lines.
     static std::vector<std::string> CheckGameConfig(const GameConfig& config, Logic::GameType gameType,
                                                     const std::string& file);
+
+    /// The rules that span the Tetris game's records: every shape fits the field, every dice of the
+    /// GameConfig has a Tetris kind and a weapon, and the weapons have rows up to HighestTetrisValue.
+    static std::vector<std::string> CheckTetrisGame(const GameConfig& config,
+                                                    const Tetris::Models::TetrisConfig& rules,
+                                                    const Tetris::Models::TetrisGridConfig& grid,
+                                                    const std::string& file);
+    /// The highest total a Tetris dice can fire with: its highest side (a starting value, or a face
+    /// after one upgrade per listed price), raised by the change card of the biggest Value on every
+    /// experience threshold, plus the most that blocks laid on the whole field are worth.
+    static int HighestTetrisValue(const GameConfig& config, const Tetris::Models::TetrisConfig& rules,
+                                  const Tetris::Models::TetrisGridConfig& grid);
+    /// The most the blocks of `rules` laid side by side on the field are worth: exact on fields of up
+    /// to 20 cells, above that the best value per cell times the cells.
+    static int HighestFieldValue(const Tetris::Models::TetrisConfig& rules,
+                                 const Tetris::Models::TetrisGridConfig& grid);
 
     /// Entry point of "--check-assets [DIR]": checks `root`, writes each problem with Debug::LogError and
     /// a summary with Debug::Log, and returns the process exit code (0 sound, 1 problems).

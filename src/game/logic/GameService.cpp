@@ -7,6 +7,8 @@
 #include "game/configs/ConfigTypes.h"
 #include "game/configs/ContentCheck.h"
 #include "game/configs/GameConfig.h"
+#include "game/configs/tetris/TetrisConfig.h"
+#include "game/configs/tetris/TetrisGridConfig.h"
 #include "game/logic/MorvaneGame.h"
 
 namespace Morvane::Logic {
@@ -34,31 +36,79 @@ void GameService::Init(Callback callbackComplete) {
     InitComplete(true);
 }
 
+engine::AssetDatabase& GameService::Database() {
+    Configs::RegisterConfigTypes();
+    if (!_assetDatabase) _assetDatabase = std::make_shared<engine::AssetDatabase>();
+    return *_assetDatabase;
+}
+
+template <class T>
+std::shared_ptr<T> GameService::LoadFor(GameType gameType, const char* path) {
+    engine::AssetDatabase& database = Database();
+    size_t before = database.Problems().size();
+    auto asset = database.Load<T>(path);
+    const auto& problems = database.Problems();
+    auto& mine = _loadProblems[gameType];
+    mine.insert(mine.end(), problems.begin() + static_cast<std::ptrdiff_t>(before), problems.end());
+    return asset;
+}
+
 void GameService::LoadConfigs() {
     if (_configsLoaded) return;
     _configsLoaded = true;
     if (!configs.empty()) return;
-    Configs::RegisterConfigTypes();
-    if (!_assetDatabase) _assetDatabase = std::make_shared<engine::AssetDatabase>();
-    size_t before = _assetDatabase->Problems().size();
-    if (auto dice = _assetDatabase->Load<Configs::GameConfig>(DICE_CONFIG_PATH))
+    if (auto dice = LoadFor<Configs::GameConfig>(GameType::Dice, DICE_CONFIG_PATH))
         configs[GameType::Dice] = dice;
-    const auto& problems = _assetDatabase->Problems();
-    _loadProblems.assign(problems.begin() + static_cast<std::ptrdiff_t>(before), problems.end());
+    if (auto tetris = LoadFor<Configs::GameConfig>(GameType::Tetris, TETRIS_CONFIG_PATH)) {
+        configs[GameType::Tetris] = tetris;
+        GetTetrisConfig();
+        GetTetrisGridConfig();
+    }
 }
 
-std::vector<std::string> GameService::CheckConfig(GameType gameType) const {
+std::shared_ptr<Tetris::Models::TetrisConfig> GameService::GetTetrisConfig() {
+    if (!tetrisConfig)
+        tetrisConfig =
+            LoadFor<Tetris::Models::TetrisConfig>(GameType::Tetris, Tetris::Models::TetrisConfig::ASSET_PATH);
+    return tetrisConfig;
+}
+
+std::shared_ptr<Tetris::Models::TetrisGridConfig> GameService::GetTetrisGridConfig() {
+    if (!tetrisGridConfig)
+        tetrisGridConfig = LoadFor<Tetris::Models::TetrisGridConfig>(
+            GameType::Tetris, Tetris::Models::TetrisGridConfig::ASSET_PATH);
+    return tetrisGridConfig;
+}
+
+std::vector<std::string> GameService::CheckConfig(GameType gameType) {
     std::vector<std::string> problems;
     // Loading problems are only known for the configurations this service read itself; they say why a
     // configuration is missing, too.
-    if (gameType == GameType::Dice) problems = _loadProblems;
+    if (auto loaded = _loadProblems.find(gameType); loaded != _loadProblems.end()) problems = loaded->second;
     auto it = configs.find(gameType);
     if (it == configs.end() || !it->second) {
         problems.push_back(std::string("no game configuration for game type ") + TypeName(gameType));
         return problems;
     }
-    auto rules = Configs::ContentCheck::CheckGameConfig(*it->second, gameType,
-                                                        gameType == GameType::Dice ? DICE_CONFIG_PATH : "");
+    const std::string file = gameType == GameType::Dice     ? DICE_CONFIG_PATH
+                             : gameType == GameType::Tetris ? TETRIS_CONFIG_PATH
+                                                            : "";
+    if (gameType == GameType::Tetris) {
+        // The Tetris game is not playable without its shapes, dice kinds and field.
+        auto rules = GetTetrisConfig();
+        auto grid = GetTetrisGridConfig();
+        if (!rules)
+            problems.push_back(std::string(Tetris::Models::TetrisConfig::ASSET_PATH) +
+                               ": missing or unreadable");
+        if (!grid)
+            problems.push_back(std::string(Tetris::Models::TetrisGridConfig::ASSET_PATH) +
+                               ": missing or unreadable");
+        if (rules && grid) {
+            auto lines = Configs::ContentCheck::CheckTetrisGame(*it->second, *rules, *grid, file);
+            problems.insert(problems.end(), lines.begin(), lines.end());
+        }
+    }
+    auto rules = Configs::ContentCheck::CheckGameConfig(*it->second, gameType, file);
     problems.insert(problems.end(), rules.begin(), rules.end());
     return problems;
 }

@@ -15,6 +15,10 @@ class AssetDatabase;
 namespace Morvane::Configs {
 class GameConfig;
 }
+namespace Morvane::Tetris::Models {
+class TetrisConfig;
+class TetrisGridConfig;
+}  // namespace Morvane::Tetris::Models
 
 namespace Morvane::Logic {
 
@@ -26,10 +30,11 @@ class GameService : public tamsel::BaseService {
   public:
     /// Asset path of each type's configuration.
     static constexpr const char* DICE_CONFIG_PATH = "dice/GameConfig";
+    static constexpr const char* TETRIS_CONFIG_PATH = "tetris/GameConfig";
 
     /// The type is played from a configuration file (DICE_CONFIG_PATH, ...): when that fails to load, the
     /// type is broken, not "without content yet".
-    static bool HasConfigPath(GameType type) { return type == GameType::Dice; }
+    static bool HasConfigPath(GameType type) { return type == GameType::Dice || type == GameType::Tetris; }
 
     GameService();
     ~GameService() override;
@@ -43,6 +48,12 @@ class GameService : public tamsel::BaseService {
     /// InitGame runs it too when Init was not.
     void LoadConfigs();
 
+    /// The Tetris shapes and dice kinds, and the Tetris field: the ones set beforehand, else loaded on
+    /// first use through the same asset database (one shared instance each); null when they cannot be
+    /// loaded.
+    std::shared_ptr<Tetris::Models::TetrisConfig> GetTetrisConfig();
+    std::shared_ptr<Tetris::Models::TetrisGridConfig> GetTetrisGridConfig();
+
     MorvaneGame* Game() const { return _game.get(); }
     /// The type of the current game; Unknown while there is none.
     GameType CurrentGameType() const;
@@ -52,6 +63,9 @@ class GameService : public tamsel::BaseService {
     /// One configuration per game type; filled by LoadConfigs, or set beforehand by a scene builder or a
     /// test.
     std::map<GameType, std::shared_ptr<Configs::GameConfig>> configs;
+    /// Set beforehand by a scene builder or a test, or loaded by LoadConfigs with the Tetris GameConfig.
+    std::shared_ptr<Tetris::Models::TetrisConfig> tetrisConfig;
+    std::shared_ptr<Tetris::Models::TetrisGridConfig> tetrisGridConfig;
     /// Where LoadConfigs reads from; the default asset folder when null.
     std::shared_ptr<engine::AssetDatabase> _assetDatabase;
 
@@ -61,11 +75,15 @@ class GameService : public tamsel::BaseService {
 
   private:
     /// Problems of the configuration of that type, one "<file>: <field>: <message>" line each.
-    std::vector<std::string> CheckConfig(GameType gameType) const;
+    std::vector<std::string> CheckConfig(GameType gameType);
+    engine::AssetDatabase& Database();
+    /// Loads `path` through the database, adding the problems found on the way to those of `gameType`.
+    template <class T>
+    std::shared_ptr<T> LoadFor(GameType gameType, const char* path);
 
     std::unique_ptr<MorvaneGame> _game;
     bool _configsLoaded = false;
-    std::vector<std::string> _loadProblems;
+    std::map<GameType, std::vector<std::string>> _loadProblems;
 };
 
 }  // namespace Morvane::Logic

@@ -4,6 +4,7 @@
 
 #include "game/logic/IGameTypeRules.h"
 #include "game/logic/dice/DiceGameRules.h"
+#include "game/logic/tetris/TetrisGameRules.h"
 
 namespace Morvane::Logic {
 
@@ -11,6 +12,7 @@ namespace {
 
 std::map<GameType, std::shared_ptr<const IGameTypeRules>>& Registry() {
     static std::map<GameType, std::shared_ptr<const IGameTypeRules>> registry{
+        {GameType::Tetris, std::make_shared<Tetris::Logic::TetrisGameRules>()},
         {GameType::Dice, std::make_shared<DiceGameRules>()},
     };
     return registry;

@@ -8,8 +8,8 @@ namespace Morvane::Logic {
 
 class IGameTypeRules;
 
-/// The rules of each game type, by type. The Dice game's are registered from the start; a type
-/// without rules cannot build a level.
+/// The rules of each game type, by type. The Tetris and Dice games' are registered from the start;
+/// a type without rules (Unknown) cannot build a level.
 class GameTypeFactory {
   public:
     /// Null when the type has no rules.

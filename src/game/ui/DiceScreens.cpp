@@ -232,30 +232,9 @@ engine::Prefab<tamsel::BaseUI> MainTemplate() {
 
 engine::Prefab<tamsel::BaseUI> StartDiceTemplate(std::shared_ptr<Configs::CardConfig> card) {
     return engine::Prefab<tamsel::BaseUI>::Of<StartDiceUI>("StartDiceUI", [card](Transform* parent) {
-        auto* go = ScreenRoot("StartDiceUI", parent, true);
-        auto* tr = go->GetTransform();
-        Label("Title", tr, "CHOOSE YOUR DICE", {0, 380}, {520, 70}, 44);
-        Label("Hint", tr, "It rolls on your grid and fires its weapon", {0, 330}, {520, 36}, 20, TEXT_DIM);
-        auto* ui = go->AddComponent<StartDiceUI>();
-        ui->_config = card;
-        ui->_bgLine1 = UiFactory::CreateImage("BgLine1", tr, {0, 100}, {528, 300}, PANEL)->GetGameObject();
-        ui->_bgLine2 = UiFactory::CreateImage("BgLine2", tr, {0, -45}, {528, 600}, PANEL)->GetGameObject();
-        for (auto* line : {ui->_bgLine1.Get(), ui->_bgLine2.Get()}) {
-            line->GetComponent<engine::Image>()->SetRaycastTarget(false);
-            line->SetActive(false);
-        }
-        for (int l = 0; l < 2; ++l) {
-            auto* line = UiFactory::CreateRect("Line" + std::to_string(l + 1), tr,
-                                               {0, l == 0 ? 100.0f : -190.0f}, {528, 280});
-            auto* layout = line->GetGameObject()->AddComponent<engine::HorizontalLayoutGroup>();
-            layout->Spacing = 12;
-            layout->ChildAlignment = engine::TextAnchor::MiddleCenter;
-            (l == 0 ? ui->_cellsParentLine1 : ui->_cellsParentLine2) = line;
-        }
-        ui->_cellPrefab = engine::Prefab<CardSelectionCellView>("DiceChoice", [](Transform* p) {
-            return BuildCell("DiceChoice", p, {164, 260});
-        });
-        return ui;
+        return BuildStartDiceScreen(
+            parent, card, [](GameObject* go) { return go->AddComponent<StartDiceUI>(); },
+            "It rolls on your grid and fires its weapon");
     });
 }
 
@@ -395,6 +374,39 @@ std::shared_ptr<Configs::CardConfig> DefaultStartCard() {
 }
 
 }  // namespace
+
+GameObject* BuildScreenRoot(const char* name, Transform* parent, bool dim) {
+    return ScreenRoot(name, parent, dim);
+}
+
+StartDiceUI* BuildStartDiceScreen(Transform* parent, std::shared_ptr<Configs::CardConfig> card,
+                                  const std::function<StartDiceUI*(GameObject*)>& addScreen,
+                                  const std::string& hint) {
+    auto* go = ScreenRoot("StartDiceUI", parent, true);
+    auto* tr = go->GetTransform();
+    Label("Title", tr, "CHOOSE YOUR DICE", {0, 380}, {520, 70}, 44);
+    Label("Hint", tr, hint, {0, 330}, {520, 36}, 20, TEXT_DIM);
+    auto* ui = addScreen(go);
+    ui->_config = card;
+    ui->_bgLine1 = UiFactory::CreateImage("BgLine1", tr, {0, 100}, {528, 300}, PANEL)->GetGameObject();
+    ui->_bgLine2 = UiFactory::CreateImage("BgLine2", tr, {0, -45}, {528, 600}, PANEL)->GetGameObject();
+    for (auto* line : {ui->_bgLine1.Get(), ui->_bgLine2.Get()}) {
+        line->GetComponent<engine::Image>()->SetRaycastTarget(false);
+        line->SetActive(false);
+    }
+    for (int l = 0; l < 2; ++l) {
+        auto* line = UiFactory::CreateRect("Line" + std::to_string(l + 1), tr, {0, l == 0 ? 100.0f : -190.0f},
+                                           {528, 280});
+        auto* layout = line->GetGameObject()->AddComponent<engine::HorizontalLayoutGroup>();
+        layout->Spacing = 12;
+        layout->ChildAlignment = engine::TextAnchor::MiddleCenter;
+        (l == 0 ? ui->_cellsParentLine1 : ui->_cellsParentLine2) = line;
+    }
+    ui->_cellPrefab = engine::Prefab<CardSelectionCellView>("DiceChoice", [](Transform* p) {
+        return BuildCell("DiceChoice", p, {164, 260});
+    });
+    return ui;
+}
 
 std::shared_ptr<tamsel::UIsConfig> BuildDiceScreens(const DiceScreensTuning& tuning) {
     auto config = std::make_shared<tamsel::UIsConfig>();

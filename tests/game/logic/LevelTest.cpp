@@ -90,11 +90,11 @@ TEST_F(LevelTest, BuildsADicePlayerAndFillsTheWallWindowUpFront) {
 }
 
 TEST_F(LevelTest, OtherGameTypesAreRefusedWithAClearError) {
-    Level level(1, config, GameType::Tetris, nullptr, host);
+    Level level(1, config, GameType::Unknown, nullptr, host);
     EXPECT_FALSE(level.IsValid());
     EXPECT_EQ(level.Player(), nullptr);
     ASSERT_EQ(problems.size(), 1u);
-    EXPECT_NE(problems[0].find("game type 1"), std::string::npos) << problems[0];
+    EXPECT_NE(problems[0].find("game type 0"), std::string::npos) << problems[0];
     level.Start();
     level.Update(0.1f);  // nothing to drive
     EXPECT_TRUE(level.GetCards(3).empty());
@@ -127,6 +127,7 @@ struct RecordingRules : Logic::IGameTypeRules {
 
 TEST_F(LevelTest, ARegisteredGameTypeBuildsItsLevelThroughItsOwnRules) {
     auto rules = std::make_shared<RecordingRules>();
+    auto shipped = Logic::GameTypeFactory::Get(GameType::Tetris);
     Logic::GameTypeFactory::Register(GameType::Tetris, rules);
     {
         Level level(2, config, GameType::Tetris, nullptr, host);
@@ -142,6 +143,7 @@ TEST_F(LevelTest, ARegisteredGameTypeBuildsItsLevelThroughItsOwnRules) {
     }
     Logic::GameTypeFactory::Register(GameType::Tetris, nullptr);
     EXPECT_EQ(Logic::GameTypeFactory::Get(GameType::Tetris), nullptr);
+    Logic::GameTypeFactory::Register(GameType::Tetris, shipped);
     EXPECT_NE(Logic::GameTypeFactory::Get(GameType::Dice), nullptr);
     EXPECT_TRUE(problems.empty()) << testing::PrintToString(problems);
 }
@@ -245,7 +247,7 @@ TEST_F(GameServiceTest, ATypeWithoutSoundContentIsRefusedAndLogged) {
     auto* service = engine::GameObject::Create("game")->AddComponent<Logic::GameService>();
     int created = 0;
     service->OnInitGame.Subscribe([&](GameType) { ++created; });
-    EXPECT_FALSE(service->InitGame(GameType::Tetris));
+    EXPECT_FALSE(service->InitGame(GameType::Unknown));
     EXPECT_EQ(service->Game(), nullptr);
     EXPECT_EQ(created, 0);
     EXPECT_FALSE(problems.empty());

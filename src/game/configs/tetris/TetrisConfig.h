@@ -14,6 +14,8 @@ namespace Morvane::Tetris::Models {
 /// running price of blocks lives in a per-scene Logic::BlockPrice, not here.
 class TetrisConfig {
   public:
+    static constexpr const char* ASSET_PATH = "tetris/TetrisConfig";
+
     /// In merge order: index 0 is bought with coins, two blocks of index i merge into index i + 1.
     std::vector<std::shared_ptr<BlockModel>> BlockModels;
     /// For each weapon the first entry of that weapon is the one used.

@@ -11,6 +11,8 @@ namespace Morvane::Tetris::Models {
 /// them, and its locked covers. Read-only; the unlock state lives in Logic::LockState.
 class TetrisGridConfig {
   public:
+    static constexpr const char* ASSET_PATH = "tetris/TetrisGridConfig";
+
     int ColCount = 3;
     /// Row RowCount - 1 is the row the dice read; blocks hang from it towards row 0.
     int RowCount = 4;

@@ -8,6 +8,8 @@
 #include "game/configs/dice/DiceConfig.h"
 #include "game/logic/Player.h"
 #include "game/logic/dice/Dice.h"
+#include "game/logic/tetris/TetrisDiceController.h"
+#include "game/logic/tetris/TetrisDiceModelAdapter.h"
 
 namespace Morvane::Logic {
 
@@ -19,6 +21,19 @@ Card::Card(std::shared_ptr<Configs::CardConfig> config, std::shared_ptr<Logic::D
     : _config(std::move(config)), _dice(std::move(dice)), _weaponConfig(std::move(weaponConfig)) {
     if (!_dice) return;
     _diceConfig = _dice->Config();
+    ShuffleFaces();
+}
+
+Card::Card(std::shared_ptr<Configs::CardConfig> config,
+           std::shared_ptr<Tetris::Logic::TetrisDiceController> dice,
+           std::shared_ptr<Configs::WeaponConfig> weaponConfig)
+    : _config(std::move(config)), _weaponConfig(std::move(weaponConfig)), _tetrisDice(std::move(dice)) {
+    if (!_tetrisDice) return;
+    _diceConfig = TetrisDiceModelAdapter::ConvertToDiceConfig(*_tetrisDice->Model());
+    ShuffleFaces();
+}
+
+void Card::ShuffleFaces() {
     _edgesIndexes.resize(Configs::DiceConfig::EDGE_COUNT);
     std::iota(_edgesIndexes.begin(), _edgesIndexes.end(), 0);
     tamsel::ListExtensions::Shuffle(_edgesIndexes);
@@ -67,9 +82,11 @@ std::string Card::GetIcon() const {
 }
 
 std::string Card::GetOldText(int index) const {
-    if (ChangedFaces() == 0 || !_dice || index < 0 || index >= static_cast<int>(_edgesIndexes.size()))
-        return {};
-    return std::to_string(_dice->GetEdgeNumber(_edgesIndexes[static_cast<size_t>(index)]));
+    if (ChangedFaces() == 0 || index < 0 || index >= static_cast<int>(_edgesIndexes.size())) return {};
+    const int face = _edgesIndexes[static_cast<size_t>(index)];
+    if (_dice) return std::to_string(_dice->GetEdgeNumber(face));
+    if (_tetrisDice) return std::to_string(_tetrisDice->GetSideValue(face));
+    return {};
 }
 
 std::string Card::GetNewText() const {
@@ -84,14 +101,17 @@ void Card::AcceptUpgrade(Player* player) {
     if (!_config) return;
     const int faces = ChangedFaces();
     if (faces > 0) {
-        if (!_dice) return;
-        for (int i = 0; i < faces && i < static_cast<int>(_edgesIndexes.size()); ++i)
-            _dice->ChangeEdge(_edgesIndexes[static_cast<size_t>(i)], _config->Value);
+        for (int i = 0; i < faces && i < static_cast<int>(_edgesIndexes.size()); ++i) {
+            const int face = _edgesIndexes[static_cast<size_t>(i)];
+            if (_dice) _dice->ChangeEdge(face, _config->Value);
+            if (_tetrisDice) _tetrisDice->UpgradeStats(face, static_cast<int>(_config->Value));
+        }
         return;
     }
     switch (_config->Type) {
         case Configs::CardType::Cooldown:
             if (_dice) _dice->DecreaseCooldown(_config->Value, _config->MinDelay);
+            if (_tetrisDice) _tetrisDice->DecreaseCooldown(_config->Value);
             break;
         case Configs::CardType::NewDice:
             if (player) player->AddedNextDice();

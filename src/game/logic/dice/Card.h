@@ -12,6 +12,9 @@ namespace Morvane::Configs {
 class DiceConfig;
 class WeaponConfig;
 }  // namespace Morvane::Configs
+namespace Morvane::Tetris::Logic {
+class TetrisDiceController;
+}
 
 namespace Morvane::Logic {
 
@@ -27,6 +30,11 @@ class Card {
     /// `dice` gives a card without target: no faces, and the effect on the target is skipped.
     Card(std::shared_ptr<Configs::CardConfig> config, std::shared_ptr<Logic::Dice> dice,
          std::shared_ptr<Configs::WeaponConfig> weaponConfig);
+    /// A card aimed at a Tetris dice, shown as the Dice-game dice of its kind's starting sides. The
+    /// shuffled 0 … 5 are side ids. A null `dice` gives a card without target, as above.
+    Card(std::shared_ptr<Configs::CardConfig> config,
+         std::shared_ptr<Tetris::Logic::TetrisDiceController> dice,
+         std::shared_ptr<Configs::WeaponConfig> weaponConfig);
 
     void Init(std::shared_ptr<Configs::CardConfig> config, std::shared_ptr<Configs::DiceConfig> diceConfig);
 
@@ -37,6 +45,7 @@ class Card {
     /// The target's (or the added dice's) kind; Unknown without one.
     Morvane::WeaponType WeaponType() const;
     const std::shared_ptr<Logic::Dice>& Dice() const { return _dice; }
+    const std::shared_ptr<Tetris::Logic::TetrisDiceController>& TetrisDice() const { return _tetrisDice; }
     const std::shared_ptr<Configs::CardConfig>& Config() const { return _config; }
     const std::shared_ptr<Configs::DiceConfig>& DiceConfig() const { return _diceConfig; }
     /// Face indexes in the order the change cards use them; empty without a target.
@@ -44,7 +53,8 @@ class Card {
 
     /// Sprite name; empty for a change card aimed at a weapon, the added dice's icon for NewDice.
     std::string GetIcon() const;
-    /// Change cards: the current number of the index-th changed face; empty otherwise.
+    /// Change cards: the current number of the index-th changed face (of a Tetris dice: the value of
+    /// the side with that id); empty otherwise.
     std::string GetOldText(int index) const;
     /// Change cards: "+Value" in its shortest form ("+1", "+1.5"); empty otherwise.
     std::string GetNewText() const;
@@ -54,12 +64,14 @@ class Card {
   private:
     /// Faces a change card changes: 1, 2 or 3; 0 for every other kind.
     int ChangedFaces() const;
+    void ShuffleFaces();
 
     std::shared_ptr<Configs::CardConfig> _config;
     std::shared_ptr<Logic::Dice> _dice;
     std::shared_ptr<Configs::DiceConfig> _diceConfig;
     std::shared_ptr<Configs::WeaponConfig> _weaponConfig;
     std::vector<int> _edgesIndexes;
+    std::shared_ptr<Tetris::Logic::TetrisDiceController> _tetrisDice;
 };
 
 }  // namespace Morvane::Logic

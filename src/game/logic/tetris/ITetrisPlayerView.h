@@ -2,6 +2,8 @@
 
 #include <memory>
 
+#include "game/configs/WeaponType.h"
+
 namespace Morvane::Tetris::Models {
 class TetrisConfig;
 class TetrisDiceModel;
@@ -20,6 +22,8 @@ class ITetrisPlayerView {
     /// anchor is left or the model has no weapon view.
     virtual std::shared_ptr<TetrisDiceController> AddDice(std::shared_ptr<Models::TetrisDiceModel> model) = 0;
     virtual const Models::TetrisConfig* Config() const = 0;
+    /// Whether a weapon view exists for dice of that weapon; a dice is offered only when it does.
+    virtual bool HasWeaponView(::Morvane::WeaponType /*weaponType*/) const { return true; }
 };
 
 }  // namespace Morvane::Tetris::Logic

@@ -8,6 +8,7 @@
 
 namespace Morvane::Tetris::Models {
 
+/// The stored state of one lock.
 struct LockDataEntry {
     int ID = 0;
     bool Unlocked = false;
@@ -26,11 +27,17 @@ class LockDataSaves : public tamsel::ISaveUnit {
 
     std::string GetFilename() const override { return FILE_NAME; }
     std::string GetSaveData() const override;
-    /// Takes over the stored entries; false (state unchanged) for text that does not parse, has no
-    /// entries, or lists an ID twice.
+    /// Takes over the stored entries as they are, those of locks no longer configured included; false
+    /// (state unchanged) for text that does not parse, has no "LockDataEntries" list, holds an entry
+    /// that is not {"ID": int, "Unlocked": bool}, or lists an ID twice.
     bool Load(const std::string& json) override;
     /// One entry per lock, in order, all locked.
     void BuildDefault();
+    /// Appends a locked entry for each configured lock that has none (a lock added to the content after
+    /// the state was stored); true when it added any.
+    bool AddMissing();
+    /// The entry of lock `id`; null when none.
+    const LockDataEntry* Find(int id) const;
     /// Sets the first entry with that ID; nothing when none.
     void SetValue(int id, bool value);
     /// Raises OnChange: the state is stored.

@@ -81,9 +81,16 @@ class TetrisDiceController {
     void Dispose();
 
   private:
+    /// Seconds between the pulses of counted blocks, and after the last one.
+    static constexpr float PULSE_INTERVAL = 0.1f;
+    /// Seconds the total stays on show before the shot.
+    static constexpr float TOTAL_SHOWN = 0.75f;
+
     engine::Routine<> AttackRoutine(std::weak_ptr<void> life);
     engine::Routine<> Jump(int sideId);
-    engine::Routine<> ShootRoutine();
+    engine::Routine<> ShootRoutine(std::weak_ptr<void> life);
+    /// A random side id other than the current one; the current one when no other id exists.
+    int PickNextSide() const;
 
     int _id;
     std::shared_ptr<Models::TetrisDiceModel> _model;

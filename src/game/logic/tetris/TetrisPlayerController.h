@@ -3,6 +3,7 @@
 #include <memory>
 #include <vector>
 
+#include "game/configs/WeaponType.h"
 #include "game/logic/Player.h"
 
 namespace Morvane::Configs {
@@ -31,11 +32,13 @@ class TetrisPlayerController : public Morvane::Logic::Player {
     ~TetrisPlayerController() override;
 
     /// Adds a dice of that kind through the view, with the saved upgrades of its weapon's dice, and
-    /// stops offering that weapon. Nothing when the view makes no dice.
-    void AddDice(std::shared_ptr<Models::TetrisDiceModel> model);
-    /// A new-dice card: the next dice on offer, when there is one with a Tetris kind.
+    /// stops offering that weapon. Nothing for null, with three dice already, or when the view makes
+    /// no dice (the offer is then unchanged). True when a dice was added.
+    bool AddDice(std::shared_ptr<Models::TetrisDiceModel> model);
+    /// A new-dice card: adds the dice NeedNextDice names; nothing when it names none.
     void AddedNextDice() override;
-    /// Null with three dice already; otherwise the next dice on offer.
+    /// Null with three dice already or without a Tetris view; otherwise the first dice on offer whose
+    /// weapon has a Tetris dice kind and a weapon view. Dice without them are passed over, not dropped.
     std::shared_ptr<Configs::DiceConfig> NeedNextDice() override;
     /// A uniformly random dice; null without dice.
     std::shared_ptr<TetrisDiceController> GetRandomDice() const;
@@ -52,6 +55,8 @@ class TetrisPlayerController : public Morvane::Logic::Player {
 
   private:
     bool CheckBlockAttachment(const IBlockController* block) const;
+    /// The Tetris kind a dice of that weapon is added as; null when the view could not show one.
+    std::shared_ptr<Models::TetrisDiceModel> OfferedModel(::Morvane::WeaponType weaponType) const;
 
     std::vector<std::shared_ptr<TetrisDiceController>> _dices;
     std::shared_ptr<Configs::TetrisLevelModel> _levelModel;

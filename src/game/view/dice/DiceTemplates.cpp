@@ -17,6 +17,7 @@
 #include "framework/ui/UniversalText.h"
 #include "game/view/GameLayers.h"
 #include "game/view/LightBoxView.h"
+#include "game/view/MeshParts.h"
 #include "game/view/PlatformView.h"
 #include "game/view/UiFactory.h"
 #include "game/view/dice/BoardMeshes.h"
@@ -37,37 +38,16 @@ using engine::GameObject;
 using engine::Quaternion;
 using engine::Transform;
 using engine::Vector3;
+using MeshParts::AddMesh;
+using MeshParts::AddMoveAnimator;
+using MeshParts::Lit;
+using MeshParts::Unlit;
 
 // Face i's outward direction, and the orientation that turns it up. Opposite faces are 0-5, 1-4, 2-3.
 const Vector3 FACE_NORMALS[DiceTemplates::FACE_COUNT] = {{0, 1, 0},  {0, 0, -1}, {1, 0, 0},
                                                          {-1, 0, 0}, {0, 0, 1},  {0, -1, 0}};
 const Vector3 FACE_ANGLES[DiceTemplates::FACE_COUNT] = {{0, 0, 0},   {90, 0, 0},  {0, 0, 90},
                                                         {0, 0, -90}, {-90, 0, 0}, {180, 0, 0}};
-
-std::shared_ptr<engine::Material> Lit(Color color) {
-    auto material = engine::Material::Create("Standard");
-    material->SetColor(color);
-    return material;
-}
-
-std::shared_ptr<engine::Material> Unlit(Color color) {
-    auto material = engine::Material::Create("Unlit");
-    material->SetColor(color);
-    return material;
-}
-
-engine::MeshRenderer* AddMesh(const std::string& name, Transform* parent, std::shared_ptr<engine::Mesh> mesh,
-                              std::shared_ptr<engine::Material> material, Vector3 position, Vector3 scale,
-                              Vector3 euler = Vector3::zero()) {
-    auto* go = GameObject::Create(name, parent);
-    go->GetTransform()->SetLocalPosition(position);
-    go->GetTransform()->SetLocalEulerAngles(euler);
-    go->GetTransform()->SetLocalScale(scale);
-    auto* renderer = go->AddComponent<engine::MeshRenderer>();
-    renderer->SetMesh(std::move(mesh));
-    renderer->SetSharedMaterial(std::move(material));
-    return renderer;
-}
 
 /// The model's faces as children of `content`: numbers readable from behind and above the machine
 /// when their face is on top, and a thin probe target on each.
@@ -207,21 +187,6 @@ GridCellView* BuildCell(const DiceTuning& tuning, const std::shared_ptr<engine::
     return view;
 }
 
-engine::Animator* AddMoveAnimator(GameObject* target, Vector3 rest, Vector3 bob) {
-    auto* animator = target->AddComponent<engine::Animator>();
-    animator->AddState("stay", 0.0f, engine::Animator::LocalPositionClip(rest, rest));
-    animator->AddState(
-        "move", 0.4f,
-        [rest, bob](GameObject& object, float t) {
-            const float lift = t < 0.5f ? t * 2 : (1 - t) * 2;
-            object.GetTransform()->SetLocalPosition(rest + bob * lift);
-        },
-        true);
-    animator->AddTransition("", "move", "move");
-    animator->AddTransition("", "stay", "stay");
-    return animator;
-}
-
 }  // namespace
 
 engine::Vector3 DiceTemplates::FaceNormal(int face) {
@@ -276,19 +241,8 @@ DicePlayerView* DiceTemplates::Player(const DiceTuning& tuning, Transform* paren
     auto* view = root->AddComponent<DicePlayerView>();
     view->_dicePrefab = Dice(tuning);
 
-    auto* body = GameObject::Create("Body", root->GetTransform());
-    view->_animators.emplace_back(AddMoveAnimator(body, Vector3::zero(), {0, 0.05f, 0}));
-    auto hull = Lit(tuning.hullColor);
-    auto dark = Lit(tuning.wheelColor);
-    AddMesh("Hull", body->GetTransform(), engine::Mesh::Cube(), hull, {0, 0.75f, 0.2f}, {4.9f, 0.9f, 6.2f});
-    AddMesh("Nose", body->GetTransform(), engine::Mesh::Cube(), hull, {0, 0.55f, 3.45f}, {4.3f, 0.5f, 0.5f},
-            {-20, 0, 0});
-    for (float x : {-2.7f, 2.7f})
-        for (float z : {-2.0f, 0.2f, 2.4f})
-            AddMesh("Wheel", body->GetTransform(), engine::Mesh::Cylinder(), dark, {x, 0.55f, z},
-                    {1.1f, 0.25f, 1.1f}, {0, 0, 90});
-    AddMesh("TurretMount", body->GetTransform(), engine::Mesh::Cylinder(), dark, {0, 1.35f, 2.6f},
-            {1.3f, 0.15f, 1.3f});
+    view->_animators.emplace_back(
+        MachineBody::Build(root->GetTransform(), tuning.hullColor, tuning.wheelColor));
 
     auto* deckAnchor = GameObject::Create("Platforms", root->GetTransform());
     deckAnchor->GetTransform()->SetLocalPosition({0, 1.42f, -0.3f});

@@ -1,0 +1,60 @@
+#pragma once
+
+#include <optional>
+
+#include "engine/core/Ref.h"
+#include "engine/core/math/Vector.h"
+
+namespace engine {
+class Transform;
+}
+namespace Morvane::Tetris::Logic {
+class TetrisPlayerController;
+}
+namespace Morvane::Tetris::View {
+class BlockView;
+class TileView;
+}  // namespace Morvane::Tetris::View
+
+namespace Morvane::App {
+
+/// The Tetris part of the autoplay, through the pointer as a player's finger: opens a cover it can
+/// pay for, drags a waiting block to a place under a dice, merges two equal waiting blocks, buys a
+/// block when the coins suffice. One drag runs over several frames, steered by where the block snaps.
+class TetrisAutoplay {
+  public:
+    /// Every frame before any other decision: moves a running drag on. True while one runs.
+    bool Frame();
+    /// One decision in play; true when it started a tap or a drag.
+    bool Act(Tetris::Logic::TetrisPlayerController& player);
+
+    int Placed() const { return _placed; }
+    int Merged() const { return _merged; }
+    int Bought() const { return _bought; }
+    int Opened() const { return _opened; }
+
+  private:
+    struct Drag {
+        engine::Ref<Tetris::View::BlockView> block;
+        /// Where to drop: a field cell, or a spawn point's back plane (a merge).
+        engine::Ref<Tetris::View::TileView> tile;
+        engine::Ref<engine::Transform> plane;
+        engine::Vector2 pointer;
+        engine::Vector2 goal;
+        int frame = 0;
+        int corrections = 0;
+    };
+
+    void TapAt(engine::Vector2 screen);
+    bool StartDrag(Tetris::View::BlockView* block, Tetris::View::TileView* tile, engine::Transform* plane);
+    void Release();
+
+    std::optional<Drag> _drag;
+    std::optional<engine::Vector2> _tapRelease;
+    int _placed = 0;
+    int _merged = 0;
+    int _bought = 0;
+    int _opened = 0;
+};
+
+}  // namespace Morvane::App

@@ -1,0 +1,50 @@
+#pragma once
+
+#include "engine/core/assets/AssetDatabase.h"
+#include "engine/core/math/Color.h"
+#include "engine/core/math/Vector.h"
+
+namespace Morvane::Configs {
+
+/// What every game scene tunes alike: camera, light, where the player and the walls stand, pools and
+/// screen prices. Distances in world units, angles in degrees, times in seconds.
+class GameSceneConfig {
+  public:
+    virtual ~GameSceneConfig() = default;
+
+    /// The camera rides with the player: offset and Euler angles relative to it.
+    engine::Vector3 CameraOffset{0, 9, -7.5f};
+    engine::Vector3 CameraAngles{38, 0, 0};
+    float CameraFieldOfView = 70;
+    /// Walls up to this wide (world units) fit the view; the camera backs off along its offset for
+    /// wider ones.
+    float CameraFitWidth = 8;
+    engine::Color BackgroundColor{0.55f, 0.72f, 0.9f, 1};
+    engine::Vector3 LightAngles{50, -30, 0};
+    engine::Color LightColor{1, 0.97f, 0.9f, 1};
+    float LightIntensity = 1;
+    engine::Color AmbientColor{0.42f, 0.45f, 0.52f, 1};
+
+    /// Where the player starts and where the first wall stands; the player drives along +z.
+    engine::Vector3 PlayerStart{0, 0, 0};
+    engine::Vector3 WallsOrigin{0, 0, 9};
+
+    float DebrisLifetimeCap = 3;
+    int DebrisPoolSize = 256;
+    int VoxelPoolSize = 160;
+    int FlyPoolSize = 12;
+    int RerollPrice = 250;
+
+    virtual void FromJson(const engine::ordered_json& json, engine::AssetContext& context);
+    virtual void Validate(engine::AssetContext& context) const;
+
+  protected:
+    /// [x, y, z] of finite numbers; anything else keeps `value` and is reported.
+    static engine::Vector3 ReadVector3(const engine::ordered_json& json, const char* field,
+                                       engine::AssetContext& context, engine::Vector3 value);
+    static engine::Vector2 ReadVector2(const engine::ordered_json& json, const char* field,
+                                       engine::AssetContext& context, engine::Vector2 value);
+    static bool Within(engine::Vector3 v, float limit);
+};
+
+}  // namespace Morvane::Configs

@@ -1,0 +1,67 @@
+#include "game/ui/tetris/BuyBlockButton.h"
+
+#include "engine/core/audio/Sound.h"
+#include "framework/injector/InjectService.h"
+#include "framework/utils/ConvertUtil.h"
+
+namespace Morvane::Tetris::View::UI {
+
+void BuyBlockButton::InjectFields() {
+    tamsel::InjectService::Fill(_resourcesService);
+}
+
+void BuyBlockButton::Init() {
+    if (!_initialized) {
+        _initialized = true;
+        tamsel::InjectService::BindFields(this);
+        if (auto* btn = button.Get()) _clickSubscription = btn->OnClick.Subscribe(this, [this] { Click(); });
+        if (auto* service = _resourcesService.Get())
+            _resourceSubscription = service->OnUserUpdate.Subscribe(
+                this, [this](const std::string& id, double, engine::Transform*) { OnChangeResource(id); });
+    }
+    // Before the first purchase the label and the look are already those of the first price.
+    UpdatePrice();
+    if (_resourcesService) RefreshLook();
+}
+
+void BuyBlockButton::UpdatePrice() {
+    if (auto* label = text.Get())
+        label->SetText(Utils::ConvertUtil::ConvertFloat(static_cast<float>(Price())));
+}
+
+void BuyBlockButton::Click() {
+    auto* service = _resourcesService.Get();
+    if (!service) return;
+    engine::Sound::Play(engine::Sound::BUTTON);
+    const int coins = service->GetResourceValueInt(tamsel::ResourcesService::CoinInLevelKey, 0);
+    const int price = Price();
+    // The coins may have changed since the look was last set; they are checked where they are spent.
+    if (coins < price) {
+        RefreshLook();
+        return;
+    }
+    if (!OnClick.Call(false)) return;
+    // A change by the price, so coins that arrived during the purchase are kept.
+    service->ChangeResource(tamsel::ResourcesService::CoinInLevelKey, -price);
+    UpdatePrice();
+    RefreshLook();
+}
+
+void BuyBlockButton::OnChangeResource(const std::string& id) {
+    if (id == tamsel::ResourcesService::CoinInLevelKey) RefreshLook();
+}
+
+void BuyBlockButton::RefreshLook() {
+    auto* service = _resourcesService.Get();
+    if (!service) return;
+    _affordable = service->IsEnoughResources(tamsel::ResourcesService::CoinInLevelKey, Price());
+    if (auto* btn = button.Get()) btn->SetInteractable(_affordable);
+    if (auto* label = text.Get()) label->SetColor(_affordable ? greenTextColor : grayTextColor);
+}
+
+void BuyBlockButton::OnDestroy() {
+    _clickSubscription.Reset();
+    _resourceSubscription.Reset();
+}
+
+}  // namespace Morvane::Tetris::View::UI

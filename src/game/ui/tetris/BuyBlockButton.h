@@ -1,0 +1,66 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+
+#include "engine/core/Event.h"
+#include "engine/core/Ref.h"
+#include "engine/core/math/Color.h"
+#include "engine/core/scene/Component.h"
+#include "engine/core/ui/Button.h"
+#include "engine/core/ui/Text.h"
+#include "framework/injector/InjectField.h"
+#include "framework/services/ResourcesService.h"
+#include "game/logic/tetris/BlockPrice.h"
+#include "game/logic/tetris/Hook.h"
+
+namespace Morvane::Tetris::View::UI {
+
+/// The purchase button of the Tetris scene: pays the running block price out of the level's coins
+/// ("coinInLevel") when the purchase handler makes a block. Clickable and green while the coins cover
+/// the price, gray otherwise.
+class BuyBlockButton : public engine::Component, public tamsel::IInjectable {
+  public:
+    /// Binds the click and follows the level's coins. Shows the price and the look at once. Called
+    /// by the block spawner; a second call only refreshes.
+    void Init();
+    /// Reads the price from the scene's running price.
+    void SetPrice(std::shared_ptr<const Logic::BlockPrice> price) {
+        PriceSource = [price = std::move(price)] { return price ? price->Price() : 0; };
+    }
+    /// The label shows the current price in the short number form.
+    void UpdatePrice();
+    /// What a click does: with coins below the price nothing; otherwise asks OnClick and, when it made
+    /// a block, takes the price read before the purchase off the coins.
+    void Click();
+    int Price() const { return PriceSource ? PriceSource() : 0; }
+    bool IsAffordable() const { return _affordable; }
+
+    void InjectFields() override;
+
+    /// The purchase handler (the block spawner): true when a block was made. Unbound: no purchase.
+    Logic::Hook<bool()> OnClick;
+    /// The running block price.
+    std::function<int()> PriceSource;
+
+    // Set by the template.
+    engine::Ref<engine::Button> button;
+    engine::Ref<engine::Text> text;
+    engine::Color grayTextColor{0.62f, 0.63f, 0.66f, 1};
+    engine::Color greenTextColor{0.45f, 0.95f, 0.45f, 1};
+
+  protected:
+    void OnDestroy() override;
+
+  private:
+    void OnChangeResource(const std::string& id);
+    void RefreshLook();
+
+    engine::Ref<tamsel::ResourcesService> _resourcesService;
+    engine::ScopedSubscription _clickSubscription;
+    engine::ScopedSubscription _resourceSubscription;
+    bool _affordable = false;
+    bool _initialized = false;
+};
+
+}  // namespace Morvane::Tetris::View::UI

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <string>
+
+#include "engine/core/Ref.h"
+#include "engine/core/scene/Transform.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/SpriteRenderer.h"
+
+namespace Morvane::Tetris::View {
+
+/// One presented side of a Tetris dice. The holder's forward axis points into the dice, so the side's
+/// face looks along -forward; the side is on top when -forward is the world's up.
+struct DiceSide {
+    /// Matches the id of one of the dice's side values (0 … 5).
+    int Id = 0;
+    engine::Ref<engine::Transform> Transform;
+    /// A quad on the holder whose own material gets the value's texture.
+    engine::Ref<engine::MeshRenderer> SideText;
+    /// The weapon's icon.
+    engine::Ref<engine::SpriteRenderer> Image;
+    /// The text the side shows now.
+    std::string ShownText;
+};
+
+}  // namespace Morvane::Tetris::View

@@ -1,0 +1,366 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include "FieldFixture.h"
+
+#include "engine/core/Time.h"
+
+namespace {
+
+using namespace fieldtest;
+
+class BlockDragTest : public FieldFixture {
+  protected:
+    void SetUp() override {
+        FieldFixture::SetUp();
+        Build();
+    }
+    /// The shape child's turn about x, in degrees from -180 to 180.
+    static float Lean(BlockController* block) {
+        const Vector3 up = block->CurrentVariant()->Transform->LocalRotation() * Vector3::up();
+        return std::atan2(up.z, up.y) * 180 / 3.14159265f;
+    }
+    TView::BlockView* ViewOf(BlockController* block) {
+        return block->Root()->GetGameObject()->GetComponent<TView::BlockView>();
+    }
+};
+
+TEST_F(BlockDragTest, PurchasesFillTheSpawnPointsInOrderAndStopWhenAllAreTaken) {
+    int bought = 0;
+    engine::ScopedSubscription counted = TView::BlockSpawner::OnSpawn.Subscribe([&] { ++bought; });
+    for (int i = 0; i < 3; ++i) {
+        ASSERT_TRUE(spawner->OnButtonClicked());
+        BlockController* block = Held(Point(i));
+        ASSERT_NE(block, nullptr) << "point " << i;
+        EXPECT_EQ(block->Model(), single.get());
+        EXPECT_EQ(block->SpawnPoint(), &Point(i));
+        EXPECT_EQ(block->Root()->Parent(), Point(i).Transform.Get());
+        EXPECT_NEAR(Lean(block), BlockController::ANGLE_NEAR, 0.01f);
+        EXPECT_EQ(block->CurrentVariant()->Label(), "+1");
+    }
+    EXPECT_FALSE(spawner->OnButtonClicked());
+    EXPECT_EQ(bought, 3) << "a refused purchase is not counted";
+}
+
+TEST_F(BlockDragTest, AFittingBlockIsPlacedOnTheCellsUnderItAndFreesItsSpawnPoint) {
+    spawner->SpawnBlock(&Point(0), 1);  // column pair: (1, 2) and (1, 1)
+    BlockController* block = Held(Point(0));
+    Press(ShapePosition(block));
+    MoveTo(TileAt(1, 2));
+    EXPECT_TRUE(block->IsValidatePosition());
+    EXPECT_TRUE(Tinted(1, 2));
+    EXPECT_TRUE(Tinted(1, 1));
+    EXPECT_EQ(TintedCount(), 2);
+    Release();
+
+    EXPECT_TRUE(block->IsPlaced());
+    EXPECT_EQ(block->SpawnPoint(), nullptr);
+    EXPECT_TRUE(Point(0).IsFree());
+    auto* view = ViewOf(block);
+    EXPECT_EQ(field->Tile(1, 2)->BlockView(), view);
+    EXPECT_EQ(field->Tile(1, 1)->BlockView(), view);
+    EXPECT_EQ(field->Tile(1, 1)->CurrentColor(), field->Tile(1, 1)->occupiedColor);
+    EXPECT_EQ(TintedCount(), 0);
+    const Vector3 shape = ShapePosition(block), cell = TileAt(1, 2);
+    EXPECT_NEAR(shape.x, cell.x, 1e-4f);
+    EXPECT_NEAR(shape.z, cell.z, 1e-4f);
+    EXPECT_NEAR(block->Root()->LocalScale().x, BlockController::FIELD_SCALE, 1e-5f);
+    EXPECT_NEAR(Lean(block), BlockController::ANGLE_FAR, 0.01f);
+
+    // The model's two cells lie flat on the two cells it took.
+    auto* mesh = block->CurrentVariant()->Mesh.Get();
+    Vector3 sum;
+    float lowest = 1e9f;
+    for (const auto& v : mesh->GetMesh()->Vertices()) {
+        const Vector3 world = mesh->GetTransform()->TransformPoint(v.position);
+        sum = sum + world;
+        lowest = std::min(lowest, world.y);
+    }
+    const Vector3 centre = sum / float(mesh->GetMesh()->Vertices().size());
+    const Vector3 between = (TileAt(1, 2) + TileAt(1, 1)) / 2;
+    EXPECT_NEAR(centre.x, between.x, 1e-3f);
+    EXPECT_NEAR(centre.z, between.z, 1e-3f);
+    EXPECT_NEAR(lowest, block->Root()->Position().y, 1e-3f) << "lying flat on its root";
+}
+
+TEST_F(BlockDragTest, ASpotOffTheFieldOrOverAnOccupiedCellTintsNothingAndReturnsTheBlock) {
+    spawner->SpawnBlock(&Point(0), 0);
+    BlockController* blocker = Held(Point(0));
+    Drag(blocker, TileAt(1, 1));
+    ASSERT_TRUE(blocker->IsPlaced());
+
+    spawner->SpawnBlock(&Point(1), 2);  // row pair: (x, y) and (x + 1, y)
+    BlockController* block = Held(Point(1));
+    for (Vector3 spot : {TileAt(2, 0), TileAt(0, 1), PointAt(2) + Vector3{0, 0, -2.5f}}) {
+        Press(ShapePosition(block));
+        MoveTo(spot);
+        EXPECT_FALSE(block->IsValidatePosition());
+        EXPECT_EQ(TintedCount(), 0);
+        Release();
+        EXPECT_FALSE(block->IsPlaced());
+        EXPECT_EQ(block->SpawnPoint(), &Point(1));
+        EXPECT_EQ(Held(Point(1)), block);
+        EXPECT_EQ(block->Root()->Parent(), Point(1).Transform.Get());
+        EXPECT_NEAR((block->Root()->LocalPosition() - Vector3::zero()).magnitude(), 0, 1e-5f);
+        EXPECT_NEAR(block->Root()->LocalScale().x, 1, 1e-5f);
+    }
+    EXPECT_EQ(field->Tile(1, 1)->BlockView(), ViewOf(blocker));
+    EXPECT_TRUE(field->Tile(0, 1)->IsFree());
+}
+
+TEST_F(BlockDragTest, APlacedBlockPickedUpAndDroppedOnAnInvalidSpotTakesBackItsCells) {
+    spawner->SpawnBlock(&Point(0), 0);
+    spawner->SpawnBlock(&Point(1), 0);
+    BlockController* first = Held(Point(0));
+    BlockController* second = Held(Point(1));
+    Drag(first, TileAt(0, 0));
+    Drag(second, TileAt(2, 3));
+
+    Press(ShapePosition(first));
+    MoveTo(TileAt(1, 1));
+    EXPECT_TRUE(field->Tile(0, 0)->IsFree()) << "a held block leaves its cells";
+    MoveTo(TileAt(2, 3));
+    Release();
+
+    EXPECT_TRUE(first->IsPlaced());
+    EXPECT_EQ(field->Tile(0, 0)->BlockView(), ViewOf(first));
+    EXPECT_EQ(field->Tile(2, 3)->BlockView(), ViewOf(second));
+    EXPECT_NEAR(ShapePosition(first).x, TileAt(0, 0).x, 1e-4f);
+    EXPECT_NEAR(ShapePosition(first).z, TileAt(0, 0).z, 1e-4f);
+
+    Press(ShapePosition(first));
+    MoveTo(TileAt(1, 3));
+    Release();
+    EXPECT_TRUE(field->Tile(0, 0)->IsFree()) << "moved on the field";
+    EXPECT_EQ(field->Tile(1, 3)->BlockView(), ViewOf(first));
+}
+
+TEST_F(BlockDragTest, TwoBlocksOfAShapeMergeIntoTheNextShapeOnTheTargetPoint) {
+    ASSERT_TRUE(spawner->OnButtonClicked());
+    ASSERT_TRUE(spawner->OnButtonClicked());
+    BlockController* dragged = Held(Point(0));
+    auto* draggedView = ViewOf(dragged);
+    Press(ShapePosition(dragged));
+    MoveTo(PointAt(1));
+    EXPECT_EQ(Point(1).backPlane->SharedMaterial(), spawner->_selectedSpawnPointMaterial) << "would merge";
+    MoveTo(PointAt(2));
+    EXPECT_EQ(Point(1).backPlane->SharedMaterial(), spawner->_spawnPointMaterial);
+    EXPECT_EQ(Point(2).backPlane->SharedMaterial(), spawner->_spawnPointMaterial) << "nothing to merge with";
+    MoveTo(PointAt(1));
+    Release();
+    EXPECT_EQ(Point(1).backPlane->SharedMaterial(), spawner->_spawnPointMaterial) << "released";
+
+    EXPECT_TRUE(Point(0).IsFree());
+    ASSERT_NE(Held(Point(1)), nullptr);
+    EXPECT_EQ(Held(Point(1))->Model(), column.get());
+    EXPECT_EQ(Held(Point(1))->CurrentVariant()->Label(), "+3");
+    EXPECT_FALSE(draggedView->GetGameObject()->ActiveSelf()) << "back in the pool";
+
+    // The pooled block comes back as a fresh waiting block.
+    ASSERT_TRUE(spawner->OnButtonClicked());
+    BlockController* reused = Held(Point(0));
+    EXPECT_FALSE(reused->IsSelected() || reused->IsDragging() || reused->IsPlaced());
+    EXPECT_EQ(reused->Model(), single.get());
+}
+
+TEST_F(BlockDragTest, MergesAreRefusedForOtherShapesTheLastShapeAndAFailedSpawn) {
+    spawner->SpawnBlock(&Point(0), 2);
+    spawner->SpawnBlock(&Point(1), 2);
+    spawner->SpawnBlock(&Point(2), 0);
+    BlockController* last = Held(Point(0));
+    EXPECT_FALSE(spawner->MergeBlocks(last, Point(1).backPlane->GetTransform())) << "last shape";
+    EXPECT_FALSE(spawner->MergeBlocks(Held(Point(2)), Point(1).backPlane->GetTransform())) << "other shape";
+
+    config->BlockModels[1] = nullptr;  // the next shape cannot be made
+    BlockController* small = Held(Point(2));
+    spawner->SpawnBlock(nullptr, 0);
+    Drag(last, PointAt(2));
+    EXPECT_EQ(Held(Point(2)), small);
+    EXPECT_EQ(Held(Point(0)), last);
+    auto* lone = spawner->SpawnBlock(&Point(2), 0);
+    EXPECT_EQ(lone, nullptr) << "the point is taken";
+}
+
+TEST_F(BlockDragTest, DroppingABlockOnItsOwnPointNeitherMergesNorMovesIt) {
+    ASSERT_TRUE(spawner->OnButtonClicked());
+    BlockController* block = Held(Point(0));
+    const Vector3 before = block->Root()->Position();
+    Press(ShapePosition(block));
+    EXPECT_TRUE(block->IsSelected());
+    Release();
+    EXPECT_FALSE(block->IsSelected());
+    EXPECT_EQ(Held(Point(0)), block);
+    EXPECT_NEAR((block->Root()->Position() - before).magnitude(), 0, 1e-5f);
+    EXPECT_NEAR(Lean(block), BlockController::ANGLE_NEAR, 0.01f);
+}
+
+TEST_F(BlockDragTest, ABlockReleasedOnAFreePointParksThereEvenOverAFittingSpot) {
+    spawner->SpawnBlock(&Point(0), 0);
+    BlockController* block = Held(Point(0));
+    Press(ShapePosition(block));
+    MoveTo(TileAt(1, 0));
+    ASSERT_TRUE(block->IsValidatePosition());
+    MoveTo(PointAt(2));
+    Release();
+    EXPECT_EQ(Held(Point(2)), block);
+    EXPECT_TRUE(Point(0).IsFree());
+    EXPECT_FALSE(block->IsPlaced());
+    EXPECT_EQ(block->CentralTile(), nullptr);
+}
+
+TEST_F(BlockDragTest, ParkingEndsTheReleaseEvenWhenTheLastSnapFitted) {
+    // Point 2's plate lies under cell (2, 0): the pointer finds both a free point and a fitting cell.
+    Point(2).backPlane->GetTransform()->SetPosition(TileAt(2, 0) + Vector3{0, -0.15f, 0});
+    spawner->SpawnBlock(&Point(0), 0);
+    BlockController* block = Held(Point(0));
+    Press(ShapePosition(block));
+    MoveTo(TileAt(2, 0));
+    ASSERT_TRUE(block->IsValidatePosition());
+    Release();
+    EXPECT_EQ(Held(Point(2)), block);
+    EXPECT_EQ(block->Root()->Parent(), Point(2).Transform.Get());
+    EXPECT_FALSE(block->IsPlaced());
+    EXPECT_TRUE(field->Tile(2, 0)->IsFree());
+}
+
+TEST_F(BlockDragTest, ABlockWhoseCellsWereTakenBeforeItsReleaseGoesBack) {
+    spawner->SpawnBlock(&Point(0), 0);
+    spawner->SpawnBlock(&Point(1), 0);
+    BlockController* block = Held(Point(0));
+    BlockController* other = Held(Point(1));
+    Press(ShapePosition(block));
+    MoveTo(TileAt(1, 1));
+    ASSERT_TRUE(block->IsValidatePosition());
+    field->ToggleBox(ViewOf(other), other->CurrentVariant(), field->Tile(1, 1), true);
+    block->OnMouseUp(*ViewOf(block));
+    EXPECT_FALSE(block->IsPlaced()) << "never placed without cells";
+    EXPECT_EQ(Held(Point(0)), block);
+    EXPECT_EQ(field->Tile(1, 1)->BlockView(), ViewOf(other));
+    Release();
+}
+
+TEST_F(BlockDragTest, OnlyThePressingPointerReleasesAndAPausedReleaseWaitsForPlay) {
+    spawner->SpawnBlock(&Point(0), 0);
+    BlockController* block = Held(Point(0));
+    Press(ShapePosition(block), FINGER);
+    MoveTo(TileAt(1, 1), FINGER);
+    engine::Input::FeedPointerDown(MOUSE, ScreenOf(TileAt(0, 3)));
+    Step();
+    engine::Input::FeedPointerUp(MOUSE);
+    Step();
+    EXPECT_TRUE(block->IsSelected()) << "the mouse did not press it";
+
+    engine::Time::SetTimeScale(0);
+    Release(FINGER);
+    EXPECT_TRUE(block->IsSelected()) << "no release while paused";
+    EXPECT_FALSE(block->IsPlaced());
+    engine::Time::SetTimeScale(1);
+    Step();
+    EXPECT_FALSE(block->IsSelected());
+    EXPECT_TRUE(block->IsPlaced());
+    EXPECT_EQ(field->Tile(1, 1)->BlockView(), ViewOf(block));
+
+    engine::Time::SetTimeScale(0);
+    Press(ShapePosition(block));
+    EXPECT_FALSE(block->IsSelected()) << "presses are ignored while paused";
+    Release();
+    engine::Time::SetTimeScale(1);
+}
+
+TEST_F(BlockDragTest, APlacedBlockShowsGrayOutOfReachAndEveryLookIsWorkedOutAgain) {
+    bool reached = false;
+    IBlockController::OnPlaced.Bind(this, [&](IBlockController*) { return reached; });
+    spawner->SpawnBlock(&Point(0), 0);
+    spawner->SpawnBlock(&Point(1), 0);
+    BlockController* first = Held(Point(0));
+    BlockController* second = Held(Point(1));
+    Drag(first, TileAt(0, 0));
+    EXPECT_EQ(first->CurrentVariant()->ShownMaterial(), single->GrayMaterial.get());
+
+    reached = true;
+    Drag(second, TileAt(2, 2));
+    EXPECT_EQ(second->CurrentVariant()->ShownMaterial(), single->BlockMaterial.get());
+    EXPECT_EQ(first->CurrentVariant()->ShownMaterial(), single->BlockMaterial.get())
+        << "a place works out every placed block's look";
+
+    reached = false;
+    field->RefreshLooks();
+    EXPECT_EQ(first->CurrentVariant()->ShownMaterial(), single->GrayMaterial.get());
+    EXPECT_EQ(second->CurrentVariant()->ShownMaterial(), single->GrayMaterial.get());
+
+    IBlockController::OnPlaced.Unbind(this);
+    reached = true;
+    field->RefreshLooks();
+    EXPECT_EQ(first->CurrentVariant()->ShownMaterial(), single->GrayMaterial.get())
+        << "without the player no dice reaches a block";
+}
+
+TEST_F(BlockDragTest, WithoutSpawnPointHandlersBlocksStillPlaceAndReturn) {
+    spawner->SpawnBlock(&Point(0), 0);
+    spawner->SpawnBlock(&Point(1), 0);
+    BlockController* block = Held(Point(0));
+    BlockController* other = Held(Point(1));
+    BlockController::OnMerge.Unbind(spawner);
+    BlockController::OnHoverSpawnPoint.Unbind(spawner);
+    BlockController::OnReleasedOnSpawnPoint.Unbind(spawner);
+    Drag(block, PointAt(1));
+    EXPECT_FALSE(block->IsSelected());
+    EXPECT_EQ(block->SpawnPoint(), &Point(0)) << "no merge and no parking without the spawner";
+    EXPECT_EQ(other->SpawnPoint(), &Point(1));
+    Drag(block, TileAt(1, 1));
+    EXPECT_TRUE(block->IsPlaced());
+}
+
+TEST_F(BlockDragTest, ACountedBlockPulsesFromItsRestingSizeEvenWhilePaused) {
+    spawner->SpawnBlock(&Point(0), 0);
+    BlockController* block = Held(Point(0));
+    engine::Transform* shape = block->CurrentVariant()->Transform.Get();
+    engine::Time::SetTimeScale(0);
+    block->OnShoot();
+    Step(6);
+    EXPECT_GT(shape->LocalScale().x, 1.05f);
+    block->OnShoot();
+    Step(30);
+    EXPECT_NEAR(shape->LocalScale().x, 1, 1e-4f);
+    engine::Time::SetTimeScale(1);
+}
+
+#ifndef NDEBUG
+TEST_F(BlockDragTest, TheDebugKeyGivesAFreeBlockOnlyWhileAPointIsFree) {
+    int bought = 0;
+    engine::ScopedSubscription counted = TView::BlockSpawner::OnSpawn.Subscribe([&] { ++bought; });
+    for (int i = 0; i < 4; ++i) {
+        engine::Input::FeedKey(engine::KeyCode::B, true);
+        Step();
+        engine::Input::FeedKey(engine::KeyCode::B, false);
+        Step();
+    }
+    for (int i = 0; i < 3; ++i) EXPECT_NE(Held(Point(i)), nullptr);
+    EXPECT_EQ(bought, 0) << "not a purchase";
+}
+#endif
+
+TEST(BlockTilt, TheShapeLeansWithItsDepthOverTheField) {
+    struct Case {
+        float z, angle;
+    };
+    for (auto c :
+         {Case{-3.4f, -117}, Case{-2.8f, -117}, Case{-2.15f, -103.5f}, Case{-1.5f, -90}, Case{2, -90}})
+        EXPECT_NEAR(BlockController::TiltAngle(c.z), c.angle, 1e-4f) << "z " << c.z;
+}
+
+TEST_F(BlockDragTest, AHeldBlockTiltsWithTheDepthOfItsRoot) {
+    spawner->SpawnBlock(&Point(0), 0);
+    BlockController* block = Held(Point(0));
+    Press(ShapePosition(block));
+    MoveTo(PointAt(0) + Vector3{0, 0, 0.8f});
+    const float z = block->Root()->LocalPosition().z;
+    ASSERT_GT(z, BlockController::Z_NEAR);
+    ASSERT_LT(z, BlockController::Z_FAR);
+    EXPECT_NEAR(Lean(block), BlockController::TiltAngle(z), 0.01f);
+    EXPECT_GT(ShapePosition(block).y, 2) << "lifted while held";
+    Release();
+}
+
+}  // namespace
