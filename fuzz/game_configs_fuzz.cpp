@@ -1,7 +1,8 @@
 // The game's configuration records read from one asset text. The shipped asset folder serves every other
 // path, so references resolve to real content. The first input byte picks the path the text replaces
 // (one of PATHS); the rest is the text. The text is loaded as each record type in a fresh database, then
-// the shipped game configuration is loaded whole, so a replaced file is also reached through references.
+// the shipped game configurations are loaded whole (the Tetris one with its shapes, dice kinds and
+// field), so a replaced file is also reached through references.
 //
 // Invariants: no crash or undefined behaviour; every problem line starts with a file the database read
 // (content check lines with the file they were given); a load without problems gives records their users
@@ -9,6 +10,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
@@ -31,11 +33,18 @@
 #include "game/configs/GameConfig.h"
 #include "game/configs/dice/DiceLevelConfig.h"
 #include "game/configs/dice/DiceUpgradePriceConfig.h"
+#include "game/configs/tetris/TetrisConfig.h"
+#include "game/configs/tetris/TetrisGridConfig.h"
+#include "game/configs/tetris/TetrisLevelModel.h"
 
 namespace {
 
 using namespace Morvane::Configs;
 using Morvane::WeaponType;
+using Morvane::Tetris::Models::BlockModel;
+using Morvane::Tetris::Models::TetrisConfig;
+using Morvane::Tetris::Models::TetrisDiceModel;
+using Morvane::Tetris::Models::TetrisGridConfig;
 
 [[noreturn]] void Fail(const std::string& what) {
     std::fprintf(stderr, "invariant broken: %s\n", what.c_str());
@@ -43,9 +52,11 @@ using Morvane::WeaponType;
 }
 
 constexpr const char* GAME_CONFIG = "dice/GameConfig";
+constexpr const char* TETRIS_GAME_CONFIG = "tetris/GameConfig";
 constexpr const char* UNREFERENCED = "fuzz/Input";
-// Index = first input byte % 16. The last path is one no shipped file names.
-constexpr const char* PATHS[16] = {
+// Index = first input byte % PATH_COUNT. Path 15 is one no shipped file names; the Tetris paths follow.
+constexpr int PATH_COUNT = 22;
+constexpr const char* PATHS[PATH_COUNT] = {
     GAME_CONFIG,
     "dice/levels/Level01",
     "dice/walls/Checker5x5",
@@ -62,6 +73,12 @@ constexpr const char* PATHS[16] = {
     "dice/Player",
     "dice/Xp",
     UNREFERENCED,
+    TETRIS_GAME_CONFIG,
+    TetrisConfig::ASSET_PATH,
+    TetrisGridConfig::ASSET_PATH,
+    "tetris/blocks/Tee",
+    "tetris/dices/Saw",
+    "tetris/levels/Level01",
 };
 
 constexpr int NUMBERS[] = {INT_MIN, -7, -1, 0, 1, 2, 3, 6, 7, 12, 13, 100, INT_MAX};
@@ -257,6 +274,77 @@ void Visit(const VoxelConfig& voxel, bool) {
     Visit(voxel);
 }
 
+void Visit(const BlockModel& model, bool clean) {
+    if (clean)
+        for (const auto& point : model.Checkpoints)
+            if (point.x != std::trunc(point.x) || point.y != std::trunc(point.y))
+                Fail("a clean shape with an offset that is not whole");
+    if (model.BlockMaterial) Visit(*model.BlockMaterial);
+}
+
+void Visit(const TetrisDiceModel& dice, bool clean) {
+    if (clean) {
+        std::set<int> ids;
+        for (const auto& side : dice.StartDiceStats)
+            if (side.Id < 0 || side.Id > 5 || !ids.insert(side.Id).second)
+                Fail("a clean dice kind with a side id outside 0 to 5 or twice");
+        if (ids.size() != 6 || dice.JumpCurve.Keys().empty())
+            Fail("a clean dice kind without six sides or a jump curve");
+    }
+    for (float t : {-1.0f, 0.0f, 0.5f, 1.0f, 2.0f}) dice.JumpCurve.Evaluate(t);
+}
+
+void Visit(const TetrisConfig& config, bool clean) {
+    for (size_t i = 0; i < config.BlockModels.size(); ++i) {
+        const int next = config.GetNextModelIndex(config.BlockModels[i].get());
+        if (next != -1 && (next < 1 || static_cast<size_t>(next) >= config.BlockModels.size()))
+            Fail("GetNextModelIndex out of the shapes");
+        if (clean && next != (i + 1 < config.BlockModels.size() ? static_cast<int>(i + 1) : -1))
+            Fail("a clean shape list that does not merge in its order");
+        Visit(*config.BlockModels[i], clean);
+    }
+    if (config.GetNextModelIndex(nullptr) != -1) Fail("no shape merged");
+    for (WeaponType type : WEAPON_TYPES)
+        if (auto dice = config.GetDiceModel(type); dice && dice->WeaponType != type)
+            Fail("GetDiceModel: wrong type");
+    for (const auto& dice : config.Dices) Visit(*dice, clean);
+}
+
+void Visit(const TetrisGridConfig& grid, bool clean) {
+    if (!clean) return;
+    std::set<int> ids;
+    for (const auto& lock : grid.LockData) {
+        if (!ids.insert(lock.ID).second || !lock.BlockModel)
+            Fail("a clean field with a lock twice or shapeless");
+        for (const auto& point : lock.BlockModel->Checkpoints) {
+            const float x = lock.ColIndex + point.x, y = lock.RowIndex + point.y;
+            if (!(x >= 0 && x < grid.ColCount && y >= 0 && y < grid.RowCount))
+                Fail("a clean field with a cover outside it");
+        }
+    }
+}
+
+// The shipped Tetris game with `text` in place of `path`, checked as the game service checks it.
+void VisitTetrisGame(const std::string& path, std::string_view text) {
+    Database database(path, text);
+    auto config = database.db.Load<GameConfig>(TETRIS_GAME_CONFIG);
+    auto rules = database.db.Load<TetrisConfig>(TetrisConfig::ASSET_PATH);
+    auto grid = database.db.Load<TetrisGridConfig>(TetrisGridConfig::ASSET_PATH);
+    const bool clean = database.Clean();
+    const std::string file = std::string(TETRIS_GAME_CONFIG) + ".json";
+    if (config) Visit(*config, clean, file);
+    if (rules) Visit(*rules, clean);
+    if (grid) Visit(*grid, clean);
+    if (config && rules && grid) {
+        if (ContentCheck::HighestFieldValue(*rules, *grid) < 0) Fail("a field worth less than nothing");
+        for (const auto& line : ContentCheck::CheckTetrisGame(*config, *rules, *grid, file))
+            if (!line.starts_with(file + ": ") &&
+                !line.starts_with(std::string(TetrisConfig::ASSET_PATH) + ".json: "))
+                Fail("Tetris content check line not led by its file: " + line);
+    }
+    database.CheckProblems();
+}
+
 template <class T>
 void LoadAs(const std::string& path, std::string_view text) {
     Database database(path, text);
@@ -282,7 +370,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (size == 0) return 0;
-    const std::string path = PATHS[data[0] % 16];
+    const std::string path = PATHS[data[0] % PATH_COUNT];
     const std::string_view text(reinterpret_cast<const char*>(data) + 1, size - 1);
 
     // Text that is no JSON object fails the same way as every record type; one load shows its problem line.
@@ -305,6 +393,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     LoadAs<MaterialConfig>(path, text);
     LoadAs<PlayerConfig>(path, text);
     LoadAs<XpConfig>(path, text);
+    LoadAs<BlockModel>(path, text);
+    LoadAs<TetrisDiceModel>(path, text);
+    LoadAs<TetrisConfig>(path, text);
+    LoadAs<TetrisGridConfig>(path, text);
 
     // The replaced file as the game reaches it: through the shipped configuration's references.
     if (path != GAME_CONFIG && path != UNREFERENCED) {
@@ -313,5 +405,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             Visit(*config, database.Clean(), std::string(GAME_CONFIG) + ".json");
         database.CheckProblems();
     }
+    if (path != TETRIS_GAME_CONFIG && path != UNREFERENCED) VisitTetrisGame(path, text);
     return 0;
 }

@@ -167,13 +167,13 @@ class FieldPacking {
     FieldPacking(std::vector<Shape> shapes, int cols, int rows)
         : _shapes(std::move(shapes)), _cols(cols), _rows(rows) {}
 
-    int Best(uint32_t decided) {
+    long long Best(uint32_t decided) {
         const int count = _cols * _rows;
         int first = 0;
         while (first < count && (decided & (1u << first))) ++first;
         if (first == count) return 0;
         if (auto it = _memo.find(decided); it != _memo.end()) return it->second;
-        int best = Best(decided | (1u << first));
+        long long best = Best(decided | (1u << first));
         const int fx = first % _cols, fy = first / _cols;
         for (const auto& shape : _shapes) {
             uint32_t taken = 0;
@@ -193,8 +193,9 @@ class FieldPacking {
   private:
     std::vector<Shape> _shapes;
     int _cols, _rows;
-    std::unordered_map<uint32_t, int> _memo;
+    std::unordered_map<uint32_t, long long> _memo;
 };
+
 // The Tetris GameConfig is played with the shapes, dice kinds and field at their fixed paths.
 std::vector<std::string> CheckTetrisAssets(engine::AssetDatabase& database, const GameConfig& config,
                                            const std::string& file) {
@@ -293,7 +294,8 @@ int ContentCheck::HighestFieldValue(const Tetris::Models::TetrisConfig& rules,
     }
     if (cols * rows > EXACT_CELLS)
         return static_cast<int>(std::min<long long>(bound, std::numeric_limits<int>::max()));
-    return FieldPacking(std::move(shapes), cols, rows).Best(0);
+    return static_cast<int>(std::min<long long>(FieldPacking(std::move(shapes), cols, rows).Best(0),
+                                                std::numeric_limits<int>::max()));
 }
 
 int ContentCheck::HighestTetrisValue(const GameConfig& config, const Tetris::Models::TetrisConfig& rules,

@@ -80,9 +80,8 @@ TEST_F(BootstrapTest, ServicesStartInOrderAtLeastATenthApartWithProgress) {
     for (size_t i = 1; i < initTimes.size(); ++i) EXPECT_GE(initTimes[i] - initTimes[i - 1], 0.1 - 1e-6);
     EXPECT_EQ(SceneManager::GetActiveScene()->Name(), "Tetris");
     EXPECT_EQ(engine::SettingsStore::GetInt("GameType"), 1);
-    // No Tetris content exists: the game is refused with an error, the scene still loads.
-    EXPECT_EQ(boot->_gameService->Game(), nullptr);
-    EXPECT_FALSE(problems.empty());
+    ASSERT_NE(boot->_gameService->Game(), nullptr);
+    EXPECT_EQ(boot->_gameService->CurrentGameType(), Logic::GameType::Tetris);
     EXPECT_TRUE(boot);  // kept across the load
 }
 

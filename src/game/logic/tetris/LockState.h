@@ -20,13 +20,15 @@ class LockState {
     LockState& operator=(const LockState&) = delete;
 
     /// Registers the save unit, loads it (or builds it from the configuration), adds entries for
-    /// configured locks the stored text lacks, and stores the result.
+    /// configured locks the stored text lacks, and stores the result. Text the unit refuses is kept
+    /// aside by the save service as "LockDataSaves.json.corrupt". Without a save service the state is
+    /// kept in memory only. A second Init keeps the state it has.
     void Init();
     /// Unregisters and drops the state; harmless without Init.
     void Dispose();
     bool IsUnlocked(int id) const;
     /// The lock `lockId` was opened (its cover raises its own id, so two locks on one cell never open
-    /// for one payment): records it and stores the state.
+    /// for one payment): records it and stores the state. Nothing for an id no configured lock has.
     void OnBlockOpened(int lockId);
     /// Null outside Init … Dispose.
     Models::LockDataSaves* Saves() const { return _saves.get(); }
