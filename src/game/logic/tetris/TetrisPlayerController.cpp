@@ -41,11 +41,11 @@ std::shared_ptr<Models::TetrisDiceModel> TetrisPlayerController::OfferedModel(
     return view->Config()->GetDiceModel(weaponType);
 }
 
-void TetrisPlayerController::AddDice(std::shared_ptr<Models::TetrisDiceModel> model) {
+bool TetrisPlayerController::AddDice(std::shared_ptr<Models::TetrisDiceModel> model) {
     auto* view = TetrisView();
-    if (!model || !view || DicesCount() >= MAX_DICES) return;
+    if (!model || !view || DicesCount() >= MAX_DICES) return false;
     auto dice = view->AddDice(model);
-    if (!dice) return;
+    if (!dice) return false;
     dice->SetUpgrades(_dicesUpgrades ? _dicesUpgrades->GetUpgrade(model->WeaponType) : nullptr);
     dice->SetCurrentWall(_currentWall);
     _dices.push_back(dice);
@@ -53,6 +53,7 @@ void TetrisPlayerController::AddDice(std::shared_ptr<Models::TetrisDiceModel> mo
         return config && config->WeaponType == dice->Model()->WeaponType;
     });
     if (offered != _dicesOrder.end()) _dicesOrder.erase(offered);
+    return true;
 }
 
 void TetrisPlayerController::AddedNextDice() {

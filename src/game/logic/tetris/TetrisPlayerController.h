@@ -33,8 +33,8 @@ class TetrisPlayerController : public Morvane::Logic::Player {
 
     /// Adds a dice of that kind through the view, with the saved upgrades of its weapon's dice, and
     /// stops offering that weapon. Nothing for null, with three dice already, or when the view makes
-    /// no dice (the offer is then unchanged).
-    void AddDice(std::shared_ptr<Models::TetrisDiceModel> model);
+    /// no dice (the offer is then unchanged). True when a dice was added.
+    bool AddDice(std::shared_ptr<Models::TetrisDiceModel> model);
     /// A new-dice card: adds the dice NeedNextDice names; nothing when it names none.
     void AddedNextDice() override;
     /// Null with three dice already or without a Tetris view; otherwise the first dice on offer whose

@@ -89,25 +89,22 @@ TEST_F(TetrisRulesTest, TheFactoryBuildsTetrisPlayersAndRefusesTheUnknownType) {
 
     Morvane::Configs::RegisterConfigTypes();
     engine::AssetDatabase database;
-    auto shipped = database.Load<Morvane::Configs::GameConfig>("dice/GameConfig");
-    ASSERT_TRUE(shipped);
-    // The shipped walls, as the Tetris level records that carry block prices.
-    auto tetris = std::make_shared<Morvane::Configs::GameConfig>(*shipped);
-    auto level = std::make_shared<Morvane::Configs::TetrisLevelModel>();
-    static_cast<Morvane::Configs::BaseLevelConfig&>(*level) = *shipped->Levels.front();
-    level->FirstBlockPrice = 10;
-    tetris->Levels = {level};
+    auto tetris = database.Load<Morvane::Configs::GameConfig>("tetris/GameConfig");
+    auto dice = database.Load<Morvane::Configs::GameConfig>("dice/GameConfig");
+    ASSERT_TRUE(tetris && dice) << testing::PrintToString(database.Problems());
 
     Morvane::Logic::Level built(1, tetris, GameType::Tetris, upgrades, host);
     auto* tetrisPlayer = dynamic_cast<TetrisPlayerController*>(built.Player());
     ASSERT_NE(tetrisPlayer, nullptr);
-    EXPECT_EQ(tetrisPlayer->LevelModel(), level);
+    EXPECT_EQ(tetrisPlayer->LevelModel(), tetris->Levels.front()) << "the level's block prices";
+    ASSERT_NE(tetrisPlayer->LevelModel(), nullptr);
+    EXPECT_GT(tetrisPlayer->LevelModel()->FirstBlockPrice, 0);
     built.Start();
     built.Update(0.1f);
     EXPECT_EQ(tetrisPlayer->CurrentWall(), built.WallSpawner()->CurrentWall());
     EXPECT_TRUE(problems.empty()) << testing::PrintToString(problems);
 
-    Morvane::Logic::Level diceLevels(1, shipped, GameType::Tetris, upgrades, host);
+    Morvane::Logic::Level diceLevels(1, dice, GameType::Tetris, upgrades, host);
     ASSERT_NE(dynamic_cast<TetrisPlayerController*>(diceLevels.Player()), nullptr);
     EXPECT_EQ(dynamic_cast<TetrisPlayerController*>(diceLevels.Player())->LevelModel(), nullptr)
         << "a level of another kind gives no prices";

@@ -79,7 +79,7 @@ TEST_F(TetrisPlayerTest, AddingADiceTakesItsSavedFacesAndStopsOfferingItsWeapon)
     EXPECT_EQ(player->LevelModel(), level);
     EXPECT_EQ(player->TetrisView(), view.get());
 
-    player->AddDice(Kind(WeaponType::Machinegun));
+    EXPECT_TRUE(player->AddDice(Kind(WeaponType::Machinegun)));
     ASSERT_EQ(player->DicesCount(), 1);
     const auto& dice = player->Dices()[0];
     EXPECT_EQ(dice->ID(), 0) << "the first dice reads the first placement's column";
@@ -96,7 +96,7 @@ TEST_F(TetrisPlayerTest, AddingADiceTakesItsSavedFacesAndStopsOfferingItsWeapon)
     EXPECT_EQ(player->DicesCount(), 3);
     EXPECT_EQ(player->Dices()[2]->Model()->WeaponType, WeaponType::Saw);
     EXPECT_EQ(player->NeedNextDice(), nullptr) << "three dice are the most";
-    player->AddDice(Kind(WeaponType::Rocket));
+    EXPECT_FALSE(player->AddDice(Kind(WeaponType::Rocket)));
     player->AddedNextDice();
     EXPECT_EQ(player->DicesCount(), 3);
     EXPECT_EQ(Offered(*player), (std::vector{WeaponType::Rocket}));
@@ -134,9 +134,9 @@ TEST_F(TetrisPlayerTest, OnlyDiceTheSceneCanShowAreOffered) {
 TEST_F(TetrisPlayerTest, ADiceTheViewCannotPlaceChangesNothing) {
     view->columns = {2};
     auto player = MakePlayer();
-    player->AddDice(Kind(WeaponType::Saw));
-    player->AddDice(Kind(WeaponType::Laser));
-    player->AddDice(nullptr);
+    EXPECT_TRUE(player->AddDice(Kind(WeaponType::Saw)));
+    EXPECT_FALSE(player->AddDice(Kind(WeaponType::Laser))) << "no placement left";
+    EXPECT_FALSE(player->AddDice(nullptr));
     EXPECT_EQ(player->DicesCount(), 1);
     EXPECT_EQ(player->Dices()[0]->ID(), 2);
     EXPECT_EQ(Offered(*player), (std::vector{WeaponType::Machinegun, WeaponType::Laser, WeaponType::Rocket}));
