@@ -34,7 +34,7 @@ void BaseBlockView::FitCollider(const Tetris::Models::BlockModel* model) {
         x = std::max(x, std::fabs(cell.x) + 0.5f);
         z = std::max(z, std::fabs(cell.y) + 0.5f);
     }
-    collider->SetSize({x * 2, collider->Size().y, z * 2});
+    collider->SetSize({x * 2 * cellPitch, collider->Size().y, z * 2 * cellPitch});
 }
 
 }  // namespace Morvane

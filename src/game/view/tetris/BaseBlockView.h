@@ -19,6 +19,8 @@ class BaseBlockView : public PoolingSystem::PoolableObject, public Tetris::Logic
 
     // Set by the template.
     std::vector<BlockVariant> variants;
+    /// Distance between neighbouring cells of a shape in the block's own units.
+    float cellPitch = 1;
 
   protected:
     void Awake() override { _transform = GetTransform(); }

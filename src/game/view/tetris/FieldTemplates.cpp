@@ -54,19 +54,19 @@ Quaternion FlatToChild() {
 }
 
 /// One box per cell of the shape, in the child's axes.
-std::shared_ptr<engine::Mesh> ShapeMesh(const Models::BlockModel& model, float height) {
+std::shared_ptr<engine::Mesh> ShapeMesh(const Models::BlockModel& model, float height, float pitch) {
     const Quaternion toChild = FlatToChild();
     const auto& cube = engine::Mesh::Cube();
     std::vector<engine::Mesh::Vertex> vertices;
     std::vector<uint32_t> indices;
     std::vector<engine::Vector2> cells{{0, 0}};
     cells.insert(cells.end(), model.Checkpoints.begin(), model.Checkpoints.end());
-    const Vector3 scale{0.94f, height, 0.94f};
+    const Vector3 scale{pitch * 0.86f, height, pitch * 0.86f};
     for (const auto& cell : cells) {
         const auto base = static_cast<uint32_t>(vertices.size());
         for (const auto& v : cube->Vertices()) {
-            const Vector3 flat{v.position.x * scale.x + cell.x, v.position.y * scale.y + height / 2,
-                               v.position.z * scale.z + cell.y};
+            const Vector3 flat{v.position.x * scale.x + cell.x * pitch, v.position.y * scale.y + height / 2,
+                               v.position.z * scale.z + cell.y * pitch};
             vertices.push_back({toChild * flat, toChild * v.normal, v.uv});
         }
         for (uint32_t index : cube->Indices()) indices.push_back(base + index);
@@ -78,13 +78,13 @@ std::shared_ptr<engine::Mesh> ShapeMesh(const Models::BlockModel& model, float h
 
 /// The shape child: its mesh, and the label on top of its central cell facing up.
 BlockVariant AddVariant(Transform* root, const std::shared_ptr<Models::BlockModel>& model, Color color,
-                        float height) {
+                        float height, float pitch) {
     auto* child = GameObject::Create("Shape", root);
     child->GetTransform()->SetLocalRotation(Quaternion::Euler({Logic::BlockController::ANGLE_FAR, 0, 0}));
     BlockVariant variant;
     variant.Model = model;
     variant.Transform = child->GetTransform();
-    variant.Mesh = AddMesh("Mesh", child->GetTransform(), ShapeMesh(*model, height), Lit(color),
+    variant.Mesh = AddMesh("Mesh", child->GetTransform(), ShapeMesh(*model, height, pitch), Lit(color),
                            Vector3::zero(), Vector3::one());
     const Quaternion toChild = FlatToChild();
     auto* label =
@@ -133,20 +133,23 @@ engine::Prefab<TileView> FieldTemplates::Tile(const FieldTuning& tuning) {
             }};
 }
 
-engine::Prefab<BlockView> FieldTemplates::Block(const FieldTuning& tuning,
-                                                const Models::TetrisConfig& config) {
+engine::Prefab<BlockView> FieldTemplates::Block(const FieldTuning& tuning, const Models::TetrisConfig& config,
+                                                float spacing) {
     auto models = config.BlockModels;
-    return {"Block", [tuning, models](Transform* parent) {
+    // Cells as far apart as the field's once the block is scaled down on the field.
+    const float pitch = (1 + spacing) / Logic::BlockController::FIELD_SCALE;
+    return {"Block", [tuning, models, pitch](Transform* parent) {
                 auto* root = GameObject::Create("Block", parent);
                 AddPressCollider(root, tuning.blockHeight);
                 auto* view = root->AddComponent<BlockView>();
+                view->cellPitch = pitch;
                 view->fieldMask = TetrisLayers::Mask(TetrisLayers::TILE);
                 view->spawnMask = TetrisLayers::Mask(TetrisLayers::SPAWN_PLANE);
                 view->obstacleMask = TetrisLayers::Mask(TetrisLayers::OBSTACLE);
                 for (const auto& model : models)
                     if (model)
-                        view->variants.push_back(
-                            AddVariant(root->GetTransform(), model, Color::white(), tuning.blockHeight));
+                        view->variants.push_back(AddVariant(root->GetTransform(), model, Color::white(),
+                                                            tuning.blockHeight, pitch));
                 return view;
             }};
 }
@@ -154,13 +157,15 @@ engine::Prefab<BlockView> FieldTemplates::Block(const FieldTuning& tuning,
 engine::Prefab<LockedBlockView> FieldTemplates::Cover(const FieldTuning& tuning,
                                                       const Models::TetrisGridConfig& grid) {
     auto shapes = LockShapes(grid);
-    return {"LockedBlock", [tuning, shapes](Transform* parent) {
+    const float pitch = (1 + grid.Spacing) / LockedBlockView::COVER_SCALE;
+    return {"LockedBlock", [tuning, shapes, pitch](Transform* parent) {
                 auto* root = GameObject::Create("LockedBlock", parent);
                 AddPressCollider(root, tuning.blockHeight);
                 auto* view = root->AddComponent<LockedBlockView>();
+                view->cellPitch = pitch;
                 for (const auto& shape : shapes)
-                    view->variants.push_back(
-                        AddVariant(root->GetTransform(), shape, tuning.coverColor, tuning.blockHeight));
+                    view->variants.push_back(AddVariant(root->GetTransform(), shape, tuning.coverColor,
+                                                        tuning.blockHeight, pitch));
                 return view;
             }};
 }
@@ -201,7 +206,8 @@ BlockSpawner* FieldTemplates::Spawner(const FieldTuning& tuning,
     spawner->config = config;
     spawner->_spawnPointMaterial = Lit(tuning.spawnPlaneColor);
     spawner->_selectedSpawnPointMaterial = Lit(tuning.spawnSelectedColor);
-    const float step = field && field->GridConfig ? 1 + field->GridConfig->Spacing : 1.1f;
+    const float spacing = field && field->GridConfig ? field->GridConfig->Spacing : 0.1f;
+    const float step = 1 + spacing;
     for (int i = 0; i < tuning.spawnPointCount; ++i) {
         auto* anchor = GameObject::Create("SpawnPoint" + std::to_string(i), root->GetTransform());
         anchor->GetTransform()->SetLocalPosition({step * float(i), 0.3f, tuning.spawnDepth});
@@ -216,7 +222,7 @@ BlockSpawner* FieldTemplates::Spawner(const FieldTuning& tuning,
         spawner->blocksPool = std::make_shared<PoolingSystem::PoolController>();
         spawner->blocksPool->name = "Blocks";
         spawner->blocksPool->pools.emplace_back(
-            engine::Prefab<PoolingSystem::PoolableObject>(Block(tuning, *config)), tuning.poolSize);
+            engine::Prefab<PoolingSystem::PoolableObject>(Block(tuning, *config, spacing)), tuning.poolSize);
         auto* pools = root->AddComponent<PoolingSystem::PoolManager>();
         pools->controllers.push_back(spawner->blocksPool);
         pools->parent = root->GetTransform();

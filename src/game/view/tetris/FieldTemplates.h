@@ -47,8 +47,9 @@ struct FieldTuning {
 class FieldTemplates {
   public:
     static engine::Prefab<TileView> Tile(const FieldTuning& tuning);
-    /// A block carrying one child per shape of `config`.
-    static engine::Prefab<BlockView> Block(const FieldTuning& tuning, const Models::TetrisConfig& config);
+    /// A block carrying one child per shape of `config`, for a field with that spacing.
+    static engine::Prefab<BlockView> Block(const FieldTuning& tuning, const Models::TetrisConfig& config,
+                                           float spacing);
     /// A cover carrying one child per lock shape of `grid`.
     static engine::Prefab<LockedBlockView> Cover(const FieldTuning& tuning,
                                                  const Models::TetrisGridConfig& grid);

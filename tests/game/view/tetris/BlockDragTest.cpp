@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include "FieldFixture.h"
 
@@ -66,6 +67,21 @@ TEST_F(BlockDragTest, AFittingBlockIsPlacedOnTheCellsUnderItAndFreesItsSpawnPoin
     EXPECT_NEAR(shape.z, cell.z, 1e-4f);
     EXPECT_NEAR(block->Root()->LocalScale().x, BlockController::FIELD_SCALE, 1e-5f);
     EXPECT_NEAR(Lean(block), BlockController::ANGLE_FAR, 0.01f);
+
+    // The model's two cells lie flat on the two cells it took.
+    auto* mesh = block->CurrentVariant()->Mesh.Get();
+    Vector3 sum;
+    float lowest = 1e9f;
+    for (const auto& v : mesh->GetMesh()->Vertices()) {
+        const Vector3 world = mesh->GetTransform()->TransformPoint(v.position);
+        sum = sum + world;
+        lowest = std::min(lowest, world.y);
+    }
+    const Vector3 centre = sum / float(mesh->GetMesh()->Vertices().size());
+    const Vector3 between = (TileAt(1, 2) + TileAt(1, 1)) / 2;
+    EXPECT_NEAR(centre.x, between.x, 1e-3f);
+    EXPECT_NEAR(centre.z, between.z, 1e-3f);
+    EXPECT_NEAR(lowest, block->Root()->Position().y, 1e-3f) << "lying flat on its root";
 }
 
 TEST_F(BlockDragTest, ASpotOffTheFieldOrOverAnOccupiedCellTintsNothingAndReturnsTheBlock) {
@@ -191,6 +207,37 @@ TEST_F(BlockDragTest, ABlockReleasedOnAFreePointParksThereEvenOverAFittingSpot) 
     EXPECT_TRUE(Point(0).IsFree());
     EXPECT_FALSE(block->IsPlaced());
     EXPECT_EQ(block->CentralTile(), nullptr);
+}
+
+TEST_F(BlockDragTest, ParkingEndsTheReleaseEvenWhenTheLastSnapFitted) {
+    // Point 2's plate lies under cell (2, 0): the pointer finds both a free point and a fitting cell.
+    Point(2).backPlane->GetTransform()->SetPosition(TileAt(2, 0) + Vector3{0, -0.15f, 0});
+    spawner->SpawnBlock(&Point(0), 0);
+    BlockController* block = Held(Point(0));
+    Press(ShapePosition(block));
+    MoveTo(TileAt(2, 0));
+    ASSERT_TRUE(block->IsValidatePosition());
+    Release();
+    EXPECT_EQ(Held(Point(2)), block);
+    EXPECT_EQ(block->Root()->Parent(), Point(2).Transform.Get());
+    EXPECT_FALSE(block->IsPlaced());
+    EXPECT_TRUE(field->Tile(2, 0)->IsFree());
+}
+
+TEST_F(BlockDragTest, ABlockWhoseCellsWereTakenBeforeItsReleaseGoesBack) {
+    spawner->SpawnBlock(&Point(0), 0);
+    spawner->SpawnBlock(&Point(1), 0);
+    BlockController* block = Held(Point(0));
+    BlockController* other = Held(Point(1));
+    Press(ShapePosition(block));
+    MoveTo(TileAt(1, 1));
+    ASSERT_TRUE(block->IsValidatePosition());
+    field->ToggleBox(ViewOf(other), other->CurrentVariant(), field->Tile(1, 1), true);
+    block->OnMouseUp(*ViewOf(block));
+    EXPECT_FALSE(block->IsPlaced()) << "never placed without cells";
+    EXPECT_EQ(Held(Point(0)), block);
+    EXPECT_EQ(field->Tile(1, 1)->BlockView(), ViewOf(other));
+    Release();
 }
 
 TEST_F(BlockDragTest, OnlyThePressingPointerReleasesAndAPausedReleaseWaitsForPlay) {

@@ -2,6 +2,8 @@
 
 #include "FieldFixture.h"
 #include "engine/core/Time.h"
+#include "framework/save/SaveHelper.h"
+#include "framework/save/SaveService.h"
 #include "game/logic/tetris/LockState.h"
 #include "game/view/UiFactory.h"
 
@@ -22,6 +24,9 @@ class LockedBlockViewTest : public FieldFixture {
         lock.RowIndex = 2;
         grid->LockData = {lock};
         TView::LockedBlockView::IsLevelRunning.Bind(this, [this] { return levelRuns; });
+        engine::GameObject::Create("Services")
+            ->AddComponent<tamsel::SaveService>()
+            ->Init([](tamsel::BaseService*, bool) {});
         Build();
         ASSERT_EQ(field->Covers().size(), 1u);
         cover = field->Covers()[0];
@@ -95,6 +100,20 @@ TEST_F(LockedBlockViewTest, TapsArePassedOverWhilePausedOrWhileNoLevelRuns) {
     EXPECT_EQ(resources->GetCoinsInLevel(), 30);
 }
 
+TEST_F(LockedBlockViewTest, OpeningALockWorksOutThePlacedBlocksLooksAgain) {
+    bool reached = false;
+    IBlockController::OnPlaced.Bind(this, [&](IBlockController*) { return reached; });
+    spawner->SpawnBlock(&Point(0), 0);
+    BlockController* block = Held(Point(0));
+    Drag(block, TileAt(0, 3));
+    ASSERT_EQ(block->CurrentVariant()->ShownMaterial(), single->GrayMaterial.get());
+    reached = true;
+    SetCoins(50);
+    Tap();
+    StepSeconds(TView::LockedBlockView::OPEN_SECONDS + 0.1f);
+    EXPECT_EQ(block->CurrentVariant()->ShownMaterial(), single->BlockMaterial.get());
+}
+
 TEST_F(LockedBlockViewTest, ATapOnAScreenOverTheCoverOpensNothing) {
     SetCoins(50);
     auto* screen = Morvane::View::UiFactory::CreateCanvas("Screen", 0);
@@ -104,6 +123,23 @@ TEST_F(LockedBlockViewTest, ATapOnAScreenOverTheCoverOpensNothing) {
     Tap();
     EXPECT_FALSE(cover->IsOpened());
     EXPECT_EQ(resources->GetCoinsInLevel(), 50);
+}
+
+TEST_F(LockedBlockViewTest, AnOpenedLockIsStoredAndHasNoCoverInTheNextField) {
+    SetCoins(50);
+    Tap();
+    StepSeconds(TView::LockedBlockView::OPEN_SECONDS + 0.1f);
+    EXPECT_EQ(tamsel::SaveHelper::LoadText("LockDataSaves.json").value_or(""),
+              R"({"LockDataEntries":[{"ID":7,"Unlocked":true}]})");
+
+    engine::Object::DestroyImmediate(field->GetGameObject());
+    Build();
+    EXPECT_TRUE(field->Covers().empty());
+    EXPECT_TRUE(field->Tile(1, 1)->IsFree());
+    spawner->SpawnBlock(&Point(0), 1);
+    BlockController* block = Held(Point(0));
+    Drag(block, TileAt(1, 2));
+    EXPECT_TRUE(block->IsPlaced());
 }
 
 TEST_F(LockedBlockViewTest, ABlockFitsOnTheCellsOfAnOpenedCover) {
