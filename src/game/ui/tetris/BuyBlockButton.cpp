@@ -24,6 +24,11 @@ void BuyBlockButton::Init() {
     if (_resourcesService) RefreshLook();
 }
 
+void BuyBlockButton::Start() {
+    // A scene that never hands the button to a spawner still gets a working button.
+    if (!_initialized) Init();
+}
+
 void BuyBlockButton::UpdatePrice() {
     if (auto* label = text.Get())
         label->SetText(Utils::ConvertUtil::ConvertFloat(static_cast<float>(Price())));
@@ -54,6 +59,8 @@ void BuyBlockButton::OnChangeResource(const std::string& id) {
 void BuyBlockButton::RefreshLook() {
     auto* service = _resourcesService.Get();
     if (!service) return;
+    // The price may have been set after the button (the level binds later in the same frame).
+    UpdatePrice();
     _affordable = service->IsEnoughResources(tamsel::ResourcesService::CoinInLevelKey, Price());
     if (auto* btn = button.Get()) btn->SetInteractable(_affordable);
     if (auto* label = text.Get()) label->SetColor(_affordable ? greenTextColor : grayTextColor);
