@@ -29,9 +29,15 @@ void BuyBlockButton::Start() {
     if (!_initialized) Init();
 }
 
+void BuyBlockButton::Update() {
+    if (!_priceShown || Price() != _shownPrice) UpdatePrice();
+}
+
 void BuyBlockButton::UpdatePrice() {
+    _shownPrice = Price();
+    _priceShown = true;
     if (auto* label = text.Get())
-        label->SetText(Utils::ConvertUtil::ConvertFloat(static_cast<float>(Price())));
+        label->SetText(Utils::ConvertUtil::ConvertFloat(static_cast<float>(_shownPrice)));
 }
 
 void BuyBlockButton::Click() {
@@ -59,8 +65,6 @@ void BuyBlockButton::OnChangeResource(const std::string& id) {
 void BuyBlockButton::RefreshLook() {
     auto* service = _resourcesService.Get();
     if (!service) return;
-    // The price may have been set after the button (the level binds later in the same frame).
-    UpdatePrice();
     _affordable = service->IsEnoughResources(tamsel::ResourcesService::CoinInLevelKey, Price());
     if (auto* btn = button.Get()) btn->SetInteractable(_affordable);
     if (auto* label = text.Get()) label->SetColor(_affordable ? greenTextColor : grayTextColor);

@@ -28,8 +28,8 @@ class BuyBlockButton : public engine::Component, public tamsel::IInjectable {
     void SetPrice(std::shared_ptr<const Logic::BlockPrice> price) {
         PriceSource = [price = std::move(price)] { return price ? price->Price() : 0; };
     }
-    /// The label shows the current price in the short number form; it also follows every change of
-    /// the level's coins.
+    /// The label shows the current price in the short number form. It also catches up on its own
+    /// once a frame, so a price bound after the button is shown before any purchase.
     void UpdatePrice();
     /// What a click does: with coins below the price nothing; otherwise asks OnClick and, when it made
     /// a block, takes the price read before the purchase off the coins.
@@ -52,6 +52,7 @@ class BuyBlockButton : public engine::Component, public tamsel::IInjectable {
 
   protected:
     void Start() override;
+    void Update() override;
     void OnDestroy() override;
 
   private:
@@ -63,6 +64,8 @@ class BuyBlockButton : public engine::Component, public tamsel::IInjectable {
     engine::ScopedSubscription _resourceSubscription;
     bool _affordable = false;
     bool _initialized = false;
+    int _shownPrice = 0;
+    bool _priceShown = false;
 };
 
 }  // namespace Morvane::Tetris::View::UI

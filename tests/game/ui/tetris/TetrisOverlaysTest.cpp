@@ -125,10 +125,11 @@ TEST_F(TetrisOverlaysTest, AButtonNoSpawnerSetUpSetsItselfUpOnItsFirstUpdate) {
     }
     hud.BuyButton->OnClick.Bind(this, [] { return true; });
     Step();
-    // The price arrives after the button woke (the level binds later): the next coin change shows it.
+    // The price arrives after the button woke (the level binds later): the label catches up.
     hud.BuyButton->PriceSource = [this] { return price; };
-    resources->ChangeResource(COINS, 0);
+    Step();
     EXPECT_EQ(Label(), "30");
+    resources->ChangeResource(COINS, 0);
     EXPECT_TRUE(LabelIsGreen());
     hud.BuyButton->button->OnClick.Raise();
     EXPECT_EQ(Coins(), 70);
