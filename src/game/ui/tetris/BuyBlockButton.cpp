@@ -24,9 +24,20 @@ void BuyBlockButton::Init() {
     if (_resourcesService) RefreshLook();
 }
 
+void BuyBlockButton::Start() {
+    // A scene that never hands the button to a spawner still gets a working button.
+    if (!_initialized) Init();
+}
+
+void BuyBlockButton::Update() {
+    if (!_priceShown || Price() != _shownPrice) UpdatePrice();
+}
+
 void BuyBlockButton::UpdatePrice() {
+    _shownPrice = Price();
+    _priceShown = true;
     if (auto* label = text.Get())
-        label->SetText(Utils::ConvertUtil::ConvertFloat(static_cast<float>(Price())));
+        label->SetText(Utils::ConvertUtil::ConvertFloat(static_cast<float>(_shownPrice)));
 }
 
 void BuyBlockButton::Click() {

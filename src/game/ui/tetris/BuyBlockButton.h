@@ -22,13 +22,14 @@ namespace Morvane::Tetris::View::UI {
 class BuyBlockButton : public engine::Component, public tamsel::IInjectable {
   public:
     /// Binds the click and follows the level's coins. Shows the price and the look at once. Called
-    /// by the block spawner; a second call only refreshes.
+    /// by the block spawner, else on the button's first update; a second call only refreshes.
     void Init();
     /// Reads the price from the scene's running price.
     void SetPrice(std::shared_ptr<const Logic::BlockPrice> price) {
         PriceSource = [price = std::move(price)] { return price ? price->Price() : 0; };
     }
-    /// The label shows the current price in the short number form.
+    /// The label shows the current price in the short number form. It also catches up on its own
+    /// once a frame, so a price bound after the button is shown before any purchase.
     void UpdatePrice();
     /// What a click does: with coins below the price nothing; otherwise asks OnClick and, when it made
     /// a block, takes the price read before the purchase off the coins.
@@ -50,6 +51,8 @@ class BuyBlockButton : public engine::Component, public tamsel::IInjectable {
     engine::Color greenTextColor{0.45f, 0.95f, 0.45f, 1};
 
   protected:
+    void Start() override;
+    void Update() override;
     void OnDestroy() override;
 
   private:
@@ -61,6 +64,8 @@ class BuyBlockButton : public engine::Component, public tamsel::IInjectable {
     engine::ScopedSubscription _resourceSubscription;
     bool _affordable = false;
     bool _initialized = false;
+    int _shownPrice = 0;
+    bool _priceShown = false;
 };
 
 }  // namespace Morvane::Tetris::View::UI

@@ -117,6 +117,28 @@ TEST_F(TetrisOverlaysTest, CoinsEarnedDuringAPurchaseAreKept) {
     EXPECT_EQ(Coins(), 75);
 }
 
+TEST_F(TetrisOverlaysTest, AButtonNoSpawnerSetUpSetsItselfUpOnItsFirstUpdate) {
+    resources->SetResource(COINS, 100, true);
+    {
+        engine::Engine::ConstructionScope scope;
+        hud = Morvane::UI::BuildTetrisHud();
+    }
+    hud.BuyButton->OnClick.Bind(this, [] { return true; });
+    Step();
+    // The price arrives after the button woke (the level binds later): the label catches up.
+    hud.BuyButton->PriceSource = [this] { return price; };
+    Step();
+    EXPECT_EQ(Label(), "30");
+    resources->ChangeResource(COINS, 0);
+    EXPECT_TRUE(LabelIsGreen());
+    hud.BuyButton->button->OnClick.Raise();
+    EXPECT_EQ(Coins(), 70);
+    // The spawner's own call afterwards binds nothing twice.
+    hud.BuyButton->Init();
+    hud.BuyButton->button->OnClick.Raise();
+    EXPECT_EQ(Coins(), 40);
+}
+
 TEST_F(TetrisOverlaysTest, WithoutAPurchaseHandlerAClickTakesNothing) {
     Build(2, 100);
     hud.BuyButton->OnClick.Unbind(this);
