@@ -113,7 +113,10 @@ float Percentile(std::vector<float> values, float p) {
 
 }  // namespace
 
-Autoplay::Autoplay(const Options& options) : _levelLimit(options.levels.value_or(options.headless ? 1 : 0)) {
+Autoplay::Autoplay(const Options& options)
+    : _levelLimit(options.levels.value_or(options.headless ? 1 : 0)),
+      _tetris([this](const std::string& screen, const std::vector<engine::Vector2>& points,
+                     engine::Color color) { return PictureAt(screen, points, color); }) {
     if (options.shots) {
         _shots = *options.shots;
         std::error_code ec;
@@ -156,6 +159,19 @@ void Autoplay::Picture(const std::string& screen, engine::GameObject* element) {
                                    {"rect", {r.x, r.y, r.width, r.height}},
                                    {"color", {c.r, c.g, c.b, c.a}}};
     engine::AtomicFile::Write(*_shots / (screen + ".json"), note.dump(2) + "\n");
+}
+
+bool Autoplay::PictureAt(const std::string& screen, const std::vector<engine::Vector2>& points,
+                         engine::Color color) {
+    if (!_shots || _pictured.count(screen) || _pictureRequest || points.empty()) return false;
+    _pictured.insert(screen);
+    _pictureRequest = *_shots / (screen + ".png");
+    nlohmann::ordered_json at = nlohmann::ordered_json::array();
+    for (const auto& p : points) at.push_back({p.x, p.y});
+    nlohmann::ordered_json note = {
+        {"element", screen}, {"points", at}, {"color", {color.r, color.g, color.b, color.a}}};
+    engine::AtomicFile::Write(*_shots / (screen + ".json"), note.dump(2) + "\n");
+    return true;
 }
 
 std::string Autoplay::Summary() const {
@@ -260,8 +276,13 @@ bool Autoplay::TryScreens() {
         Tap(b);
         return true;
     }
-    if (auto* b = FindButton("TutorialCloseButton")) {
-        if (!Settled("tutorial") || Pictured("tutorial", b->GetGameObject())) return true;
+    // The first Tetris level's tutorial: read its pages (a tap on the dimming would skip them), then
+    // close it.
+    auto* dimming = FindActive("TutorialBackground", false);
+    auto* dimImage = dimming ? dimming->GetComponent<engine::Image>() : nullptr;
+    if (dimImage && dimImage->IsActiveAndEnabled()) {
+        auto* b = FindButton("TutorialCloseButton");
+        if (!b || !Settled("tutorial") || Pictured("tutorial", b->GetGameObject())) return true;
         Tap(b);
         return true;
     }

@@ -9,6 +9,7 @@
 #include "app/CommandLine.h"
 #include "app/TetrisAutoplay.h"
 #include "engine/core/Event.h"
+#include "engine/core/math/Color.h"
 #include "engine/core/math/Vector.h"
 
 namespace engine {
@@ -65,6 +66,9 @@ class Autoplay {
     /// True when this decision went to asking for a picture of `screen`.
     bool Pictured(const std::string& screen, engine::GameObject* element);
     void Picture(const std::string& screen, engine::GameObject* element);
+    /// A picture whose key element is in the scene: the points where it shows and its colour.
+    bool PictureAt(const std::string& screen, const std::vector<engine::Vector2>& points,
+                   engine::Color color);
     bool TryScreens();
     std::string TetrisSummary() const;
     void TrackLevel(float stepSeconds);

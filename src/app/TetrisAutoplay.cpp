@@ -1,6 +1,5 @@
 #include "app/TetrisAutoplay.h"
 
-#include <map>
 #include <set>
 
 #include "engine/core/input/Input.h"
@@ -84,6 +83,16 @@ int PlaceScore(Tetris::Logic::FieldController& field, Tetris::Logic::ITile* cent
 
 }  // namespace
 
+bool TetrisAutoplay::PictureOnce(const std::string& screen, const std::vector<engine::Vector2>& points,
+                                 engine::Color color) {
+    if (!_picture || points.empty()) return false;
+    for (const auto& done : _pictured)
+        if (done == screen) return false;
+    if (!_picture(screen, points, color)) return false;
+    _pictured.push_back(screen);
+    return true;
+}
+
 void TetrisAutoplay::TapAt(engine::Vector2 screen) {
     engine::Input::FeedPointerDown(0, screen);
     _tapRelease = screen;
@@ -113,6 +122,11 @@ void TetrisAutoplay::Release() {
 }
 
 bool TetrisAutoplay::Frame() {
+    // A release over a fitting place is a placement once the block says it lies there.
+    if (auto* block = _releasedOnField.Get()) {
+        if (block->Controller() && block->Controller()->IsPlaced()) ++_placed;
+        _releasedOnField = nullptr;
+    }
     if (_tapRelease) {
         engine::Input::FeedPointerUp(0, *_tapRelease);
         _tapRelease.reset();
@@ -134,7 +148,19 @@ bool TetrisAutoplay::Frame() {
         engine::Input::FeedPointerMove(0, d.pointer);
     } else if (auto* tile = d.tile.Get()) {
         if (controller->CentralTileView() == tile && controller->IsValidatePosition()) {
-            ++_placed;
+            // The selection the player sees before letting go: the cells the shape would take.
+            std::vector<engine::Vector2> points;
+            if (auto* rules = FirstOf<Tetris::View::FieldView>()
+                                  ? FirstOf<Tetris::View::FieldView>()->Controller()
+                                  : nullptr)
+                for (auto* cell : rules->GetTiles(tile, controller->Model()))
+                    if (auto* view = dynamic_cast<TileView*>(cell))
+                        if (auto at = ToScreen(view->GetTransform()->Position())) points.push_back(*at);
+            if (!d.pictured && PictureOnce("drag", points, tile->selectedColor)) {
+                d.pictured = true;
+                return true;
+            }
+            _releasedOnField = block;
             Release();
             return true;
         }
@@ -152,6 +178,23 @@ bool TetrisAutoplay::Frame() {
         if (now && goal) d.pointer = d.pointer + (*goal - *now);
         engine::Input::FeedPointerMove(0, d.pointer);
     } else {
+        // Held over the other block's point: its plate shows the merge highlight.
+        auto* plane = d.plane.Get();
+        if (!d.pictured && d.frame > DRAG_FRAMES + 1) {
+            d.pictured = true;
+            std::vector<engine::Vector2> points;
+            engine::Vector3 c = plane->Position(), s = plane->LossyScale();
+            for (auto [fx, fz] :
+                 {std::pair{0.0f, -0.4f}, {-0.4f, -0.4f}, {0.4f, -0.4f}, {-0.4f, 0.0f}, {0.4f, 0.0f}})
+                if (auto at = ToScreen({c.x + fx * s.x, c.y, c.z + fz * s.z})) points.push_back(*at);
+            auto* spawner = FirstOf<Tetris::View::BlockSpawner>();
+            auto* material = spawner ? spawner->_selectedSpawnPointMaterial.get() : nullptr;
+            if (material && PictureOnce("merge", points, material->GetColor())) return true;
+        }
+        if (d.frame <= DRAG_FRAMES + 1) {
+            ++d.frame;
+            return true;
+        }
         ++_merged;
         Release();
         return true;
@@ -162,6 +205,10 @@ bool TetrisAutoplay::Frame() {
 
 bool TetrisAutoplay::Act(Tetris::Logic::TetrisPlayerController& player) {
     if (_drag || _tapRelease) return true;
+    if (&player != _levelPlayer) {
+        _levelPlayer = &player;
+        _levelMerges = 0;
+    }
     auto* field = FirstOf<Tetris::View::FieldView>();
     auto* spawner = FirstOf<Tetris::View::BlockSpawner>();
     auto* fieldRules = field ? field->Controller() : nullptr;
@@ -179,46 +226,54 @@ bool TetrisAutoplay::Act(Tetris::Logic::TetrisPlayerController& player) {
     for (const auto& dice : player.Dices())
         if (dice) diceColumns.insert(dice->ID());
     const auto chained = Chained(player);
-    std::map<const Tetris::Models::BlockModel*, BlockView*> waitingByShape;
     const auto* shapes = player.TetrisView() ? player.TetrisView()->Config() : nullptr;
+    std::vector<BlockView*> waiting;
     bool freePoint = false;
     for (const auto& point : spawner->SpawnPoints()) {
-        auto* controller = point.Block;
-        if (!controller) {
-            freePoint = true;
-            continue;
-        }
-        auto* block =
-            dynamic_cast<BlockView*>(controller->Root()->GetGameObject()->GetComponent<BlockView>());
-        const auto* model = controller->Model();
-        if (!block || !model) continue;
-        // The best free place a dice would count it from.
-        TileView* best = nullptr;
-        int bestScore = 0;
-        for (int x = 0; x < fieldRules->ColCount(); ++x)
-            for (int y = 0; y < fieldRules->RowCount(); ++y) {
-                int score = PlaceScore(*fieldRules, (*fieldRules)(x, y), model, diceColumns, chained);
-                if (score > bestScore) bestScore = score, best = field->Tile(x, y);
-            }
-        if (best && StartDrag(block, best, nullptr)) return true;
-        // Two equal shapes that merge: one goes onto the other's point.
-        auto other = waitingByShape.find(model);
-        if (other != waitingByShape.end() && shapes && shapes->GetNextModelIndex(model) >= 0) {
-            auto* target = other->second->Controller()->SpawnPoint();
-            auto* plane = target && target->backPlane ? target->backPlane->GetTransform() : nullptr;
-            if (plane && StartDrag(block, nullptr, plane)) return true;
-        }
-        waitingByShape[model] = block;
+        auto* block = point.Block ? point.Block->Root()->GetGameObject()->GetComponent<BlockView>() : nullptr;
+        if (!point.Block) freePoint = true;
+        if (block && point.Block->Model()) waiting.push_back(block);
     }
-
+    // Two equal waiting shapes that merge: one goes onto the other's point (a bigger shape is worth
+    // more on the same cells).
+    for (size_t i = 0; i < waiting.size(); ++i)
+        for (size_t j = i + 1; j < waiting.size(); ++j) {
+            const auto* model = waiting[i]->Controller()->Model();
+            if (model != waiting[j]->Controller()->Model() || !shapes || shapes->GetNextModelIndex(model) < 0)
+                continue;
+            auto* target = waiting[j]->Controller()->SpawnPoint();
+            auto* plane = target && target->backPlane ? target->backPlane->GetTransform() : nullptr;
+            if (plane && StartDrag(waiting[i], nullptr, plane)) {
+                ++_levelMerges;
+                return true;
+            }
+        }
     auto* buy = FirstOf<Tetris::View::UI::BuyBlockButton>();
     auto* button = buy ? buy->button.Get() : nullptr;
+    // Buying first lets equal shapes meet on the spawn points and merge.
     if (freePoint && button && button->IsInteractable() && button->GetGameObject()->ActiveInHierarchy())
         if (auto* rect = button->GetGameObject()->GetRectTransform()) {
             ++_bought;
             TapAt(rect->GetScreenRect().center());
             return true;
         }
+    // Else the best free place a dice would count a waiting block from. The first bought shape of a
+    // level waits for its twin while a point is free, so each level builds one bigger shape.
+    for (auto* block : waiting) {
+        if (_levelMerges == 0 && freePoint && shapes && !shapes->BlockModels.empty() &&
+            block->Controller()->Model() == shapes->BlockModels.front().get())
+            continue;
+        TileView* best = nullptr;
+        int bestScore = 0;
+        for (int x = 0; x < fieldRules->ColCount(); ++x)
+            for (int y = 0; y < fieldRules->RowCount(); ++y) {
+                int score = PlaceScore(*fieldRules, (*fieldRules)(x, y), block->Controller()->Model(),
+                                       diceColumns, chained);
+                if (score > bestScore) bestScore = score, best = field->Tile(x, y);
+            }
+        if (best && StartDrag(block, best, nullptr)) return true;
+    }
+
     return false;
 }
 

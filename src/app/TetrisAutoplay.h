@@ -1,8 +1,12 @@
 #pragma once
 
+#include <functional>
 #include <optional>
+#include <string>
+#include <vector>
 
 #include "engine/core/Ref.h"
+#include "engine/core/math/Color.h"
 #include "engine/core/math/Vector.h"
 
 namespace engine {
@@ -23,6 +27,13 @@ namespace Morvane::App {
 /// block when the coins suffice. One drag runs over several frames, steered by where the block snaps.
 class TetrisAutoplay {
   public:
+    /// Asks for a picture named `screen` whose key element shows at `points` in about `color`; true
+    /// when it will be taken this frame (the drag then holds still for it).
+    using PictureRequest = std::function<bool(
+        const std::string& screen, const std::vector<engine::Vector2>& points, engine::Color color)>;
+
+    explicit TetrisAutoplay(PictureRequest picture = {}) : _picture(std::move(picture)) {}
+
     /// Every frame before any other decision: moves a running drag on. True while one runs.
     bool Frame();
     /// One decision in play; true when it started a tap or a drag.
@@ -43,14 +54,23 @@ class TetrisAutoplay {
         engine::Vector2 goal;
         int frame = 0;
         int corrections = 0;
+        bool pictured = false;
     };
 
     void TapAt(engine::Vector2 screen);
     bool StartDrag(Tetris::View::BlockView* block, Tetris::View::TileView* tile, engine::Transform* plane);
     void Release();
+    /// Once per run and screen: a picture of the drag's target while the block is held over it.
+    bool PictureOnce(const std::string& screen, const std::vector<engine::Vector2>& points,
+                     engine::Color color);
 
+    PictureRequest _picture;
+    std::vector<std::string> _pictured;
     std::optional<Drag> _drag;
+    engine::Ref<Tetris::View::BlockView> _releasedOnField;
     std::optional<engine::Vector2> _tapRelease;
+    const Tetris::Logic::TetrisPlayerController* _levelPlayer = nullptr;
+    int _levelMerges = 0;
     int _placed = 0;
     int _merged = 0;
     int _bought = 0;

@@ -88,13 +88,16 @@ Tetris::Tutorial* BuildTutorial(Transform* parent, const std::vector<std::string
                                            {0, top - step * static_cast<float>(i)}, {500, step - 20});
         auto* mark = UiFactory::CreateImage("Mark", page, {-220, 0}, {36, 36}, GOLD);
         mark->SetRaycastTarget(false);
-        auto* text = UiFactory::CreateLabel("Text", page, pages[i], {30, 0}, {420, step - 20}, 28);
+        auto* text = UiFactory::CreateLabel("Text", page, pages[i], {30, 0}, {420, step - 20}, 24);
         text->SetRaycastTarget(false);
         page->GetGameObject()->SetActive(false);
         tutorial->blocks.push_back({page->GetGameObject(), text, {mark}});
     }
     auto* close =
         UiFactory::CreateButton("TutorialCloseButton", root, "GOT IT", {0, -380}, {320, 96}, PRIMARY);
+    // The button fades in white, so its caption is drawn dark.
+    for (auto* caption : close->GetGameObject()->GetComponentsInChildren<engine::Text>(true))
+        caption->SetColor(Color(0.15f, 0.17f, 0.2f, 1));
     close->GetGameObject()->SetActive(false);
     tutorial->closeButton = close;
     return tutorial;

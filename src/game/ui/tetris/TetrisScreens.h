@@ -29,10 +29,10 @@ struct TetrisHudTuning {
     int HudCanvasOrder = -5;
     int TutorialCanvasOrder = 40;
     /// The tutorial's pages in the order they appear.
-    std::vector<std::string> TutorialPages{"Buy a block with the coins of the level",
-                                           "Drag it onto the field under a dice",
-                                           "Blocks hanging from a dice add their points to its shot",
-                                           "Drop a block on an equal one to merge them into a bigger shape"};
+    std::vector<std::string> TutorialPages{"Buy a block with\nthe coins of the level",
+                                           "Drag it onto the field\nunder a dice",
+                                           "Blocks hanging from a dice\nadd their points to its shot",
+                                           "Drop a block on an equal one\nto merge them into a bigger one"};
 };
 
 /// The Tetris scene's overlays, each on its own screen canvas at the scene's root.
