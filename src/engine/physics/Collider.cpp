@@ -6,7 +6,7 @@
 
 namespace engine {
 
-Collider::Collider() = default;
+Collider::Collider() : Component(TYPE_TAG) {}
 
 Collider::~Collider() {
     PhysicsWorld::Remove(this);

@@ -20,6 +20,8 @@ class Rigidbody;
 /// effect when it is next enabled.
 class Collider : public Component {
   public:
+    static constexpr uint8_t TYPE_TAG = 2;  // Component::TypeTag, shared by every collider class
+
     ~Collider() override;
 
     bool IsTrigger() const { return _isTrigger; }

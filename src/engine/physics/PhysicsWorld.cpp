@@ -167,9 +167,10 @@ int GroupOf(int layer) {
 Rigidbody* FindBody(Collider* c) {
     for (Transform* t = c->GetTransform(); t; t = t->Parent())
         for (auto& comp : t->GetGameObject()->Components())
-            if (auto* b = dynamic_cast<Rigidbody*>(comp.get());
-                b && !b->IsDestroying() && b->IsActiveAndEnabled())
-                return b;
+            if (comp->TypeTag() == Rigidbody::TYPE_TAG) {
+                auto* b = static_cast<Rigidbody*>(comp.get());
+                if (!b->IsDestroying() && b->IsActiveAndEnabled()) return b;
+            }
     return nullptr;
 }
 
@@ -242,7 +243,7 @@ void PhysicsWorld::MarkPending(Collider* c) {
     S().pending.push_back(c);
 }
 
-void PhysicsWorld::Add(Rigidbody* b) {
+void PhysicsWorld::Add(Rigidbody* b, bool withObject) {
     EnsureInstalled();
     auto& s = S();
     if (b->_registered) return;
@@ -255,8 +256,10 @@ void PhysicsWorld::Add(Rigidbody* b) {
         b->_dirtyIndex = s.dirty.size();
         s.dirty.push_back(b);
     }
-    // Colliders below may move from a parent body or from the static world to this one.
-    for (auto* c : b->GetComponentsInChildren<Collider>()) MarkPending(c);
+    // Colliders below may move from a parent body or from the static world to this one; when the
+    // object itself just turned active, each of them registers (and is queued) on its own enable.
+    if (!withObject)
+        for (auto* c : b->GetComponentsInChildren<Collider>()) MarkPending(c);
 }
 
 void PhysicsWorld::Remove(Rigidbody* b) {
@@ -626,7 +629,8 @@ bool PhysicsWorld::CanRestore(const Rigidbody* b) {
     for (auto* c : b->_solids)
         if (c->_parked || !c->_registered) return false;
     // The compound holds each solid where it stood relative to the body when it was built.
-    if (auto* compound = dynamic_cast<const btCompoundShape*>(b->_ownShape.get())) {
+    if (b->_ownShape && b->_ownShape->isCompound()) {
+        auto* compound = static_cast<const btCompoundShape*>(b->_ownShape.get());
         if (compound->getNumChildShapes() != static_cast<int>(b->_solids.size())) return false;
         btTransform inverse = BodyPose(b->GetTransform()).inverse();
         for (int i = 0; i < compound->getNumChildShapes(); ++i) {

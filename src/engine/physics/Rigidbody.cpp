@@ -27,14 +27,14 @@ float Damping(float drag) {
 }
 }  // namespace
 
-Rigidbody::Rigidbody() = default;
+Rigidbody::Rigidbody() : Component(TYPE_TAG) {}
 
 Rigidbody::~Rigidbody() {
     PhysicsWorld::Remove(this);
 }
 
 void Rigidbody::OnEnable() {
-    PhysicsWorld::Add(this);
+    PhysicsWorld::Add(this, EnablingWithObject());
 }
 void Rigidbody::OnDisable() {
     PhysicsWorld::Park(this);

@@ -29,6 +29,8 @@ enum class ForceMode {
 /// second.
 class Rigidbody : public Component {
   public:
+    static constexpr uint8_t TYPE_TAG = 1;  // Component::TypeTag
+
     Rigidbody();
     ~Rigidbody() override;
 
