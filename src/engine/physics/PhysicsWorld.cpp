@@ -82,12 +82,55 @@ struct Filter : btOverlapFilterCallback {
     bool needBroadphaseCollision(btBroadphaseProxy* p0, btBroadphaseProxy* p1) const override;
 };
 
+// Every body the world holds: it remembers its place among the world's moving bodies.
+struct Body : btRigidBody {
+    using btRigidBody::btRigidBody;
+    int movingIndex = -1;
+};
+
+// Bullet finds a leaving body among the moving ones by a linear search; this world keeps each one's
+// place, so removal takes constant time. The list keeps Bullet's own order (the last one takes the
+// leaver's place), so stepping sees the same bodies in the same order.
+struct DynamicsWorld : btDiscreteDynamicsWorld {
+    using btDiscreteDynamicsWorld::btDiscreteDynamicsWorld;
+    void addRigidBody(btRigidBody* body) override {
+        btDiscreteDynamicsWorld::addRigidBody(body);
+        NoteAdded(body);
+    }
+    void addRigidBody(btRigidBody* body, int group, int mask) override {
+        btDiscreteDynamicsWorld::addRigidBody(body, group, mask);
+        NoteAdded(body);
+    }
+    void removeRigidBody(btRigidBody* body) override {
+        auto* b = static_cast<Body*>(body);
+        int i = b->movingIndex;
+        if (i >= 0 && i < m_nonStaticRigidBodies.size() && m_nonStaticRigidBodies[i] == body) {
+            int last = m_nonStaticRigidBodies.size() - 1;
+            if (i != last) {
+                m_nonStaticRigidBodies.swap(i, last);
+                static_cast<Body*>(m_nonStaticRigidBodies[i])->movingIndex = i;
+            }
+            m_nonStaticRigidBodies.pop_back();
+        } else {
+            m_nonStaticRigidBodies.remove(body);
+        }
+        b->movingIndex = -1;
+        btCollisionWorld::removeCollisionObject(body);
+    }
+
+  private:
+    void NoteAdded(btRigidBody* body) {
+        int n = m_nonStaticRigidBodies.size();
+        static_cast<Body*>(body)->movingIndex = n > 0 && m_nonStaticRigidBodies[n - 1] == body ? n - 1 : -1;
+    }
+};
+
 struct World {
     btDefaultCollisionConfiguration config;
     btCollisionDispatcher dispatcher{&config};
     btDbvtBroadphase broadphase;
     btSequentialImpulseConstraintSolver solver;
-    btDiscreteDynamicsWorld world{&dispatcher, &broadphase, &solver, &config};
+    DynamicsWorld world{&dispatcher, &broadphase, &solver, &config};
     Filter filter;
     World() {
         world.getPairCache()->setOverlapFilterCallback(&filter);
@@ -439,7 +482,7 @@ void PhysicsWorld::BuildBody(Rigidbody* b) {
     }
     btRigidBody::btRigidBodyConstructionInfo info(mass, nullptr, shape, inertia);
     info.m_startWorldTransform = BodyPose(t);
-    auto body = std::make_unique<btRigidBody>(info);
+    auto body = std::make_unique<Body>(info);
     ++S().built;
     body->setUserPointer(b);
     body->setUserIndex(BODY);
