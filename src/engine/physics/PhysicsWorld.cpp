@@ -17,6 +17,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/Collision.h"
 #include "engine/physics/LayerMask.h"
+#include "engine/physics/LayeredBroadphase.h"
 #include "engine/physics/Layers.h"
 #include "engine/physics/MessageDispatcher.h"
 #include "engine/physics/Physics.h"
@@ -128,7 +129,7 @@ struct DynamicsWorld : btDiscreteDynamicsWorld {
 struct World {
     btDefaultCollisionConfiguration config;
     btCollisionDispatcher dispatcher{&config};
-    btDbvtBroadphase broadphase;
+    LayeredBroadphase broadphase;
     btSequentialImpulseConstraintSolver solver;
     DynamicsWorld world{&dispatcher, &broadphase, &solver, &config};
     Filter filter;
