@@ -6,7 +6,7 @@
 #include <cassert>
 #include <cmath>
 #include <memory>
-#include <unordered_set>
+#include <utility>
 
 #include "engine/core/Engine.h"
 #include "engine/core/Time.h"
@@ -152,7 +152,13 @@ struct State {
     size_t built = 0;
     std::vector<Contact> previous;
     std::vector<Contact> current;
-    std::unordered_set<int> removed;  // collider ids gone since the last contact update
+    /// Colliders leaving (false) and coming back (true) since the last contact update, in order; a
+    /// return is only logged while some leaving is.
+    std::vector<std::pair<int, bool>> presence;
+    std::vector<int> gone;  // scratch: ids whose last logged move was leaving
+    // Scratch for Flush, keeping its capacity from one frame to the next.
+    std::vector<Collider*> pendingWork;
+    std::vector<Rigidbody*> dirtyWork;
     std::vector<Message> messages;
     float accumulator = 0;
     Vector3 appliedGravity{0, -9.81f, 0};
@@ -253,7 +259,7 @@ void PhysicsWorld::Add(Collider* c) {
     c->_registered = true;
     c->_worldIndex = s.colliders.size();
     s.colliders.push_back(c);
-    s.removed.erase(c->InstanceId());
+    if (!s.presence.empty()) s.presence.emplace_back(c->InstanceId(), true);
     MarkPending(c);
 }
 
@@ -277,7 +283,7 @@ void PhysicsWorld::Remove(Collider* c) {
     }
     s.colliders.pop_back();
     c->_shape.reset();
-    s.removed.insert(c->InstanceId());
+    s.presence.emplace_back(c->InstanceId(), false);
 }
 
 void PhysicsWorld::MarkPending(Collider* c) {
@@ -549,7 +555,7 @@ void PhysicsWorld::Park(Collider* c) {
     c->_parkStale = false;
     c->_parkedIndex = s.parked.size();
     s.parked.push_back(c);
-    s.removed.insert(c->InstanceId());
+    s.presence.emplace_back(c->InstanceId(), false);
 }
 
 void PhysicsWorld::Park(Rigidbody* b) {
@@ -725,18 +731,20 @@ void PhysicsWorld::Flush() {
     if (!s.w && s.colliders.empty() && s.bodies.empty()) return;
     auto& world = BtWorld();
     for (int round = 0; round < 4 && (!s.pending.empty() || !s.dirty.empty()); ++round) {
-        auto pending = std::move(s.pending);
-        s.pending.clear();
+        auto& pending = s.pendingWork;
+        pending.swap(s.pending);
         for (auto* c : pending)
             if (c) c->_pending = false;
         for (auto* c : pending)
             if (c && c->_registered) Attach(c);
-        auto dirty = std::move(s.dirty);
-        s.dirty.clear();
+        pending.clear();
+        auto& dirty = s.dirtyWork;
+        dirty.swap(s.dirty);
         for (auto* b : dirty)
             if (b) b->_dirty = false;
         for (auto* b : dirty)
             if (b && b->_registered) BuildBody(b);
+        dirty.clear();
         SyncPoses();
     }
     SyncPoses();
@@ -932,13 +940,22 @@ void PhysicsWorld::TrackContacts() {
     s.current.erase(std::unique(s.current.begin(), s.current.end(),
                                 [](const Contact& x, const Contact& y) { return x.key == y.key; }),
                     s.current.end());
-    if (!s.removed.empty()) {
-        // A collider that left the world leaves no exit behind.
-        std::erase_if(s.previous, [&](const Contact& c) {
-            return s.removed.count(static_cast<int>(c.key >> 32)) ||
-                   s.removed.count(static_cast<int>(static_cast<uint32_t>(c.key)));
-        });
-        s.removed.clear();
+    if (!s.presence.empty()) {
+        // A collider that left the world (and is not back) leaves no exit behind.
+        std::stable_sort(s.presence.begin(), s.presence.end(),
+                         [](const auto& x, const auto& y) { return x.first < y.first; });
+        s.gone.clear();
+        for (size_t k = 0; k < s.presence.size(); ++k)
+            if ((k + 1 == s.presence.size() || s.presence[k + 1].first != s.presence[k].first) &&
+                !s.presence[k].second)
+                s.gone.push_back(s.presence[k].first);
+        s.presence.clear();
+        auto gone = [&](int id) { return std::binary_search(s.gone.begin(), s.gone.end(), id); };
+        if (!s.gone.empty())
+            std::erase_if(s.previous, [&](const Contact& c) {
+                return gone(static_cast<int>(c.key >> 32)) ||
+                       gone(static_cast<int>(static_cast<uint32_t>(c.key)));
+            });
     }
     auto resolve = [](Contact& c) {
         if (c.a) return;
@@ -1240,7 +1257,7 @@ void PhysicsWorld::Reset() {
     }
     s.previous.clear();
     s.current.clear();
-    s.removed.clear();
+    s.presence.clear();
     s.messages.clear();
     s.accumulator = 0;
     s.aabbsStale = false;
