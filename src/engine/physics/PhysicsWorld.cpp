@@ -50,6 +50,11 @@ Quaternion Q(const btQuaternion& q) {
     return {q.x(), q.y(), q.z(), q.w()};
 }
 
+void ApplyMaterial(btCollisionObject* o, const PhysicsMaterial& m) {
+    o->setFriction(m.friction);
+    o->setRestitution(m.restitution);
+}
+
 btTransform BodyPose(const Transform* t) {
     return btTransform(Bt(t->Rotation()), Bt(t->Position()));
 }
@@ -293,6 +298,13 @@ void PhysicsWorld::MarkPending(Collider* c) {
     S().pending.push_back(c);
 }
 
+void PhysicsWorld::MaterialChanged(Collider* c) {
+    if (c->_object) ApplyMaterial(c->_object.get(), c->_material);
+    Rigidbody* b = c->_body;
+    if (b && b->_btBody && !b->_solids.empty() && b->_solids[0] == c)
+        ApplyMaterial(b->_btBody.get(), c->_material);
+}
+
 void PhysicsWorld::Add(Rigidbody* b, bool withObject) {
     EnsureInstalled();
     auto& s = S();
@@ -404,6 +416,7 @@ void PhysicsWorld::AddObjectToWorld(Collider* c) {
     int flags = btCollisionObject::CF_STATIC_OBJECT;
     if (c->_isTrigger) flags |= btCollisionObject::CF_NO_CONTACT_RESPONSE;
     obj->setCollisionFlags(flags);
+    ApplyMaterial(obj.get(), c->_material);
     obj->setUserIndex(c->_body ? ATTACHED_TRIGGER : STATIC_COLLIDER);
     // Only static solids stand alone, so such an object is never dynamic.
     obj->setUserIndex2(c->InstanceId());
@@ -493,6 +506,7 @@ void PhysicsWorld::BuildBody(Rigidbody* b) {
     ++S().built;
     body->setUserPointer(b);
     body->setUserIndex(BODY);
+    ApplyMaterial(body.get(), b->_solids.empty() ? PhysicsMaterial{} : b->_solids[0]->_material);
     // Every change to the solids or to kinematic rebuilds the body, so the tags stay true.
     body->setUserIndex2(b->_solids.size() == 1 ? b->_solids[0]->InstanceId() : 0);
     body->setUserIndex3(b->_isKinematic ? 0 : TAG_DYNAMIC);
@@ -811,14 +825,14 @@ void PhysicsWorld::WriteBack() {
 void PhysicsWorld::StepFrame() {
     auto& s = S();
     s.accumulator += Time::DeltaTime();
-    constexpr float DT = Time::FIXED_DELTA_TIME;
+    const float step = Time::FixedDeltaTime();
     int steps = 0;
-    while (s.accumulator >= DT - 1e-6f && steps < Physics::MAX_STEPS_PER_FRAME) {
-        s.accumulator = std::max(0.0f, s.accumulator - DT);
-        StepOnce(DT);
+    while (s.accumulator >= step - 1e-6f && steps < Physics::MAX_STEPS_PER_FRAME) {
+        s.accumulator = std::max(0.0f, s.accumulator - step);
+        StepOnce(step);
         ++steps;
     }
-    if (steps == Physics::MAX_STEPS_PER_FRAME) s.accumulator = std::fmod(s.accumulator, DT);
+    if (steps == Physics::MAX_STEPS_PER_FRAME) s.accumulator = std::fmod(s.accumulator, step);
 }
 
 void PhysicsWorld::StepOnce(float dt) {
@@ -836,6 +850,7 @@ void PhysicsWorld::StepOnce(float dt) {
     // Contacts report the velocities the bodies had when they met, before the solver's answer.
     for (auto* b : s.bodies)
         if (b->Live() && !b->_isKinematic) {
+            if (b->_dampingStep != dt) b->ApplyDamping();  // the fixed step changed
             b->_stepVelocity = V(b->_btBody->getLinearVelocity());
             b->_stepAngularVelocity = V(b->_btBody->getAngularVelocity());
         }

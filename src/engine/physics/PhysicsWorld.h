@@ -23,6 +23,8 @@ class PhysicsWorld {
     static void Add(Collider* c);
     static void Remove(Collider* c);
     static void MarkPending(Collider* c);
+    /// Hands a collider's new friction and restitution to its Bullet object or body.
+    static void MaterialChanged(Collider* c);
     /// `withObject`: enabled by its object turning active, so no collider below was registered yet.
     static void Add(Rigidbody* b, bool withObject = false);
     static void Remove(Rigidbody* b);
