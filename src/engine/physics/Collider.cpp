@@ -8,7 +8,7 @@
 
 namespace engine {
 
-Collider::Collider() : Component(TYPE_TAG) {}
+Collider::Collider() : Component(TYPE_TAG, true) {}
 
 Collider::~Collider() {
     PhysicsWorld::Remove(this);

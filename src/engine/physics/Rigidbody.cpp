@@ -26,7 +26,7 @@ float Damping(float drag, float dt) {
 }
 }  // namespace
 
-Rigidbody::Rigidbody() : Component(TYPE_TAG) {}
+Rigidbody::Rigidbody() : Component(TYPE_TAG, true) {}
 
 Rigidbody::~Rigidbody() {
     PhysicsWorld::Remove(this);

@@ -54,7 +54,8 @@ class Component : public Object {
 
   protected:
     Component() = default;
-    explicit Component(uint8_t typeTag) : _typeTag(typeTag) {}
+    /// `frameless`: the class has no Update or LateUpdate, so the per-frame loops never visit it.
+    explicit Component(uint8_t typeTag, bool frameless = false) : _typeTag(typeTag), _frameless(frameless) {}
 
     /// Inside OnEnable: delivered because this object or an ancestor turned active, so nothing below
     /// the object was active before this activation began.
@@ -87,6 +88,7 @@ class Component : public Object {
 
     GameObject* _gameObject = nullptr;
     uint8_t _typeTag = 0;
+    bool _frameless = false;
     bool _enabled = true;
     bool _awoken = false;
     bool _started = false;
