@@ -210,6 +210,10 @@ void LayeredBroadphase::calculateOverlappingPairs(btDispatcher* dispatcher) {
     btDbvtBroadphase::calculateOverlappingPairs(dispatcher);
 }
 
+void LayeredBroadphase::resetPool(btDispatcher* dispatcher) {
+    if (_loose.empty()) btDbvtBroadphase::resetPool(dispatcher);
+}
+
 void LayeredBroadphase::Queue(Loose* loose) {
     if (loose->queued) return;
     loose->queued = true;

@@ -32,6 +32,8 @@ class LayeredBroadphase : public btDbvtBroadphase {
     void aabbTest(const btVector3& aabbMin, const btVector3& aabbMax,
                   btBroadphaseAabbCallback& callback) override;
     void calculateOverlappingPairs(btDispatcher* dispatcher) override;
+    /// Bullet's reset renumbers proxies once its trees are empty: not while loose bodies remain.
+    void resetPool(btDispatcher* dispatcher) override;
 
     /// Loose bodies in the broadphase now.
     size_t LooseCount() const { return _loose.size(); }
