@@ -2,7 +2,10 @@
 // handed back, against instantiating the same template and destroying it. With argument 1 the
 // physics world is brought up to date before the pieces go, so both sides pay for their Bullet
 // bodies (as in play, where a step always comes between); with 0 they go before any body is built.
-// Prints how many times cheaper the pool is in each case.
+// A debris body waits outside Bullet's world while parked (its layer ignores itself, so it is in no
+// broadphase tree and comes back in constant time); the pairs it makes with the ground and walls
+// are looked up at the next step, which neither side runs here. Prints how many times cheaper the
+// pool is in each case, and how much of the pool's time the pieces' own throw takes (PlaceOnly).
 #include <benchmark/benchmark.h>
 
 #include <string>
@@ -71,8 +74,26 @@ void PoolTakeAndReturn(benchmark::State& state) {
     engine::Engine::Reset();
 }
 
+// What both sides above spend on the piece's own throw (its look, random jitter, spin and speed),
+// with the pieces already out of the pool: the floor under either side's time.
+void PlaceOnly(benchmark::State& state) {
+    engine::Engine::Reset();
+    Morvane::View::GameLayers::Register();
+    Morvane::Configs::VoxelConfig type;
+    Morvane::View::WorldTuning tuning;
+    tuning.debrisPoolSize = PIECES;
+    auto* debris = Morvane::View::BuildDebrisContainer(nullptr, tuning);
+    std::vector<VoxelPartView*> pieces(PIECES);
+    for (auto*& piece : pieces) piece = debris->Take();
+    for (auto _ : state)
+        for (int i = 0; i < PIECES; ++i) Place(pieces[size_t(i)], type, i);
+    state.SetItemsProcessed(state.iterations() * PIECES);
+    engine::Engine::Reset();
+}
+
 }  // namespace
 
+BENCHMARK(PlaceOnly)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 BENCHMARK(InstantiateAndDestroy)
     ->Arg(1)
     ->Arg(0)
@@ -89,13 +110,15 @@ BENCHMARK(PoolTakeAndReturn)
 int main(int argc, char** argv) {
     benchsupport::RatioReporter reporter;
     if (int status = benchsupport::RunWithRatios(argc, argv, reporter)) return status;
+    const double placing = reporter.TimeOf("PlaceOnly");
     for (const char* arg : {"/1/", "/0/"}) {
         double made = reporter.TimeOf(std::string("InstantiateAndDestroy") + arg);
         double pooled = reporter.TimeOf(std::string("PoolTakeAndReturn") + arg);
         if (made > 0 && pooled > 0)
             std::printf(
-                "\nDebris from the pool, %s: %.1fx cheaper than instantiate + destroy (target: 10x)\n",
-                arg[1] == '1' ? "bodies built" : "no bodies built", made / pooled);
+                "\nDebris from the pool, %s: %.1fx cheaper than instantiate + destroy (target: 10x); "
+                "the pieces' own throw is %.0f%% of the pool's time\n",
+                arg[1] == '1' ? "bodies built" : "no bodies built", made / pooled, 100 * placing / pooled);
     }
     return 0;
 }

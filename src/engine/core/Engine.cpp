@@ -95,7 +95,7 @@ void Engine::CompactComponents() {
 }
 
 void Engine::Listen(Component* c) {
-    if (c->_isTransform || c->_listed) return;
+    if (c->_isTransform || c->_frameless || c->_listed) return;
     c->_listed = true;
     c->_joining = true;
     // While joining, the index is the place in `joining`, whose order Compact sorts out.

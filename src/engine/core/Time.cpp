@@ -1,5 +1,7 @@
 #include "engine/core/Time.h"
 
+#include <cmath>
+
 namespace engine {
 
 void Time::Advance(float unscaledDt) {
@@ -11,11 +13,16 @@ void Time::Advance(float unscaledDt) {
     ++_frameCount;
 }
 
+void Time::SetFixedDeltaTime(float seconds) {
+    if (seconds > 0 && std::isfinite(seconds)) _fixedDeltaTime = seconds;
+}
+
 void Time::Reset() {
     _deltaTime = _unscaledDeltaTime = 0;
     _timeScale = 1;
     _time = _unscaledTime = 0;
     _frameCount = 0;
+    _fixedDeltaTime = FIXED_DELTA_TIME;
 }
 
 }  // namespace engine

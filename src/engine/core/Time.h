@@ -17,8 +17,12 @@ class Time {
     static double UnscaledTime() { return _unscaledTime; }
     static double RealtimeSinceStartup() { return _unscaledTime; }
     static uint64_t FrameCount() { return _frameCount; }
+    /// The physics step's default length; Engine::Reset restores it.
     static constexpr float FIXED_DELTA_TIME = 0.02f;
-    static float FixedDeltaTime() { return FIXED_DELTA_TIME; }
+    static float FixedDeltaTime() { return _fixedDeltaTime; }
+    /// Seconds per physics step from the next step on; a length that is not positive and finite
+    /// is ignored.
+    static void SetFixedDeltaTime(float seconds);
 
   private:
     friend class Engine;
@@ -31,6 +35,7 @@ class Time {
     static inline double _time = 0;
     static inline double _unscaledTime = 0;
     static inline uint64_t _frameCount = 0;
+    static inline float _fixedDeltaTime = FIXED_DELTA_TIME;
 };
 
 /// Process-wide application settings.

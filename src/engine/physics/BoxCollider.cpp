@@ -21,7 +21,7 @@ std::unique_ptr<btCollisionShape> BoxCollider::MakeShape(Vector3 scale) const {
     auto shape = std::make_unique<btBoxShape>(half);
     // The margin lies inside the box; small debris needs a smaller one to keep its size.
     float smallest = std::min({half.x(), half.y(), half.z()});
-    shape->setMargin(std::min(0.04f, smallest * 0.25f));
+    shape->setMargin(Margin() >= 0 ? std::min(Margin(), smallest) : std::min(0.04f, smallest * 0.25f));
     return shape;
 }
 

@@ -2,11 +2,13 @@
 
 #include <btBulletDynamicsCommon.h>
 
+#include <algorithm>
+
 #include "engine/physics/PhysicsWorld.h"
 
 namespace engine {
 
-Collider::Collider() = default;
+Collider::Collider() : Component(TYPE_TAG, true) {}
 
 Collider::~Collider() {
     PhysicsWorld::Remove(this);
@@ -24,6 +26,22 @@ void Collider::SetCenter(Vector3 center) {
     _center = center;
     if (_registered) PhysicsWorld::MarkPending(this);
     if (_parked) _parkStale = true;
+}
+
+void Collider::SetMaterial(const PhysicsMaterial& material) {
+    PhysicsMaterial m{std::max(0.0f, material.friction), std::clamp(material.restitution, 0.0f, 1.0f)};
+    if (!(m.friction >= 0)) m.friction = _material.friction;  // NaN
+    if (!(m.restitution >= 0)) m.restitution = _material.restitution;
+    if (m == _material) return;
+    _material = m;
+    PhysicsWorld::MaterialChanged(this);
+}
+
+void Collider::SetMargin(float margin) {
+    if (!(margin >= 0)) margin = -1;
+    if (_margin == margin) return;
+    _margin = margin;
+    ShapeChanged();
 }
 
 void Collider::ShapeChanged() {

@@ -5,6 +5,7 @@
 
 #include "engine/core/math/Vector.h"
 #include "engine/core/scene/Component.h"
+#include "engine/physics/PhysicsMaterial.h"
 
 class btCollisionShape;
 class btCollisionObject;
@@ -20,6 +21,8 @@ class Rigidbody;
 /// effect when it is next enabled.
 class Collider : public Component {
   public:
+    static constexpr uint8_t TYPE_TAG = 2;  // Component::TypeTag, shared by every collider class
+
     ~Collider() override;
 
     bool IsTrigger() const { return _isTrigger; }
@@ -27,6 +30,13 @@ class Collider : public Component {
     /// Offset of the shape in the object's local space.
     Vector3 Center() const { return _center; }
     void SetCenter(Vector3 center);
+    /// Friction and restitution; a body made of several solids takes its first solid's.
+    const PhysicsMaterial& Material() const { return _material; }
+    /// Takes effect at once; friction below 0 counts as 0, restitution is kept within 0 to 1.
+    void SetMaterial(const PhysicsMaterial& material);
+    /// Bullet's collision margin in world units; negative (the default) leaves it to the shape.
+    float Margin() const { return _margin; }
+    void SetMargin(float margin);
     /// The body this collider belongs to, or null while it is static or disabled.
     Rigidbody* AttachedRigidbody() const { return _body; }
 
@@ -46,6 +56,8 @@ class Collider : public Component {
 
     bool _isTrigger = false;
     Vector3 _center;
+    PhysicsMaterial _material;
+    float _margin = -1;
 
     bool _registered = false;  // enabled and known to the world
     bool _pending = false;     // attachment to be worked out before the next step or query

@@ -11,7 +11,7 @@ namespace engine {
 
 class Collider;
 
-/// The physics world's settings and queries. The world steps at Time::FIXED_DELTA_TIME from the
+/// The physics world's settings and queries. The world steps at Time::FixedDeltaTime() from the
 /// scaled frame time, at most MAX_STEPS_PER_FRAME steps a frame (a longer frame loses the rest).
 /// Ray casts hit triggers too, and see every transform change made before the call.
 class Physics {

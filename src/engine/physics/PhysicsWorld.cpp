@@ -6,7 +6,7 @@
 #include <cassert>
 #include <cmath>
 #include <memory>
-#include <unordered_set>
+#include <utility>
 
 #include "engine/core/Engine.h"
 #include "engine/core/Time.h"
@@ -17,6 +17,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/Collision.h"
 #include "engine/physics/LayerMask.h"
+#include "engine/physics/LayeredBroadphase.h"
 #include "engine/physics/Layers.h"
 #include "engine/physics/MessageDispatcher.h"
 #include "engine/physics/Physics.h"
@@ -47,6 +48,11 @@ btQuaternion Bt(Quaternion q) {
 }
 Quaternion Q(const btQuaternion& q) {
     return {q.x(), q.y(), q.z(), q.w()};
+}
+
+void ApplyMaterial(btCollisionObject* o, const PhysicsMaterial& m) {
+    o->setFriction(m.friction);
+    o->setRestitution(m.restitution);
 }
 
 btTransform BodyPose(const Transform* t) {
@@ -82,12 +88,55 @@ struct Filter : btOverlapFilterCallback {
     bool needBroadphaseCollision(btBroadphaseProxy* p0, btBroadphaseProxy* p1) const override;
 };
 
+// Every body the world holds: it remembers its place among the world's moving bodies.
+struct Body : btRigidBody {
+    using btRigidBody::btRigidBody;
+    int movingIndex = -1;
+};
+
+// Bullet finds a leaving body among the moving ones by a linear search; this world keeps each one's
+// place, so removal takes constant time. The list keeps Bullet's own order (the last one takes the
+// leaver's place), so stepping sees the same bodies in the same order.
+struct DynamicsWorld : btDiscreteDynamicsWorld {
+    using btDiscreteDynamicsWorld::btDiscreteDynamicsWorld;
+    void addRigidBody(btRigidBody* body) override {
+        btDiscreteDynamicsWorld::addRigidBody(body);
+        NoteAdded(body);
+    }
+    void addRigidBody(btRigidBody* body, int group, int mask) override {
+        btDiscreteDynamicsWorld::addRigidBody(body, group, mask);
+        NoteAdded(body);
+    }
+    void removeRigidBody(btRigidBody* body) override {
+        auto* b = static_cast<Body*>(body);
+        int i = b->movingIndex;
+        if (i >= 0 && i < m_nonStaticRigidBodies.size() && m_nonStaticRigidBodies[i] == body) {
+            int last = m_nonStaticRigidBodies.size() - 1;
+            if (i != last) {
+                m_nonStaticRigidBodies.swap(i, last);
+                static_cast<Body*>(m_nonStaticRigidBodies[i])->movingIndex = i;
+            }
+            m_nonStaticRigidBodies.pop_back();
+        } else {
+            m_nonStaticRigidBodies.remove(body);
+        }
+        b->movingIndex = -1;
+        btCollisionWorld::removeCollisionObject(body);
+    }
+
+  private:
+    void NoteAdded(btRigidBody* body) {
+        int n = m_nonStaticRigidBodies.size();
+        static_cast<Body*>(body)->movingIndex = n > 0 && m_nonStaticRigidBodies[n - 1] == body ? n - 1 : -1;
+    }
+};
+
 struct World {
     btDefaultCollisionConfiguration config;
     btCollisionDispatcher dispatcher{&config};
-    btDbvtBroadphase broadphase;
+    LayeredBroadphase broadphase;
     btSequentialImpulseConstraintSolver solver;
-    btDiscreteDynamicsWorld world{&dispatcher, &broadphase, &solver, &config};
+    DynamicsWorld world{&dispatcher, &broadphase, &solver, &config};
     Filter filter;
     World() {
         world.getPairCache()->setOverlapFilterCallback(&filter);
@@ -108,7 +157,13 @@ struct State {
     size_t built = 0;
     std::vector<Contact> previous;
     std::vector<Contact> current;
-    std::unordered_set<int> removed;  // collider ids gone since the last contact update
+    /// Colliders leaving (false) and coming back (true) since the last contact update, in order; a
+    /// return is only logged while some leaving is.
+    std::vector<std::pair<int, bool>> presence;
+    std::vector<int> gone;  // scratch: ids whose last logged move was leaving
+    // Scratch for Flush, keeping its capacity from one frame to the next.
+    std::vector<Collider*> pendingWork;
+    std::vector<Rigidbody*> dirtyWork;
     std::vector<Message> messages;
     float accumulator = 0;
     Vector3 appliedGravity{0, -9.81f, 0};
@@ -167,9 +222,10 @@ int GroupOf(int layer) {
 Rigidbody* FindBody(Collider* c) {
     for (Transform* t = c->GetTransform(); t; t = t->Parent())
         for (auto& comp : t->GetGameObject()->Components())
-            if (auto* b = dynamic_cast<Rigidbody*>(comp.get());
-                b && !b->IsDestroying() && b->IsActiveAndEnabled())
-                return b;
+            if (comp->TypeTag() == Rigidbody::TYPE_TAG) {
+                auto* b = static_cast<Rigidbody*>(comp.get());
+                if (!b->IsDestroying() && b->IsActiveAndEnabled()) return b;
+            }
     return nullptr;
 }
 
@@ -208,7 +264,7 @@ void PhysicsWorld::Add(Collider* c) {
     c->_registered = true;
     c->_worldIndex = s.colliders.size();
     s.colliders.push_back(c);
-    s.removed.erase(c->InstanceId());
+    if (!s.presence.empty()) s.presence.emplace_back(c->InstanceId(), true);
     MarkPending(c);
 }
 
@@ -232,7 +288,7 @@ void PhysicsWorld::Remove(Collider* c) {
     }
     s.colliders.pop_back();
     c->_shape.reset();
-    s.removed.insert(c->InstanceId());
+    s.presence.emplace_back(c->InstanceId(), false);
 }
 
 void PhysicsWorld::MarkPending(Collider* c) {
@@ -242,7 +298,14 @@ void PhysicsWorld::MarkPending(Collider* c) {
     S().pending.push_back(c);
 }
 
-void PhysicsWorld::Add(Rigidbody* b) {
+void PhysicsWorld::MaterialChanged(Collider* c) {
+    if (c->_object) ApplyMaterial(c->_object.get(), c->_material);
+    Rigidbody* b = c->_body;
+    if (b && b->_btBody && !b->_solids.empty() && b->_solids[0] == c)
+        ApplyMaterial(b->_btBody.get(), c->_material);
+}
+
+void PhysicsWorld::Add(Rigidbody* b, bool withObject) {
     EnsureInstalled();
     auto& s = S();
     if (b->_registered) return;
@@ -255,8 +318,10 @@ void PhysicsWorld::Add(Rigidbody* b) {
         b->_dirtyIndex = s.dirty.size();
         s.dirty.push_back(b);
     }
-    // Colliders below may move from a parent body or from the static world to this one.
-    for (auto* c : b->GetComponentsInChildren<Collider>()) MarkPending(c);
+    // Colliders below may move from a parent body or from the static world to this one; when the
+    // object itself just turned active, each of them registers (and is queued) on its own enable.
+    if (!withObject)
+        for (auto* c : b->GetComponentsInChildren<Collider>()) MarkPending(c);
 }
 
 void PhysicsWorld::Remove(Rigidbody* b) {
@@ -351,6 +416,7 @@ void PhysicsWorld::AddObjectToWorld(Collider* c) {
     int flags = btCollisionObject::CF_STATIC_OBJECT;
     if (c->_isTrigger) flags |= btCollisionObject::CF_NO_CONTACT_RESPONSE;
     obj->setCollisionFlags(flags);
+    ApplyMaterial(obj.get(), c->_material);
     obj->setUserIndex(c->_body ? ATTACHED_TRIGGER : STATIC_COLLIDER);
     // Only static solids stand alone, so such an object is never dynamic.
     obj->setUserIndex2(c->InstanceId());
@@ -436,10 +502,11 @@ void PhysicsWorld::BuildBody(Rigidbody* b) {
     }
     btRigidBody::btRigidBodyConstructionInfo info(mass, nullptr, shape, inertia);
     info.m_startWorldTransform = BodyPose(t);
-    auto body = std::make_unique<btRigidBody>(info);
+    auto body = std::make_unique<Body>(info);
     ++S().built;
     body->setUserPointer(b);
     body->setUserIndex(BODY);
+    ApplyMaterial(body.get(), b->_solids.empty() ? PhysicsMaterial{} : b->_solids[0]->_material);
     // Every change to the solids or to kinematic rebuilds the body, so the tags stay true.
     body->setUserIndex2(b->_solids.size() == 1 ? b->_solids[0]->InstanceId() : 0);
     body->setUserIndex3(b->_isKinematic ? 0 : TAG_DYNAMIC);
@@ -502,7 +569,7 @@ void PhysicsWorld::Park(Collider* c) {
     c->_parkStale = false;
     c->_parkedIndex = s.parked.size();
     s.parked.push_back(c);
-    s.removed.insert(c->InstanceId());
+    s.presence.emplace_back(c->InstanceId(), false);
 }
 
 void PhysicsWorld::Park(Rigidbody* b) {
@@ -626,7 +693,8 @@ bool PhysicsWorld::CanRestore(const Rigidbody* b) {
     for (auto* c : b->_solids)
         if (c->_parked || !c->_registered) return false;
     // The compound holds each solid where it stood relative to the body when it was built.
-    if (auto* compound = dynamic_cast<const btCompoundShape*>(b->_ownShape.get())) {
+    if (b->_ownShape && b->_ownShape->isCompound()) {
+        auto* compound = static_cast<const btCompoundShape*>(b->_ownShape.get());
         if (compound->getNumChildShapes() != static_cast<int>(b->_solids.size())) return false;
         btTransform inverse = BodyPose(b->GetTransform()).inverse();
         for (int i = 0; i < compound->getNumChildShapes(); ++i) {
@@ -677,18 +745,20 @@ void PhysicsWorld::Flush() {
     if (!s.w && s.colliders.empty() && s.bodies.empty()) return;
     auto& world = BtWorld();
     for (int round = 0; round < 4 && (!s.pending.empty() || !s.dirty.empty()); ++round) {
-        auto pending = std::move(s.pending);
-        s.pending.clear();
+        auto& pending = s.pendingWork;
+        pending.swap(s.pending);
         for (auto* c : pending)
             if (c) c->_pending = false;
         for (auto* c : pending)
             if (c && c->_registered) Attach(c);
-        auto dirty = std::move(s.dirty);
-        s.dirty.clear();
+        pending.clear();
+        auto& dirty = s.dirtyWork;
+        dirty.swap(s.dirty);
         for (auto* b : dirty)
             if (b) b->_dirty = false;
         for (auto* b : dirty)
             if (b && b->_registered) BuildBody(b);
+        dirty.clear();
         SyncPoses();
     }
     SyncPoses();
@@ -755,14 +825,14 @@ void PhysicsWorld::WriteBack() {
 void PhysicsWorld::StepFrame() {
     auto& s = S();
     s.accumulator += Time::DeltaTime();
-    constexpr float DT = Time::FIXED_DELTA_TIME;
+    const float step = Time::FixedDeltaTime();
     int steps = 0;
-    while (s.accumulator >= DT - 1e-6f && steps < Physics::MAX_STEPS_PER_FRAME) {
-        s.accumulator = std::max(0.0f, s.accumulator - DT);
-        StepOnce(DT);
+    while (s.accumulator >= step - 1e-6f && steps < Physics::MAX_STEPS_PER_FRAME) {
+        s.accumulator = std::max(0.0f, s.accumulator - step);
+        StepOnce(step);
         ++steps;
     }
-    if (steps == Physics::MAX_STEPS_PER_FRAME) s.accumulator = std::fmod(s.accumulator, DT);
+    if (steps == Physics::MAX_STEPS_PER_FRAME) s.accumulator = std::fmod(s.accumulator, step);
 }
 
 void PhysicsWorld::StepOnce(float dt) {
@@ -780,6 +850,7 @@ void PhysicsWorld::StepOnce(float dt) {
     // Contacts report the velocities the bodies had when they met, before the solver's answer.
     for (auto* b : s.bodies)
         if (b->Live() && !b->_isKinematic) {
+            if (b->_dampingStep != dt) b->ApplyDamping();  // the fixed step changed
             b->_stepVelocity = V(b->_btBody->getLinearVelocity());
             b->_stepAngularVelocity = V(b->_btBody->getAngularVelocity());
         }
@@ -884,13 +955,22 @@ void PhysicsWorld::TrackContacts() {
     s.current.erase(std::unique(s.current.begin(), s.current.end(),
                                 [](const Contact& x, const Contact& y) { return x.key == y.key; }),
                     s.current.end());
-    if (!s.removed.empty()) {
-        // A collider that left the world leaves no exit behind.
-        std::erase_if(s.previous, [&](const Contact& c) {
-            return s.removed.count(static_cast<int>(c.key >> 32)) ||
-                   s.removed.count(static_cast<int>(static_cast<uint32_t>(c.key)));
-        });
-        s.removed.clear();
+    if (!s.presence.empty()) {
+        // A collider that left the world (and is not back) leaves no exit behind.
+        std::stable_sort(s.presence.begin(), s.presence.end(),
+                         [](const auto& x, const auto& y) { return x.first < y.first; });
+        s.gone.clear();
+        for (size_t k = 0; k < s.presence.size(); ++k)
+            if ((k + 1 == s.presence.size() || s.presence[k + 1].first != s.presence[k].first) &&
+                !s.presence[k].second)
+                s.gone.push_back(s.presence[k].first);
+        s.presence.clear();
+        auto gone = [&](int id) { return std::binary_search(s.gone.begin(), s.gone.end(), id); };
+        if (!s.gone.empty())
+            std::erase_if(s.previous, [&](const Contact& c) {
+                return gone(static_cast<int>(c.key >> 32)) ||
+                       gone(static_cast<int>(static_cast<uint32_t>(c.key)));
+            });
     }
     auto resolve = [](Contact& c) {
         if (c.a) return;
@@ -1192,7 +1272,7 @@ void PhysicsWorld::Reset() {
     }
     s.previous.clear();
     s.current.clear();
-    s.removed.clear();
+    s.presence.clear();
     s.messages.clear();
     s.accumulator = 0;
     s.aabbsStale = false;

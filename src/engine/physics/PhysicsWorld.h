@@ -23,7 +23,10 @@ class PhysicsWorld {
     static void Add(Collider* c);
     static void Remove(Collider* c);
     static void MarkPending(Collider* c);
-    static void Add(Rigidbody* b);
+    /// Hands a collider's new friction and restitution to its Bullet object or body.
+    static void MaterialChanged(Collider* c);
+    /// `withObject`: enabled by its object turning active, so no collider below was registered yet.
+    static void Add(Rigidbody* b, bool withObject = false);
     static void Remove(Rigidbody* b);
     static void MarkDirty(Rigidbody* b);
     /// Takes a component out of the world when it is disabled. One whose object went inactive (with

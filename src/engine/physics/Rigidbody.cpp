@@ -19,22 +19,21 @@ Vector3 V(const btVector3& v) {
     return {v.x(), v.y(), v.z()};
 }
 
-// Bullet damps by (1 - d)^dt; this keeps the per-step loss at drag × dt.
-float Damping(float drag) {
-    constexpr float DT = Time::FIXED_DELTA_TIME;
-    float perStep = std::clamp(drag * DT, 0.0f, 0.999f);
-    return 1.0f - std::pow(1.0f - perStep, 1.0f / DT);
+// Bullet damps by (1 - d)^dt; this keeps the loss per step of `dt` seconds at drag × dt.
+float Damping(float drag, float dt) {
+    float perStep = std::clamp(drag * dt, 0.0f, 0.999f);
+    return 1.0f - std::pow(1.0f - perStep, 1.0f / dt);
 }
 }  // namespace
 
-Rigidbody::Rigidbody() = default;
+Rigidbody::Rigidbody() : Component(TYPE_TAG, true) {}
 
 Rigidbody::~Rigidbody() {
     PhysicsWorld::Remove(this);
 }
 
 void Rigidbody::OnEnable() {
-    PhysicsWorld::Add(this);
+    PhysicsWorld::Add(this, EnablingWithObject());
 }
 void Rigidbody::OnDisable() {
     PhysicsWorld::Park(this);
@@ -184,7 +183,9 @@ void Rigidbody::SetAngularDrag(float drag) {
 }
 
 void Rigidbody::ApplyDamping() {
-    if (_btBody) _btBody->setDamping(Damping(_drag), Damping(_angularDrag));
+    if (!_btBody) return;
+    _dampingStep = Time::FixedDeltaTime();
+    _btBody->setDamping(Damping(_drag, _dampingStep), Damping(_angularDrag, _dampingStep));
 }
 
 bool Rigidbody::IsSleeping() const {

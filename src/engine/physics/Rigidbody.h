@@ -29,6 +29,8 @@ enum class ForceMode {
 /// second.
 class Rigidbody : public Component {
   public:
+    static constexpr uint8_t TYPE_TAG = 1;  // Component::TypeTag
+
     Rigidbody();
     ~Rigidbody() override;
 
@@ -111,6 +113,7 @@ class Rigidbody : public Component {
     /// Solid colliders in the order of the compound's children.
     std::vector<Collider*> _solids;
     uint64_t _syncedVersion = 0;
+    float _dampingStep = 0;  // the fixed step the Bullet body's damping was worked out for
 };
 
 }  // namespace engine

@@ -5,7 +5,7 @@
 namespace engine {
 
 /// A sphere of `Radius` (local units) around the collider's centre; the largest axis of the
-/// world scale scales it.
+/// world scale scales it. A sphere's collision margin is its radius, whatever Margin says.
 class SphereCollider : public Collider {
   public:
     float Radius() const { return _radius; }

@@ -36,9 +36,8 @@ void VoxelPartView::Show(float powerZ) {
                           static_cast<float>(Random::Range(0, 360))};
     t->SetPosition(t->Position() + jitter);
     t->SetRotation(engine::Quaternion::Euler(euler));
+    // The body takes its pose from the transform.
     if (_rigidbody) {
-        _rigidbody->SetPosition(t->Position());
-        _rigidbody->SetRotation(t->Rotation());
         _rigidbody->SetAngularVelocity({Random::Range(-1.0f, 1.0f) * 10, Random::Range(-1.0f, 1.0f) * 10,
                                         Random::Range(-1.0f, 1.0f) * 10});
         _rigidbody->SetVelocity({0, Random::Range(0.7f, 1.5f), -Random::Range(0.1f, 0.8f) * powerZ});

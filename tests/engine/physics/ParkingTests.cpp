@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <string>
+#include <vector>
 
 #include "PhysicsScene.h"
 #include "engine/core/Object.h"
@@ -63,6 +65,33 @@ TEST_F(ParkingTest, BodyComesBackWithoutRebuildingAndAtRest) {
     EXPECT_EQ(PhysicsWorld::BuiltCount(), built);
     StepPhysics(200);  // lands on the floor again
     EXPECT_NEAR(crate->GetTransform()->Position().y, 0.5f, 0.05f);
+}
+
+// Pooled crates leave and come back in any order: those in play keep falling onto the floor and
+// are found by rays, the parked ones are neither stepped nor hit.
+TEST_F(ParkingTest, ManyBodiesParkAndReturnInAnyOrder) {
+    Box("Floor", {0, -0.5f, 0}, {40, 1, 40});
+    std::vector<GameObject*> crates;
+    for (int i = 0; i < 12; ++i) {
+        crates.push_back(Box("Crate" + std::to_string(i), {i * 2.0f - 11, 3, 0}));
+        Body(crates.back(), false);
+    }
+    StepPhysics();
+    for (int i : {3, 0, 11, 7, 5, 8}) crates[size_t(i)]->SetActive(false);
+    for (int i : {7, 0}) crates[size_t(i)]->SetActive(true);
+    StepPhysics(150);
+    for (int i = 0; i < 12; ++i) {
+        const bool parked = i == 3 || i == 11 || i == 5 || i == 8;
+        float x = i * 2.0f - 11;
+        float y = crates[size_t(i)]->GetTransform()->Position().y;
+        if (parked) {
+            EXPECT_GT(y, 2.9f) << i;
+            EXPECT_THAT(Hits({x, 10, 0}, {0, -1, 0}), ElementsAre("Floor")) << i;
+        } else {
+            EXPECT_NEAR(y, 0.5f, 0.05f) << i;
+            EXPECT_THAT(Hits({x, 10, 0}, {0, -1, 0}), ElementsAre(crates[size_t(i)]->Name(), "Floor")) << i;
+        }
+    }
 }
 
 // A pooled pickup: a static trigger zone and a two-box body under one parked root come back

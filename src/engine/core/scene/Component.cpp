@@ -1,5 +1,7 @@
 #include "engine/core/scene/Component.h"
 
+#include <utility>
+
 #include "engine/core/Engine.h"
 #include "engine/core/scene/GameObject.h"
 
@@ -18,7 +20,9 @@ void Component::SetEnabled(bool enabled) {
     if (enabled && !_enableNotified) {
         _enableNotified = true;
         Engine::Listen(this);
+        const Component* enabling = std::exchange(_enablingWithObject, nullptr);
         OnEnable();
+        _enablingWithObject = enabling;
         Engine::QueueStart(this);
     } else if (!enabled && _enableNotified) {
         _enableNotified = false;

@@ -29,6 +29,9 @@ class Component : public Object {
     /// Enabled and its object active in the hierarchy.
     bool IsActiveAndEnabled() const;
     bool IsDestroying() const { return _destroying; }
+    /// A class's tag for the engine's hot lookups, which compare it in place of a cast; 0 unless the
+    /// class sets one.
+    uint8_t TypeTag() const { return _typeTag; }
 
     template <class T>
     T* GetComponent() const;
@@ -51,6 +54,12 @@ class Component : public Object {
 
   protected:
     Component() = default;
+    /// `frameless`: the class has no Update or LateUpdate, so the per-frame loops never visit it.
+    explicit Component(uint8_t typeTag, bool frameless = false) : _typeTag(typeTag), _frameless(frameless) {}
+
+    /// Inside OnEnable: delivered because this object or an ancestor turned active, so nothing below
+    /// the object was active before this activation began.
+    bool EnablingWithObject() const { return _enablingWithObject == this; }
 
     virtual void Awake() {}
     virtual void OnEnable() {}
@@ -74,7 +83,12 @@ class Component : public Object {
     friend class Engine;
     friend class MessageDispatcher;
 
+    /// The component whose OnEnable its object's activation is delivering, if any.
+    static inline const Component* _enablingWithObject = nullptr;
+
     GameObject* _gameObject = nullptr;
+    uint8_t _typeTag = 0;
+    bool _frameless = false;
     bool _enabled = true;
     bool _awoken = false;
     bool _started = false;

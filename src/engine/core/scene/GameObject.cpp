@@ -1,6 +1,7 @@
 #include "engine/core/scene/GameObject.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/core/Engine.h"
 #include "engine/core/scene/Scene.h"
@@ -88,7 +89,9 @@ void GameObject::NotifyActivation(bool active) {
                 c->_enableNotified = true;
                 Engine::Listen(c);
                 auto componentLife = c->Life();
+                const Component* enabling = std::exchange(Component::_enablingWithObject, c);
                 c->OnEnable();
+                Component::_enablingWithObject = enabling;
                 if (componentLife->alive) Engine::QueueStart(c);
             }
         } else if (!c->_isTransform) {

@@ -10,7 +10,7 @@
 namespace engine {
 
 void Transform::MarkDirty() {
-    _worldDirty = true;
+    _worldDirty = _inverseDirty = _rotationDirty = true;
     ++_version;
     OnTransformChanged();
     for (auto* c : _children) c->MarkDirty();
@@ -38,6 +38,14 @@ const Matrix4x4& Transform::LocalToWorldMatrix() const {
     return _world;
 }
 
+const Matrix4x4& Transform::WorldToLocalMatrix() const {
+    if (_inverseDirty) {
+        _worldInverse = LocalToWorldMatrix().inverse();
+        _inverseDirty = false;
+    }
+    return _worldInverse;
+}
+
 Vector3 Transform::Position() const {
     if (!_parent) return _localPosition;
     return _parent->LocalToWorldMatrix().MultiplyPoint3x4(_localPosition);
@@ -48,7 +56,12 @@ void Transform::SetPosition(Vector3 p) {
 }
 
 Quaternion Transform::Rotation() const {
-    return _parent ? (_parent->Rotation() * _localRotation).normalized() : _localRotation;
+    if (!_parent) return _localRotation;
+    if (_rotationDirty) {
+        _worldRotation = (_parent->Rotation() * _localRotation).normalized();
+        _rotationDirty = false;
+    }
+    return _worldRotation;
 }
 
 void Transform::SetRotation(Quaternion q) {

@@ -52,7 +52,8 @@ class Transform : public Component {
     Vector3 Up() const { return Rotation() * Vector3::up(); }
 
     const Matrix4x4& LocalToWorldMatrix() const;
-    Matrix4x4 WorldToLocalMatrix() const { return LocalToWorldMatrix().inverse(); }
+    /// Kept until this transform or an ancestor moves.
+    const Matrix4x4& WorldToLocalMatrix() const;
     Vector3 TransformPoint(Vector3 p) const { return LocalToWorldMatrix().MultiplyPoint3x4(p); }
     Vector3 InverseTransformPoint(Vector3 p) const { return WorldToLocalMatrix().MultiplyPoint3x4(p); }
     Vector3 TransformDirection(Vector3 d) const { return Rotation() * d; }
@@ -79,8 +80,14 @@ class Transform : public Component {
     Vector3 _localPosition;
     Quaternion _localRotation;
     Vector3 _localScale = Vector3::one();
+    // World-space values worked out on demand and kept until this transform or an ancestor moves:
+    // a child's world setters read its parent's, so a burst of moves under one parent inverts once.
     mutable Matrix4x4 _world;
+    mutable Matrix4x4 _worldInverse;
+    mutable Quaternion _worldRotation;
     mutable bool _worldDirty = true;
+    mutable bool _inverseDirty = true;
+    mutable bool _rotationDirty = true;
     uint64_t _version = 0;
 };
 

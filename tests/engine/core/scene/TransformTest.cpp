@@ -40,6 +40,33 @@ TEST_F(TransformTest, ReparentKeepsWorldPoseOrLocalPose) {
     EXPECT_EQ(t->Parent(), b);
 }
 
+// World values a child keeps from its parent follow every later move of an ancestor and a re-parent.
+TEST_F(TransformTest, WorldSettersFollowAncestorMoves) {
+    auto* top = GameObject::Create("top")->GetTransform();
+    auto* mid = GameObject::Create("mid", top)->GetTransform();
+    auto* leaf = GameObject::Create("leaf", mid)->GetTransform();
+    leaf->SetPosition({1, 0, 0});
+    leaf->SetRotation(Quaternion::identity());
+    top->SetPosition({0, 5, 0});
+    top->SetRotation(Quaternion::Euler(0, 90, 0));
+    ExpectNear(leaf->Forward(), Vector3::right());
+    leaf->SetPosition({1, 0, 0});
+    leaf->SetRotation(Quaternion::identity());
+    ExpectNear(leaf->Position(), {1, 0, 0});
+    ExpectNear(leaf->Forward(), Vector3::forward());
+    ExpectNear(mid->InverseTransformPoint({0, 5, 1}), {-1, 0, 0});
+
+    mid->SetLocalScale({2, 2, 2});
+    leaf->SetPosition({2, 5, 0});
+    ExpectNear(leaf->LocalPosition(), {0, 0, 1});
+    auto* other = GameObject::Create("other")->GetTransform();
+    other->SetPosition({-3, 0, 0});
+    leaf->SetParent(other);
+    leaf->SetPosition({0, 0, 0});
+    ExpectNear(leaf->LocalPosition(), {3, 0, 0});
+    ExpectNear(leaf->Forward(), Vector3::forward());
+}
+
 TEST_F(TransformTest, SiblingsFindAndDeactivationThroughParent) {
     auto* root = GameObject::Create("root")->GetTransform();
     auto* a = GameObject::Create("a", root)->GetTransform();
