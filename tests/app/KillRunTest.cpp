@@ -71,10 +71,19 @@ bool KillAfter(pid_t pid, std::chrono::milliseconds after, int& status) {
     return true;
 }
 
-// The autoplay's ledger so far: coins paid into levels and coins spent from the wallet.
+// The autoplay's ledger so far: coins paid into levels and, in order, each purchase from the wallet
+// (the autoplay buys nothing but face upgrades with it).
 struct Ledger {
     double paid = 0;
     double spent = 0;
+    std::vector<double> purchases;
+
+    // What the first `count` purchases cost.
+    double CostOfFirst(int count) const {
+        double cost = 0;
+        for (int i = 0; i < count && i < static_cast<int>(purchases.size()); ++i) cost += purchases[i];
+        return cost;
+    }
 };
 
 Ledger ReadLedger(const fs::path& file) {
@@ -82,7 +91,14 @@ Ledger ReadLedger(const fs::path& file) {
     std::string what, id;
     double amount = 0;
     Ledger ledger;
-    while (in >> what >> id >> amount) (what == "paid" ? ledger.paid : ledger.spent) += amount;
+    while (in >> what >> id >> amount) {
+        if (what == "paid") {
+            ledger.paid += amount;
+        } else {
+            ledger.spent += amount;
+            ledger.purchases.push_back(amount);
+        }
+    }
     return ledger;
 }
 
@@ -137,8 +153,12 @@ class KillRunTest : public apptest::TempDirTest {
         EXPECT_GE(*coin, _coin - (ledger.spent - _spent)) << "coins went down by more than was spent";
         EXPECT_GE(*level, _level) << "the level went down";
         EXPECT_GE(upgrades, _upgrades) << "bought face upgrades were lost";
-        EXPECT_LE(*coin + *inLevel, ledger.paid)
-            << "coin " << *coin << " + coinInLevel " << *inLevel << ", paid " << ledger.paid;
+        // Upgrades are never lost, so the store's are the first ones bought: coins held plus what they
+        // cost is at most what was paid (more would be an upgrade kept without its price).
+        EXPECT_LE(upgrades, static_cast<int>(ledger.purchases.size())) << "more upgrades than purchases";
+        EXPECT_LE(*coin + *inLevel + ledger.CostOfFirst(upgrades), ledger.paid)
+            << "coin " << *coin << " + coinInLevel " << *inLevel << " + the cost of " << upgrades
+            << " upgrade(s) " << ledger.CostOfFirst(upgrades) << ", paid " << ledger.paid;
         _coin = *coin;
         _level = *level;
         _upgrades = upgrades;
