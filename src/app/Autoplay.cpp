@@ -128,17 +128,17 @@ Autoplay::Autoplay(const Options& options) : _levelLimit(options.levels.value_or
 }
 
 Autoplay::~Autoplay() {
-    _rewardSubscription = {};
+    _coinSubscription = {};
     if (_ledger) std::fclose(_ledger);
 }
 
-void Autoplay::WatchRewards() {
+void Autoplay::WatchCoins() {
     auto* resources = tamsel::InjectService::Get<tamsel::ResourcesService>();
     if (!_ledger || resources == _watched) return;
     _watched = resources;
-    _rewardSubscription = {};
+    _coinSubscription = {};
     if (resources)
-        _rewardSubscription = resources->OnChangeResource.Subscribe(
+        _coinSubscription = resources->OnChangeResource.Subscribe(
             [this](const std::string& id, double delta, engine::Transform*) { RecordCoins(id, delta); });
 }
 
@@ -234,7 +234,7 @@ void Autoplay::Tap(engine::Button* button) {
 }
 
 bool Autoplay::AfterFrame(float stepSeconds) {
-    WatchRewards();
+    WatchCoins();
     TrackLevel(stepSeconds);
     if (_releaseAt) {
         // Released one frame after the press, as a finger would.

@@ -75,7 +75,7 @@ class Autoplay {
     void TrackLevel(float stepSeconds);
     void FinishRow();
     /// Follows the resources service for the ledger, once the service exists.
-    void WatchRewards();
+    void WatchCoins();
     void RecordCoins(const std::string& id, double delta);
 
     int _levelLimit = 0;  // 0: no limit
@@ -107,7 +107,7 @@ class Autoplay {
     // With --ledger: every coin paid or spent, appended as it happens, before the store can hold it.
     std::FILE* _ledger = nullptr;
     const void* _watched = nullptr;  // the resources service the ledger follows
-    engine::ScopedSubscription _rewardSubscription;
+    engine::ScopedSubscription _coinSubscription;
 };
 
 }  // namespace Morvane::App
