@@ -176,8 +176,9 @@ TEST_F(KillRunTest, StoreStaysSoundAndHonestAcrossKillsAtRandomMoments) {
     const int seed = EnvInt("MORVANE_KILL_SEED", 1);
     fs::create_directories(dir / "data");
 
-    // A whole level first: it sets how long a level takes on this build, and kills then land
-    // anywhere from the boot to past the next level's end.
+    // A whole level first: it sets how long a level takes on this build. Kills then land anywhere
+    // from the boot to well past the next level's end, so some fall on the level-complete and
+    // upgrade screens and the folder moves on through the levels.
     auto start = Clock::now();
     int status = 0;
     pid_t first = Start(Args(0, 1), dir / "first.log");
@@ -189,10 +190,11 @@ TEST_F(KillRunTest, StoreStaysSoundAndHonestAcrossKillsAtRandomMoments) {
     ASSERT_GE(_level, 2);
 
     std::mt19937 moments(seed);
-    std::uniform_int_distribution<long> at(level.count() / 50, level.count() * 3 / 2);
-    int killed = 0, midPlay = 0;
+    std::uniform_int_distribution<long> at(level.count() / 50, level.count() * 5 / 2);
+    int killed = 0, midPlay = 0, levelsDone = 0;
     for (int i = 1; i <= kills && !HasFailure(); ++i) {
         double paidBefore = ReadLedger(dir / "ledger.txt").paid;
+        double levelBefore = _level;
         auto log = dir / ("run" + std::to_string(i) + ".log");
         pid_t pid = Start(Args(i, 1000), log);
         ASSERT_GT(pid, 0);
@@ -203,9 +205,11 @@ TEST_F(KillRunTest, StoreStaysSoundAndHonestAcrossKillsAtRandomMoments) {
         midPlay += ReadLedger(dir / "ledger.txt").paid > paidBefore;
         CheckStore("kill " + std::to_string(i) + " after " + std::to_string(after.count()) + " ms (seed " +
                    std::to_string(seed) + ")");
+        levelsDone += _level > levelBefore;
     }
-    std::printf("%d kill(s), %d of them after coins were paid in the run; level %g, coin %g\n", killed,
-                midPlay, _level, _coin);
+    std::printf(
+        "%d kill(s): %d after coins were paid in the run, %d after its level was complete; level %g\n",
+        killed, midPlay, levelsDone, _level);
 
     // The folder plays on after them all.
     pid_t last = Start(Args(kills + 1, 1), dir / "last.log");
