@@ -80,7 +80,7 @@ TEST_P(ReplayRunTest, SeededRunsPlayAndSaveByteForByteAsThePinnedRun) {
         "# " + std::string(GetParam()) +
         ": --autoplay --levels 3 --seed 5 --fixed-dt 0.02 from an empty data folder.\n"
         "# Regenerate after an intended change of rules or content:\n"
-        "#   MORVANE_UPDATE_GOLDEN=1 build/dev/tests/app_tests --gtest_filter='ReplayRunTest.*'\n";
+        "#   MORVANE_UPDATE_GOLDEN=1 build/dev/tests/app_tests --gtest_filter='*ReplayRunTest*'\n";
     if (const char* update = std::getenv("MORVANE_UPDATE_GOLDEN"); update && *update == '1') {
         std::ofstream(pinned, std::ios::binary) << header << a;
         GTEST_SKIP() << "wrote " << pinned;
