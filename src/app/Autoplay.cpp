@@ -1,7 +1,9 @@
 #include "app/Autoplay.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
+#include <fstream>
 #include <numeric>
 
 #include "engine/core/Time.h"
@@ -30,6 +32,7 @@
 #include "game/logic/dice/GridCell.h"
 #include "game/logic/tetris/TetrisPlayerController.h"
 #include "game/ui/CardSelectionCellView.h"
+#include "game/ui/LevelCompleteUI.h"
 #include "game/view/dice/GridCellView.h"
 
 namespace Morvane::App {
@@ -122,6 +125,50 @@ Autoplay::Autoplay(const Options& options)
         std::error_code ec;
         std::filesystem::create_directories(*_shots, ec);
     }
+    if (options.ledger) {
+        _ledger = std::fopen(options.ledger->c_str(), "a");
+        if (!_ledger) _failure = "cannot open the ledger " + *options.ledger;
+    }
+}
+
+Autoplay::~Autoplay() {
+    _coinSubscription = {};
+    if (_ledger) std::fclose(_ledger);
+}
+
+void Autoplay::WatchCoins() {
+    auto* resources = tamsel::InjectService::Get<tamsel::ResourcesService>();
+    if (!_ledger || resources == _watched) return;
+    _watched = resources;
+    _coinSubscription = {};
+    if (resources)
+        _coinSubscription = resources->OnChangeResource.Subscribe(
+            [this](const std::string& id, double delta, engine::Transform*) { RecordCoins(id, delta); });
+}
+
+void Autoplay::RecordCoins(const std::string& id, double delta) {
+    // Coins enter the game only as the level's pay ("coinInLevel" up), which the level's end moves into
+    // the wallet; they leave it only when spent ("coin" down).
+    const char* what = nullptr;
+    if (id == tamsel::ResourcesService::CoinInLevelKey && delta > 0) what = "paid";
+    if (id == tamsel::ResourcesService::CoinKey && delta < 0) what = "spent";
+    if (!what) return;
+    // One write per change, made in the change itself: the store takes it at the end of the frame,
+    // so a kill at any moment leaves the ledger at or ahead of the store.
+    std::fprintf(_ledger, "%s %s %.17g\n", what, id.c_str(), std::fabs(delta));
+    std::fflush(_ledger);
+}
+
+float Autoplay::ResidentMegabytes() {
+    std::ifstream status("/proc/self/status");
+    std::string word;
+    while (status >> word) {
+        if (word != "VmRSS:") continue;
+        double kib = 0;
+        status >> kib;
+        return static_cast<float>(kib / 1024.0);
+    }
+    return 0;
 }
 
 std::optional<std::filesystem::path> Autoplay::TakePictureRequest() {
@@ -190,14 +237,14 @@ std::string Autoplay::TetrisSummary() const {
 }
 
 std::string Autoplay::Header() {
-    return "level  walls  voxels  game_s  coins  levelups  cards  dice  frames  mean_ms  p95_ms";
+    return "level  walls  voxels  game_s  coins  levelups  cards  dice  frames  mean_ms  p95_ms  rss_mb";
 }
 
 std::string Autoplay::Format(const Row& r) {
     char line[160];
-    std::snprintf(line, sizeof line, "%5d  %5d  %6d  %6.1f  %5d  %8d  %5d  %4d  %6d  %7.2f  %6.2f", r.level,
-                  r.walls, r.voxels, r.gameSeconds, r.coins, r.levelUps, r.cards, r.dice, r.frames, r.meanMs,
-                  r.p95Ms);
+    std::snprintf(line, sizeof line, "%5d  %5d  %6d  %6.1f  %5d  %8d  %5d  %4d  %6d  %7.2f  %6.2f  %6.1f",
+                  r.level, r.walls, r.voxels, r.gameSeconds, r.coins, r.levelUps, r.cards, r.dice, r.frames,
+                  r.meanMs, r.p95Ms, r.rssMb);
     return line;
 }
 
@@ -211,6 +258,7 @@ void Autoplay::Tap(engine::Button* button) {
 }
 
 bool Autoplay::AfterFrame(float stepSeconds) {
+    WatchCoins();
     TrackLevel(stepSeconds);
     if (_releaseAt) {
         // Released one frame after the press, as a finger would.
@@ -230,7 +278,12 @@ bool Autoplay::AfterFrame(float stepSeconds) {
 bool Autoplay::TryScreens() {
     if (auto* b = FindButton("ContinueButton")) {
         if (!Settled("level-complete") || Pictured("level-complete", b->GetGameObject())) return true;
-        if (_running) FinishRow();
+        if (_running) {
+            // The screen moved the level's coins into the wallet; it shows what it moved.
+            auto* screen = b->GetGameObject()->GetComponentInParent<UI::LevelCompleteUI>();
+            _current.coins = screen ? screen->RewardCoins() : 0;
+            FinishRow();
+        }
         if (_levelLimit > 0 && static_cast<int>(_rows.size()) >= _levelLimit) return false;
         _visitedUpgrades = false;
         Tap(b);
@@ -367,12 +420,11 @@ void Autoplay::FinishRow() {
     _running = false;
     _xpSubscription = {};
     _spawnSubscription = {};
-    if (auto* resources = tamsel::InjectService::Get<tamsel::ResourcesService>())
-        _current.coins = resources->GetCoinsInLevel();
     if (!_frameMs.empty()) {
         _current.meanMs = std::accumulate(_frameMs.begin(), _frameMs.end(), 0.0f) / _frameMs.size();
         _current.p95Ms = Percentile(_frameMs, 0.95f);
     }
+    _current.rssMb = ResidentMegabytes();
     if (_rows.empty()) std::printf("%s\n", Header().c_str());
     _rows.push_back(_current);
     std::printf("%s\n", Format(_current).c_str());

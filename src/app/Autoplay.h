@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdio>
 #include <filesystem>
 #include <optional>
 #include <set>
@@ -36,9 +37,13 @@ class Autoplay {
         int frames = 0;
         float meanMs = 0;
         float p95Ms = 0;
+        float rssMb = 0;  // the process's resident memory when the level ended; 0 where unknown
     };
 
     explicit Autoplay(const Options& options);
+    ~Autoplay();
+    Autoplay(const Autoplay&) = delete;
+    Autoplay& operator=(const Autoplay&) = delete;
 
     /// Call after every frame with how long that frame's step took. False once the run is done:
     /// the level limit was reached, or a level took too long (Failed() then says so).
@@ -57,6 +62,8 @@ class Autoplay {
 
     static std::string Header();
     static std::string Format(const Row& row);
+    /// Resident memory of this process in MiB (VmRSS of /proc/self/status); 0 where it cannot be read.
+    static float ResidentMegabytes();
 
   private:
     void Tap(engine::Button* button);
@@ -73,6 +80,9 @@ class Autoplay {
     std::string TetrisSummary() const;
     void TrackLevel(float stepSeconds);
     void FinishRow();
+    /// Follows the resources service for the ledger, once the service exists.
+    void WatchCoins();
+    void RecordCoins(const std::string& id, double delta);
 
     int _levelLimit = 0;  // 0: no limit
     std::vector<Row> _rows;
@@ -99,6 +109,11 @@ class Autoplay {
     std::vector<float> _frameMs;
     engine::ScopedSubscription _xpSubscription;
     engine::ScopedSubscription _spawnSubscription;
+
+    // With --ledger: every coin paid or spent, appended as it happens, before the store can hold it.
+    std::FILE* _ledger = nullptr;
+    const void* _watched = nullptr;  // the resources service the ledger follows
+    engine::ScopedSubscription _coinSubscription;
     TetrisAutoplay _tetris;
 };
 

@@ -52,7 +52,7 @@ bool EndsWithPng(std::string path) {
 std::string Usage() {
     return "usage: morvane [--headless] [--frames N] [--data-dir DIR] [--seed N] [--game tetris|dice]\n"
            "               [--resolution WxH] [--fullscreen] [--fixed-dt S] [--screenshot PATH] [--debug]\n"
-           "               [--autoplay [--levels N] [--shots DIR]] [--assets DIR]\n"
+           "               [--autoplay [--levels N] [--shots DIR] [--ledger FILE]] [--assets DIR]\n"
            "       morvane --check-assets [DIR]\n"
            "  --headless         run without a window\n"
            "  --frames N         stop after N frames (default: headless, once the game scene is reached;\n"
@@ -73,6 +73,7 @@ std::string Usage() {
            "  --levels N         with --autoplay: stop after N completed levels (default: 1 headless,\n"
            "                     no limit in a window)\n"
            "  --shots DIR        with --autoplay in a window: a picture of each screen into DIR\n"
+           "  --ledger FILE      with --autoplay: append a line to FILE for every coin paid or spent\n"
            "  --assets DIR       play on the content under DIR (checked before play)\n"
            "  --help             show this text\n"
            "In the window, F12 saves a screenshot into the data folder.\n"
@@ -143,6 +144,9 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
         } else if (a == "--shots") {
             if (!value(v) || v.empty()) return fail("--shots needs a folder");
             o.shots = v;
+        } else if (a == "--ledger") {
+            if (!value(v) || v.empty()) return fail("--ledger needs a file");
+            o.ledger = v;
         } else if (a == "--assets") {
             if (!value(v) || v.empty()) return fail("--assets needs a folder");
             o.assets = v;
@@ -156,6 +160,7 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
     if (o.levels && !o.autoplay) return fail("--levels counts autoplayed levels: add --autoplay");
     if (o.shots && (!o.autoplay || o.headless))
         return fail("--shots pictures an autoplayed window: add --autoplay, drop --headless");
+    if (o.ledger && !o.autoplay) return fail("--ledger records autoplayed rewards: add --autoplay");
     if (o.autoplay && o.game == Logic::GameType::Unknown) o.game = Logic::GameType::Dice;
     return ParseResult{o, {}};
 }

@@ -31,6 +31,9 @@ struct Options {
     std::optional<int> levels;
     // With autoplay in a window: a picture of each screen the first time it shows, into this folder.
     std::optional<std::string> shots;
+    // With autoplay: every coin paid or spent appended to this file as it happens (kill tests check the store
+    // by it).
+    std::optional<std::string> ledger;
     // Plays on the content under this folder instead of the game's own assets.
     std::optional<std::string> assets;
 };

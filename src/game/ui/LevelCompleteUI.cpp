@@ -48,6 +48,8 @@ void LevelCompleteUI::ShowStart() {
         _banked = true;
         _reward = resources->GetResourceValueInt(tamsel::ResourcesService::CoinInLevelKey, 0);
         resources->ChangeResource(tamsel::ResourcesService::CoinKey, _reward);
+        // Moved, not copied: in one write with the wallet, so no store ever holds these coins twice.
+        resources->SetResource(tamsel::ResourcesService::CoinInLevelKey, 0, true);
     }
     if (auto* text = _rewardText.Get()) text->SetText(std::to_string(_reward));
 }

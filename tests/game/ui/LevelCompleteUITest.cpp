@@ -54,6 +54,7 @@ TEST_F(LevelCompleteUITest, BanksTheLevelsCoinsOnceAndShowsTheDiceItUnlocks) {
     EXPECT_EQ(screen->RewardCoins(), 40);
     EXPECT_EQ(screen->_rewardText->_text->GetText(), "40");
     EXPECT_EQ(resources->GetResourceValue("coin"), 45);
+    EXPECT_EQ(resources->GetResourceValue("coinInLevel"), 0);
     EXPECT_EQ(engine::Time::TimeScale(), 0);
 
     // Level 2 unlocks the saw dice.
