@@ -24,7 +24,7 @@ endfunction()
 set(_inc "${MORVANE_WEB_PREFIX}/include")
 morvane_web_library(SQLite::SQLite3 INCLUDES ${_inc} LIBS sqlite3)
 morvane_web_library(nlohmann_json::nlohmann_json INCLUDES ${_inc})
-morvane_web_library(PkgConfig::STB INCLUDES ${_inc})
+morvane_web_library(PkgConfig::STB INCLUDES ${_inc} LIBS stb)
 morvane_web_library(Threads::Threads)
 morvane_web_library(PkgConfig::BULLET INCLUDES ${_inc}/bullet
                     LIBS BulletSoftBody BulletDynamics BulletCollision LinearMath)
@@ -35,6 +35,8 @@ morvane_web_library(PkgConfig::IMGUI INCLUDES ${_inc}/imgui LIBS imgui)
 # libc++ 13: <coroutine> through its experimental header, floating-point charconv from the C library;
 # the routines' symmetric transfer needs tail calls, and the game uses exceptions.
 add_compile_options(-fexceptions -mtail-call "SHELL:-include ${PROJECT_SOURCE_DIR}/web/Libcxx13Compat.h")
+# Options meant for g++ (see the native build) are no fault here.
+add_compile_options(-Wno-unknown-warning-option -Wno-deprecated-experimental-coroutine)
 include_directories(BEFORE SYSTEM ${PROJECT_SOURCE_DIR}/web/include)
 add_link_options(-fexceptions -mtail-call)
 
@@ -42,7 +44,7 @@ add_link_options(-fexceptions -mtail-call)
 function(morvane_web_page target)
   set_target_properties(${target} PROPERTIES RUNTIME_OUTPUT_DIRECTORY "${MORVANE_WEB_OUTPUT}" SUFFIX ".js")
   target_link_options(${target} PRIVATE
-    -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=64MB -sSTACK_SIZE=1MB
+    -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=64MB -sTOTAL_STACK=1MB
     -sEXPORTED_FUNCTIONS=[_main] -lidbfs.js
     -sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${PROJECT_SOURCE_DIR}/web/library_funcs.json
     --pre-js ${PROJECT_SOURCE_DIR}/web/pre.js

@@ -1,23 +1,23 @@
-// Runs before the game starts. The page's address becomes the command line; the data folder
+// Runs before the game starts. Plain ES5: the toolchain's minifier reads no newer forms. The page's address becomes the command line; the data folder
 // lives in the browser's IndexedDB, loaded before main and stored again soon after every change.
 
 // Query keys that a page may pass on, and those among them that are switches without a value.
-const MORVANE_KEYS = ['game', 'seed', 'autoplay', 'levels', 'debug', 'fixed-dt', 'frames'];
-const MORVANE_SWITCHES = ['autoplay', 'debug'];
-const MORVANE_DATA = '/data';
+var MORVANE_KEYS = ['game', 'seed', 'autoplay', 'levels', 'debug', 'fixed-dt', 'frames'];
+var MORVANE_SWITCHES = ['autoplay', 'debug'];
+var MORVANE_DATA = '/data';
 
 // "?game=dice&autoplay=1&levels=1" -> --game dice --autoplay --levels 1. A switch set to 0 is off.
 Module['arguments'] = (function () {
-  const args = [];
+  var args = [];
   if (typeof location === 'undefined') return args;
-  for (const [key, value] of new URLSearchParams(location.search)) {
-    if (!MORVANE_KEYS.includes(key)) continue;
-    if (MORVANE_SWITCHES.includes(key)) {
+  new URLSearchParams(location.search).forEach(function (value, key) {
+    if (MORVANE_KEYS.indexOf(key) < 0) return;
+    if (MORVANE_SWITCHES.indexOf(key) >= 0) {
       if (value !== '0' && value !== 'false') args.push('--' + key);
     } else {
       args.push('--' + key, value);
     }
-  }
+  });
   return args;
 })();
 
@@ -35,8 +35,8 @@ Module['preRun'] = (Module['preRun'] || []).concat([function () {
   });
 
   // One store at a time; changes made while one runs are stored by the next.
-  let dirty = false, storing = false, queued = false;
-  const waiting = [];
+  var dirty = false, storing = false, queued = false;
+  var waiting = [];
   function store() {
     queued = false;
     if (storing || !dirty) return;
@@ -50,27 +50,27 @@ Module['preRun'] = (Module['preRun'] || []).concat([function () {
     });
   }
   function changed(path) {
-    if (typeof path !== 'string' || !(path === MORVANE_DATA || path.startsWith(MORVANE_DATA + '/'))) return;
+    if (typeof path !== 'string' || !(path === MORVANE_DATA || path.indexOf(MORVANE_DATA + '/') === 0)) return;
     dirty = true;
     // After the frame that wrote: a save of several files is stored whole.
     if (!queued) { queued = true; setTimeout(store, 0); }
   }
   function watch(name, pathOf) {
-    const original = FS[name];
+    var original = FS[name];
     FS[name] = function () {
-      const result = original.apply(this, arguments);
+      var result = original.apply(this, arguments);
       changed(pathOf.apply(null, arguments));
       return result;
     };
   }
-  const self = function (path) { return path; };
+  var self = function (path) { return path; };
   watch('write', function (stream) { return stream && stream.path; });
   watch('rename', function (from, to) { changed(from); return to; });
   watch('unlink', self);
   watch('rmdir', self);
   watch('mkdir', self);
   watch('truncate', function (path) { return typeof path === 'string' ? path : undefined; });
-  watch('ftruncate', function (fd) { const s = FS.getStream(fd); return s && s.path; });
+  watch('ftruncate', function (fd) { var s = FS.getStream(fd); return s && s.path; });
 
   // Resolves once every change so far is in IndexedDB (used by the browser check).
   Module['whenDataStored'] = function () {

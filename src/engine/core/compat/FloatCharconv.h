@@ -63,14 +63,19 @@ inline std::to_chars_result Copy(char* first, char* last, const std::string& tex
 }  // namespace detail
 
 /// Shortest round-trip text; with no format the shorter of fixed and scientific (fixed on a tie).
+/// The format is fixed, scientific or general; hex is not supported.
 template <class T>
 std::to_chars_result ToChars(char* first, char* last, T value, std::optional<std::chars_format> format = {}) {
     if (std::isnan(value)) return detail::Copy(first, last, std::signbit(value) ? "-nan" : "nan");
     if (std::isinf(value)) return detail::Copy(first, last, value < 0 ? "-inf" : "inf");
-    if (format) return detail::Copy(first, last, detail::Shortest(value, *format));
+    if (format == std::chars_format::fixed || format == std::chars_format::scientific)
+        return detail::Copy(first, last, detail::Shortest(value, *format));
     std::string fixed = detail::Shortest(value, std::chars_format::fixed);
     std::string scientific = detail::Shortest(value, std::chars_format::scientific);
-    return detail::Copy(first, last, scientific.size() < fixed.size() ? scientific : fixed);
+    if (!format) return detail::Copy(first, last, scientific.size() < fixed.size() ? scientific : fixed);
+    // General: fixed for decimal exponents from -4 up to 5, as printf's %g at its default precision.
+    int exponent = std::atoi(scientific.c_str() + scientific.find('e') + 1);
+    return detail::Copy(first, last, exponent >= -4 && exponent < 6 ? fixed : scientific);
 }
 
 /// `precision` digits as printf gives them.
@@ -87,7 +92,8 @@ std::from_chars_result FromChars(const char* first, const char* last, T& value) 
     const char* p = first;
     if (p != last && *p == '-') ++p;
     // The C library would take a sign, spaces or a hexadecimal form; the standard takes none.
-    if (p == last || !(std::isdigit(static_cast<unsigned char>(*p)) || *p == '.' || std::isalpha(static_cast<unsigned char>(*p))))
+    if (p == last || !(std::isdigit(static_cast<unsigned char>(*p)) || *p == '.' ||
+                       std::isalpha(static_cast<unsigned char>(*p))))
         return {first, std::errc::invalid_argument};
     std::string text(first, last);
     if (size_t x = text.find_first_of("xX"); x != std::string::npos) text.resize(x);
