@@ -170,8 +170,8 @@ function distinctColours(png) {
 
 // ---- one autoplayed level in `tab`; returns its row
 async function playLevel(tab, from, picture) {
-  await waitFor(() => lines.slice(from).some((l) => l.startsWith('level  walls')) || exitLine(from),
-                LEVEL_TIMEOUT_S, 'the autoplay to start a level');
+  await waitFor(() => lines.slice(from).some((l) => l.startsWith('choosing Dice')) || exitLine(from),
+                LEVEL_TIMEOUT_S, 'the autoplay to choose Dice');
   if (picture) {
     await sleep(MIDPLAY_S * 1000);
     const shot = await send('Page.captureScreenshot', { format: 'png' }, tab.sessionId);
@@ -224,8 +224,10 @@ try {
 for (const name of ['index.html', 'morvane.js', 'morvane.wasm', 'morvane.data']) {
   try { say(`${name}: ${statSync(join(root, name)).size} bytes`); } catch { /* reported by the build */ }
 }
+const closed = new Promise((resolve) => chrome.once('exit', resolve));
 chrome.kill();
+await closed;
 server.close();
-rmSync(profile, { recursive: true, force: true });
+rmSync(profile, { recursive: true, force: true, maxRetries: 5 });
 console.log(failed ? 'web check: FAILED' : 'web check: passed');
 process.exit(failed ? 1 : 0);

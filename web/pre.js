@@ -28,11 +28,6 @@ Module['preRun'] = (Module['preRun'] || []).concat([function () {
 
   FS.mkdir(MORVANE_DATA);
   FS.mount(IDBFS, {}, MORVANE_DATA);
-  addRunDependency('morvane-data');
-  FS.syncfs(true, function (error) {
-    if (error) console.error('morvane: cannot load the saved data: ' + error);
-    removeRunDependency('morvane-data');
-  });
 
   // One store at a time; changes made while one runs are stored by the next.
   var dirty = false, storing = false, queued = false;
@@ -64,13 +59,23 @@ Module['preRun'] = (Module['preRun'] || []).concat([function () {
     };
   }
   var self = function (path) { return path; };
-  watch('write', function (stream) { return stream && stream.path; });
-  watch('rename', function (from, to) { changed(from); return to; });
-  watch('unlink', self);
-  watch('rmdir', self);
-  watch('mkdir', self);
-  watch('truncate', function (path) { return typeof path === 'string' ? path : undefined; });
-  watch('ftruncate', function (fd) { var s = FS.getStream(fd); return s && s.path; });
+  // The load itself writes the folder: watching starts once it is in. A failed load watches
+  // nothing, as storing the empty folder would delete the saves it could not read.
+  function watchAll() {
+    watch('write', function (stream) { return stream && stream.path; });
+    watch('rename', function (from, to) { changed(from); return to; });
+    watch('unlink', self);
+    watch('rmdir', self);
+    watch('mkdir', self);
+    watch('truncate', function (path) { return typeof path === 'string' ? path : undefined; });
+    watch('ftruncate', function (fd) { var s = FS.getStream(fd); return s && s.path; });
+  }
+  addRunDependency('morvane-data');
+  FS.syncfs(true, function (error) {
+    if (error) console.error('morvane: cannot load the saved data, so nothing will be saved: ' + error);
+    else watchAll();
+    removeRunDependency('morvane-data');
+  });
 
   // Resolves once every change so far is in IndexedDB (used by the browser check).
   Module['whenDataStored'] = function () {
