@@ -2,6 +2,8 @@
 // lets the autoplay play one Dice level, takes a picture mid-play, then reloads the page and closes
 // and reopens the tab, each time expecting the saved level to have moved on by one.
 // node web/check.mjs [build/web] ; prints what it saw and exits 0 when every step held.
+// node web/check.mjs build/web --measure N ; only plays levels 1 to N and prints their rows (the
+// frame times for the comparison with native in bench/README.md).
 import { spawn } from 'node:child_process';
 import { mkdtempSync, readFileSync, writeFileSync, rmSync, statSync } from 'node:fs';
 import { createServer } from 'node:http';
@@ -10,6 +12,7 @@ import { extname, join, normalize } from 'node:path';
 import { inflateSync } from 'node:zlib';
 
 const root = process.argv[2] || 'build/web';
+const measure = process.argv[3] === '--measure' ? Number(process.argv[4] || 1) : 0;
 const outDir = process.env.MORVANE_CHECK_OUT || root;
 const browser = process.env.CHROMIUM || 'chromium';
 // One level on a software renderer; a stuck page fails long before.
@@ -195,7 +198,16 @@ async function playLevel(tab, from, picture) {
   return row;
 }
 
-try {
+if (measure) {
+  try {
+    const tab = await openTab(base + `index.html?autoplay=1&levels=${measure}`);
+    await waitFor(() => exitLine(0), LEVEL_TIMEOUT_S * measure, 'the run to end');
+    for (const line of lines) if (/^\s*\d+\s+\d+/.test(line)) say(`row: ${line}`);
+    await send('Target.closeTarget', { targetId: tab.targetId });
+  } catch (error) {
+    fail(error.message);
+  }
+} else try {
   const url = base + 'index.html?autoplay=1&levels=1';
   say(`opening ${url}`);
   let tab = await openTab(url);

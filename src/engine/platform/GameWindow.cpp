@@ -61,14 +61,18 @@ bool GameWindow::Open(const Options& options, std::string& error) {
     }
     _glContext = SDL_GL_CreateContext(_window);
     if (!_glContext) {
-        error = std::string("cannot create an OpenGL context: ") + SDL_GetError();
+#ifdef __EMSCRIPTEN__
+        error = std::string("cannot create a WebGL2 context: ") + SDL_GetError();
+#else
+        error = std::string("cannot create an OpenGL 3.3 core context: ") + SDL_GetError();
+#endif
         Close();
         return false;
     }
     SDL_GL_MakeCurrent(_window, _glContext);
 #ifndef __EMSCRIPTEN__
     // Adaptive sync first, then plain vsync; without either the frame pacer alone keeps the rate.
-    // (A page's frames follow the display refresh already.)
+    // A page's frames follow the display refresh already.
     if (SDL_GL_SetSwapInterval(-1) != 0) SDL_GL_SetSwapInterval(1);
 #endif
 
