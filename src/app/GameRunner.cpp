@@ -4,6 +4,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -17,6 +18,10 @@
 #include "engine/platform/GameWindow.h"
 #include "engine/platform/MainLoop.h"
 #include "engine/platform/SdlAudio.h"
+
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#endif
 
 namespace Morvane::App {
 
@@ -84,64 +89,129 @@ int RunHeadless(const Options& options) {
 }
 
 bool UseOffscreenWithoutDisplay() {
+#ifdef __EMSCRIPTEN__
+    // A page always has its canvas.
+    return false;
+#endif
     if (IsSet("DISPLAY") || IsSet("WAYLAND_DISPLAY") || IsSet("SDL_VIDEODRIVER")) return false;
     setenv("SDL_VIDEODRIVER", "offscreen", 1);
     return true;
 }
 
+namespace {
+
+// Everything a windowed run owns. It lives on the heap: in a browser the frames go on after main
+// has returned.
+class WindowedRun {
+  public:
+    explicit WindowedRun(const Options& options) : _options(options), _session(_options) {}
+
+    // False, after saying why, when the window or the boot cannot start; StartStatus() is then the
+    // process exit status.
+    bool Start() {
+        engine::DebugConsole::Install();
+        engine::GameWindow::Options windowOptions;
+        windowOptions.Title = "Morvane";
+        windowOptions.Width = _options.width;
+        windowOptions.Height = _options.height;
+        windowOptions.Fullscreen = _options.fullscreen;
+        std::string error;
+        if (!_window.Open(windowOptions, error)) {
+            std::fprintf(stderr, "error: %s\n", error.c_str());
+            engine::DebugConsole::Uninstall();
+            return false;
+        }
+        // Only a windowed run may open an audio device; it opens on the first effect played.
+        engine::Sound::SetBackend(std::make_unique<engine::SdlAudio>());
+        if (!_session.Start()) {
+            engine::Sound::SetBackend(nullptr);
+            _window.Close();
+            engine::DebugConsole::Uninstall();
+            if (_session.AnotherInstance()) _startStatus = BootSession::ANOTHER_INSTANCE_STATUS;
+            return false;
+        }
+        engine::MainLoop::Options loop;
+        loop.FixedDeltaTime = _options.fixedDt;
+        loop.Frames = _options.frames;
+        if (_options.screenshot) loop.ScreenshotPath = *_options.screenshot;
+        loop.ScreenshotFolder = engine::DataFolder::Path();
+        // Scripted runs play every frame even when the window is in the background.
+        loop.PauseWhenInactive = !_options.frames;
+        loop.Unpaced = _options.screenshot.has_value();
+        if (_options.autoplay) _bot.emplace(_options);
+        if (_bot) loop.PictureRequest = [this] { return _bot->TakePictureRequest(); };
+        _last = std::chrono::steady_clock::now();
+        loop.AfterStep = [this] {
+            ++_frames;
+            float frameSeconds = SecondsSince(_last);
+            _last = std::chrono::steady_clock::now();
+            if (!_session.AfterFrame()) return false;
+            return !(_bot && BootSession::OnGameScene() && !_bot->AfterFrame(frameSeconds));
+        };
+        _loopOptions = std::move(loop);
+        return true;
+    }
+
+    int StartStatus() const { return _startStatus; }
+    const engine::MainLoop::Options& LoopOptions() const { return _loopOptions; }
+    engine::GameWindow& Window() { return _window; }
+
+    // Closes the run after its loop ended with `loopStatus`; returns the process exit status.
+    int Finish(int loopStatus) {
+        // The scenes go first: their renderers still need the GL context.
+        int bootStatus = AutoplayStatus(_bot, _session.Finish(_frames, _options.frames.value_or(0)));
+        engine::Sound::SetBackend(nullptr);
+        _window.Close();
+        engine::DebugConsole::Uninstall();
+        return loopStatus != 0 ? loopStatus : bootStatus;
+    }
+
+  private:
+    Options _options;
+    engine::GameWindow _window;
+    BootSession _session;
+    std::optional<Autoplay> _bot;
+    engine::MainLoop::Options _loopOptions;
+    int _frames = 0;
+    int _startStatus = 1;
+    std::chrono::steady_clock::time_point _last;
+};
+
+#ifdef __EMSCRIPTEN__
+struct BrowserRun {
+    std::unique_ptr<WindowedRun> run;
+    std::unique_ptr<engine::MainLoop> loop;
+};
+
+// One display frame of the page; the last one closes the run and tells the page how it ended.
+void BrowserFrame(void* arg) {
+    auto* browser = static_cast<BrowserRun*>(arg);
+    if (browser->loop->Frame()) return;
+    emscripten_cancel_main_loop();
+    int status = browser->run->Finish(browser->loop->Finish());
+    delete browser;
+    std::printf("morvane: exit status %d\n", status);
+    std::fflush(stdout);
+}
+#endif
+
+}  // namespace
+
 int RunWindowed(const Options& options) {
     if (UseOffscreenWithoutDisplay() && !options.screenshot)
         std::printf("No display found: drawing offscreen.\n");
-    engine::DebugConsole::Install();
-    engine::GameWindow window;
-    engine::GameWindow::Options windowOptions;
-    windowOptions.Title = "Morvane";
-    windowOptions.Width = options.width;
-    windowOptions.Height = options.height;
-    windowOptions.Fullscreen = options.fullscreen;
-    std::string error;
-    if (!window.Open(windowOptions, error)) {
-        std::fprintf(stderr, "error: %s\n", error.c_str());
-        engine::DebugConsole::Uninstall();
-        return 1;
-    }
-
-    // Only a windowed run may open an audio device; it opens on the first effect played.
-    engine::Sound::SetBackend(std::make_unique<engine::SdlAudio>());
-    BootSession session(options);
-    if (!session.Start()) {
-        engine::Sound::SetBackend(nullptr);
-        window.Close();
-        engine::DebugConsole::Uninstall();
-        return session.AnotherInstance() ? BootSession::ANOTHER_INSTANCE_STATUS : 1;
-    }
-    int frames = 0;
-    engine::MainLoop::Options loop;
-    loop.FixedDeltaTime = options.fixedDt;
-    loop.Frames = options.frames;
-    if (options.screenshot) loop.ScreenshotPath = *options.screenshot;
-    loop.ScreenshotFolder = engine::DataFolder::Path();
-    // Scripted runs play every frame even when the window is in the background.
-    loop.PauseWhenInactive = !options.frames;
-    loop.Unpaced = options.screenshot.has_value();
-    std::optional<Autoplay> bot;
-    if (options.autoplay) bot.emplace(options);
-    if (bot) loop.PictureRequest = [&bot] { return bot->TakePictureRequest(); };
-    auto last = std::chrono::steady_clock::now();
-    loop.AfterStep = [&] {
-        ++frames;
-        float frameSeconds = SecondsSince(last);
-        last = std::chrono::steady_clock::now();
-        if (!session.AfterFrame()) return false;
-        return !(bot && BootSession::OnGameScene() && !bot->AfterFrame(frameSeconds));
-    };
-    int status = engine::MainLoop::Run(window, loop);
-    // The scenes go first: their renderers still need the GL context.
-    int bootStatus = AutoplayStatus(bot, session.Finish(frames, options.frames.value_or(0)));
-    engine::Sound::SetBackend(nullptr);
-    window.Close();
-    engine::DebugConsole::Uninstall();
-    return status != 0 ? status : bootStatus;
+    auto run = std::make_unique<WindowedRun>(options);
+    if (!run->Start()) return run->StartStatus();
+#ifdef __EMSCRIPTEN__
+    // The browser calls each frame from its display refresh; nothing here may block or sleep.
+    auto* browser = new BrowserRun{std::move(run), nullptr};
+    browser->loop = std::make_unique<engine::MainLoop>(browser->run->Window(), browser->run->LoopOptions());
+    emscripten_set_main_loop_arg(BrowserFrame, browser, 0, false);
+    return 0;
+#else
+    int status = engine::MainLoop::Run(run->Window(), run->LoopOptions());
+    return run->Finish(status);
+#endif
 }
 
 }  // namespace Morvane::App

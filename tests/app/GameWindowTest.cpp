@@ -147,6 +147,40 @@ TEST_F(GameWindowTest, TheMainLoopSilencesSoundWhileTheWindowIsInTheBackground) 
     window->PumpEvents();
 }
 
+// A browser calls Frame once per display refresh and cannot block: a paused window must return at
+// once without playing, and an ended loop must stay ended however often it is called.
+TEST_F(GameWindowTest, OneFrameAtATimePausesWithoutPlayingAndStaysEnded) {
+    int steps = 0;
+    engine::MainLoop::Options options;
+    options.FixedDeltaTime = 1.0f / 60.0f;
+    options.Unpaced = true;
+    options.AfterStep = [&] { return ++steps < 2; };
+    engine::MainLoop loop(*window, options);
+
+    PushWindowEvent(SDL_WINDOWEVENT_MINIMIZED);
+    EXPECT_TRUE(loop.Frame());
+    EXPECT_TRUE(loop.Paused());
+    EXPECT_EQ(steps, 0);
+
+    PushWindowEvent(SDL_WINDOWEVENT_RESTORED);
+    EXPECT_TRUE(loop.Frame());
+    EXPECT_FALSE(loop.Paused());
+    EXPECT_EQ(steps, 1);
+
+    EXPECT_FALSE(loop.Frame());  // AfterStep said stop
+    EXPECT_FALSE(loop.Frame());
+    EXPECT_EQ(steps, 2);
+    EXPECT_EQ(loop.Finish(), 0);
+
+    options.AfterStep = [&] { return ++steps > 0; };
+    options.Frames = 1;
+    steps = 0;
+    engine::MainLoop counted(*window, options);
+    EXPECT_TRUE(counted.Frame());
+    EXPECT_FALSE(counted.Frame());
+    EXPECT_EQ(steps, 1);
+}
+
 TEST_F(GameWindowTest, DebugConsoleDrawsOverTheFrameOnlyWhenShown) {
     engine::Debug::Log("console line");
     auto frame = [&](bool shown) {

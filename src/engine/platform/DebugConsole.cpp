@@ -11,6 +11,12 @@ namespace engine {
 
 namespace {
 
+#ifdef __EMSCRIPTEN__
+constexpr const char* GLSL_VERSION = "#version 300 es";  // WebGL2
+#else
+constexpr const char* GLSL_VERSION = "#version 330 core";
+#endif
+
 std::deque<DebugConsole::Line>& Store() {
     static std::deque<DebugConsole::Line> lines;
     return lines;
@@ -71,7 +77,7 @@ bool DebugConsole::InitGraphics(void* sdlWindow, void* glContext) {
     ImGui::GetIO().IniFilename = nullptr;  // nothing of the overlay is worth a file in the working folder
     ImGui::StyleColorsDark();
     bool ok = ImGui_ImplSDL2_InitForOpenGL(static_cast<SDL_Window*>(sdlWindow), glContext) &&
-              ImGui_ImplOpenGL3_Init("#version 330 core");
+              ImGui_ImplOpenGL3_Init(GLSL_VERSION);
     ImGui::SetCurrentContext(previous);
     if (!ok) ShutdownGraphics();
     return ok;

@@ -36,9 +36,16 @@ bool GameWindow::Open(const Options& options, std::string& error) {
         error = std::string("cannot load the OpenGL library: ") + SDL_GetError();
         return false;
     }
+#ifdef __EMSCRIPTEN__
+    // A browser offers WebGL2, which is OpenGL ES 3.0.
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+#else
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
+#endif
     SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
     SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 8);
@@ -54,13 +61,20 @@ bool GameWindow::Open(const Options& options, std::string& error) {
     }
     _glContext = SDL_GL_CreateContext(_window);
     if (!_glContext) {
+#ifdef __EMSCRIPTEN__
+        error = std::string("cannot create a WebGL2 context: ") + SDL_GetError();
+#else
         error = std::string("cannot create an OpenGL 3.3 core context: ") + SDL_GetError();
+#endif
         Close();
         return false;
     }
     SDL_GL_MakeCurrent(_window, _glContext);
+#ifndef __EMSCRIPTEN__
     // Adaptive sync first, then plain vsync; without either the frame pacer alone keeps the rate.
+    // A page's frames follow the display refresh already.
     if (SDL_GL_SetSwapInterval(-1) != 0) SDL_GL_SetSwapInterval(1);
+#endif
 
     _renderer = std::make_unique<GlRenderer>();
     if (!_renderer->Init(error)) {
@@ -122,7 +136,10 @@ void GameWindow::HandleWindowEvent(int event) {
             _minimized = false;
             break;
         case SDL_WINDOWEVENT_FOCUS_LOST:
+#ifndef __EMSCRIPTEN__
+            // A page that lost the keyboard focus is still in view; only a hidden tab pauses.
             _unfocused = true;
+#endif
             InputTranslator::Apply(_input.CancelAll());
             break;
         case SDL_WINDOWEVENT_FOCUS_GAINED:

@@ -1,6 +1,7 @@
 #include "engine/platform/MainLoop.h"
 
 #include <ctime>
+#include <utility>
 
 #include "engine/core/Debug.h"
 #include "engine/core/Engine.h"
@@ -41,55 +42,77 @@ std::filesystem::path MainLoop::NextScreenshotPath(const std::filesystem::path& 
     return path;
 }
 
-int MainLoop::Run(GameWindow& window, const Options& options) {
-    FrameClock clock(options.FixedDeltaTime);
-    int status = 0;
-    for (int frame = 0; !options.Frames || frame < *options.Frames;) {
-        window.PumpEvents();
-        // Silent in the background even when a scripted run keeps playing there.
-        Sound::SetPaused(window.IsPaused());
-        if (Application::QuitRequested()) break;
-        if (options.PauseWhenInactive && window.IsPaused()) {
-            while (window.IsPaused() && !Application::QuitRequested()) window.PumpEvents(true);
-            clock.Resume();
-            continue;
-        }
-        Engine::Step(clock.Tick());
-        ++frame;
-        bool keepGoing = !options.AfterStep || options.AfterStep();
-        window.Render();
-        window.DrawOverlay();
+MainLoop::MainLoop(GameWindow& window, Options options)
+    : _window(window), _options(std::move(options)), _clock(_options.FixedDeltaTime) {}
 
-        std::string error;
-        bool last = !keepGoing || (options.Frames && frame == *options.Frames);
-        if (last && options.ScreenshotPath) {
-            if (WriteScreenshot(window.ReadPixels(), *options.ScreenshotPath, error)) {
-                Debug::Log("screenshot: " + options.ScreenshotPath->string());
-            } else {
-                Debug::LogError(error);
-                status = 1;
-            }
+bool MainLoop::Frame() {
+    if (_ended || (_options.Frames && _frame >= *_options.Frames)) return false;
+    _window.PumpEvents();
+    // Silent in the background even when a scripted run keeps playing there.
+    Sound::SetPaused(_window.IsPaused());
+    if (Application::QuitRequested()) return false;
+    _paused = _options.PauseWhenInactive && _window.IsPaused();
+    if (_paused) {
+        // The time spent paused is not played.
+        _clock.Resume();
+        return true;
+    }
+    Engine::Step(_clock.Tick());
+    ++_frame;
+    bool keepGoing = !_options.AfterStep || _options.AfterStep();
+    _window.Render();
+    _window.DrawOverlay();
+    WritePictures(!keepGoing || (_options.Frames && _frame == *_options.Frames));
+    _window.Present();
+    _ended = !keepGoing;
+    return keepGoing;
+}
+
+void MainLoop::WritePictures(bool last) {
+    std::string error;
+    if (last && _options.ScreenshotPath) {
+        if (WriteScreenshot(_window.ReadPixels(), *_options.ScreenshotPath, error)) {
+            Debug::Log("screenshot: " + _options.ScreenshotPath->string());
+        } else {
+            Debug::LogError(error);
+            _status = 1;
         }
-        if (options.PictureRequest)
-            if (auto path = options.PictureRequest()) {
-                if (WriteScreenshot(window.ReadPixels(), *path, error))
-                    Debug::Log("screenshot: " + path->string());
-                else
-                    Debug::LogError(error);
-            }
-        if (window.TakeScreenshotRequest()) {
-            auto path = NextScreenshotPath(options.ScreenshotFolder);
-            if (WriteScreenshot(window.ReadPixels(), path, error))
-                Debug::Log("screenshot: " + path.string());
+    }
+    if (_options.PictureRequest)
+        if (auto path = _options.PictureRequest()) {
+            if (WriteScreenshot(_window.ReadPixels(), *path, error))
+                Debug::Log("screenshot: " + path->string());
             else
                 Debug::LogError(error);
         }
-        window.Present();
-        if (!keepGoing) break;
-        if (!options.Unpaced) clock.WaitForNextFrame(Application::TargetFrameRate());
+    if (_window.TakeScreenshotRequest()) {
+        auto path = NextScreenshotPath(_options.ScreenshotFolder);
+        if (WriteScreenshot(_window.ReadPixels(), path, error))
+            Debug::Log("screenshot: " + path.string());
+        else
+            Debug::LogError(error);
     }
+}
+
+void MainLoop::WaitForNextFrame() const {
+    if (!_options.Unpaced) _clock.WaitForNextFrame(Application::TargetFrameRate());
+}
+
+int MainLoop::Finish() {
     Sound::SetPaused(false);
-    return status;
+    return _status;
+}
+
+int MainLoop::Run(GameWindow& window, const Options& options) {
+    MainLoop loop(window, options);
+    while (loop.Frame()) {
+        if (!loop.Paused()) {
+            loop.WaitForNextFrame();
+            continue;
+        }
+        while (window.IsPaused() && !Application::QuitRequested()) window.PumpEvents(true);
+    }
+    return loop.Finish();
 }
 
 }  // namespace engine

@@ -484,7 +484,9 @@ struct GlRenderer::Impl {
         ui.Build(width, height);
         if (ui.Layers().empty()) return;
         glDisable(GL_DEPTH_TEST);
+#ifndef __EMSCRIPTEN__
         glEnable(GL_DEPTH_CLAMP);
+#endif
         std::vector<ColorDraw> draws;
         bool upload = true;
         for (const auto& layer : ui.Layers()) {
@@ -495,9 +497,22 @@ struct GlRenderer::Impl {
             DrawColorVertices(layer.viewProjection, ui.Vertices(), draws, upload);
             upload = false;
         }
+#ifndef __EMSCRIPTEN__
         glDisable(GL_DEPTH_CLAMP);
+#endif
     }
 };
+
+#ifdef __EMSCRIPTEN__
+// WebGL2 is OpenGL ES 3.0: the same shaders under its version line, with the precision ES asks for.
+constexpr int REQUIRED_MINOR = 0;
+constexpr const char* REQUIRED_NAME = "OpenGL ES 3.0";
+constexpr const char* SHADER_HEADER = "#version 300 es\nprecision highp float;\nprecision highp int;\n";
+#else
+constexpr int REQUIRED_MINOR = 3;
+constexpr const char* REQUIRED_NAME = "OpenGL 3.3";
+constexpr const char* SHADER_HEADER = "#version 330 core\n";
+#endif
 
 GlRenderer::GlRenderer() : _impl(std::make_unique<Impl>()) {}
 GlRenderer::~GlRenderer() = default;
@@ -511,12 +526,12 @@ bool GlRenderer::Init(std::string& error) {
     GLint major = 0, minor = 0;
     glGetIntegerv(GL_MAJOR_VERSION, &major);
     glGetIntegerv(GL_MINOR_VERSION, &minor);
-    if (major < 3 || (major == 3 && minor < 3)) {
-        error =
-            std::string("OpenGL 3.3 is required, the context has ") + reinterpret_cast<const char*>(version);
+    if (major < 3 || (major == 3 && minor < REQUIRED_MINOR)) {
+        error = std::string(REQUIRED_NAME) + " is required, the context has " +
+                reinterpret_cast<const char*>(version);
         return false;
     }
-    const std::string header = "#version 330 core\n";
+    const std::string header = SHADER_HEADER;
     const char* defines[SHADER_COUNT] = {"#define LIT\n", "", "#define LIT\n#define VOXEL\n"};
     const char* names[SHADER_COUNT] = {"Standard", "Unlit", "Voxel"};
     for (int i = 0; i < SHADER_COUNT; ++i) {

@@ -1,0 +1,59 @@
+# The browser build (emcmake): the libraries come from MORVANE_WEB_PREFIX, which scripts/web fills
+# from Debian's source packages, under the same target names the native build finds.
+set(MORVANE_WEB_PREFIX "" CACHE PATH "Libraries built for the web by scripts/web")
+set(MORVANE_WEB_OUTPUT "${CMAKE_BINARY_DIR}/page" CACHE PATH "Where the page's files go")
+if(NOT EXISTS "${MORVANE_WEB_PREFIX}/lib/libSDL2.a")
+  message(FATAL_ERROR "MORVANE_WEB_PREFIX (${MORVANE_WEB_PREFIX}) has no web libraries: run scripts/web")
+endif()
+
+function(morvane_web_library name)
+  cmake_parse_arguments(ARG "" "" "INCLUDES;LIBS;OPTIONS" ${ARGN})
+  add_library(${name} INTERFACE IMPORTED GLOBAL)
+  set(_libs)
+  foreach(lib ${ARG_LIBS})
+    list(APPEND _libs "${MORVANE_WEB_PREFIX}/lib/lib${lib}.a")
+  endforeach()
+  set_target_properties(${name} PROPERTIES INTERFACE_LINK_LIBRARIES "${_libs};${ARG_OPTIONS}")
+  if(ARG_INCLUDES)
+    # System includes: their warnings are not ours to fix.
+    set_target_properties(${name} PROPERTIES INTERFACE_SYSTEM_INCLUDE_DIRECTORIES "${ARG_INCLUDES}"
+                                             INTERFACE_INCLUDE_DIRECTORIES "${ARG_INCLUDES}")
+  endif()
+endfunction()
+
+set(_inc "${MORVANE_WEB_PREFIX}/include")
+morvane_web_library(SQLite::SQLite3 INCLUDES ${_inc} LIBS sqlite3)
+morvane_web_library(nlohmann_json::nlohmann_json INCLUDES ${_inc})
+morvane_web_library(PkgConfig::STB INCLUDES ${_inc} LIBS stb)
+morvane_web_library(Threads::Threads)
+morvane_web_library(PkgConfig::BULLET INCLUDES ${_inc}/bullet
+                    LIBS BulletSoftBody BulletDynamics BulletCollision LinearMath)
+morvane_web_library(SDL2::SDL2 INCLUDES ${_inc} LIBS SDL2)
+morvane_web_library(OpenGL::OpenGL OPTIONS -sMAX_WEBGL_VERSION=2 -sMIN_WEBGL_VERSION=2)
+morvane_web_library(PkgConfig::IMGUI INCLUDES ${_inc}/imgui LIBS imgui)
+
+# libc++ 13: <coroutine> through its experimental header, floating-point charconv from the C library;
+# the routines' symmetric transfer needs tail calls, and the game uses exceptions.
+add_compile_options(-fexceptions -mtail-call "SHELL:-include ${PROJECT_SOURCE_DIR}/web/Libcxx13Compat.h")
+# Options meant for g++ (see the native build) are no fault here.
+add_compile_options(-Wno-unknown-warning-option -Wno-deprecated-experimental-coroutine)
+include_directories(BEFORE SYSTEM ${PROJECT_SOURCE_DIR}/web/include)
+add_link_options(-fexceptions -mtail-call)
+
+# The page: index.html of our own beside the engine's .js, .wasm and the packed assets and font.
+function(morvane_web_page target)
+  set_target_properties(${target} PROPERTIES RUNTIME_OUTPUT_DIRECTORY "${MORVANE_WEB_OUTPUT}" SUFFIX ".js")
+  target_link_options(${target} PRIVATE
+    -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=64MB -sTOTAL_STACK=1MB
+    -sEXPORTED_FUNCTIONS=[_main] -lidbfs.js
+    -sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${PROJECT_SOURCE_DIR}/web/library_funcs.json
+    --pre-js ${PROJECT_SOURCE_DIR}/web/pre.js
+    "SHELL:--preload-file ${PROJECT_SOURCE_DIR}/assets@/assets"
+    "SHELL:--preload-file /usr/share/fonts/truetype/dejavu/DejaVuSans.ttf@/fonts/DejaVuSans.ttf")
+  # The packed files are written by the link: a changed asset links again.
+  file(GLOB_RECURSE _assets CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/assets/*)
+  set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS ${PROJECT_SOURCE_DIR}/web/pre.js
+                                                             ${PROJECT_SOURCE_DIR}/web/library_funcs.json ${_assets})
+  add_custom_command(TARGET ${target} POST_BUILD
+    COMMAND ${CMAKE_COMMAND} -E copy ${PROJECT_SOURCE_DIR}/web/index.html ${MORVANE_WEB_OUTPUT}/index.html)
+endfunction()

@@ -1,0 +1,90 @@
+// Runs before the game starts. Plain ES5: the toolchain's minifier reads no newer forms. The page's address becomes the command line; the data folder
+// lives in the browser's IndexedDB, loaded before main and stored again soon after every change.
+
+// Query keys that a page may pass on, and those among them that are switches without a value.
+var MORVANE_KEYS = ['game', 'seed', 'autoplay', 'levels', 'debug', 'fixed-dt', 'frames'];
+var MORVANE_SWITCHES = ['autoplay', 'debug'];
+var MORVANE_DATA = '/data';
+
+// "?game=dice&autoplay=1&levels=1" -> --game dice --autoplay --levels 1. A switch set to 0 is off.
+Module['arguments'] = (function () {
+  var args = [];
+  if (typeof location === 'undefined') return args;
+  new URLSearchParams(location.search).forEach(function (value, key) {
+    if (MORVANE_KEYS.indexOf(key) < 0) return;
+    if (MORVANE_SWITCHES.indexOf(key) >= 0) {
+      if (value !== '0' && value !== 'false') args.push('--' + key);
+    } else {
+      args.push('--' + key, value);
+    }
+  });
+  return args;
+})();
+
+Module['preRun'] = (Module['preRun'] || []).concat([function () {
+  ENV['XDG_DATA_HOME'] = MORVANE_DATA;  // the data folder is /data/morvane
+  ENV['MORVANE_ASSETS'] = '/assets';
+  ENV['MORVANE_FONT'] = '/fonts/DejaVuSans.ttf';
+
+  FS.mkdir(MORVANE_DATA);
+  FS.mount(IDBFS, {}, MORVANE_DATA);
+
+  // One store at a time; changes made while one runs are stored by the next.
+  var dirty = false, storing = false, queued = false;
+  var waiting = [];
+  function store() {
+    queued = false;
+    if (storing || !dirty) return;
+    dirty = false;
+    storing = true;
+    FS.syncfs(false, function (error) {
+      storing = false;
+      if (error) console.error('morvane: cannot store the data: ' + error);
+      if (dirty) return store();
+      while (waiting.length) waiting.shift()();
+    });
+  }
+  function changed(path) {
+    if (typeof path !== 'string' || !(path === MORVANE_DATA || path.indexOf(MORVANE_DATA + '/') === 0)) return;
+    dirty = true;
+    // After the frame that wrote: a save of several files is stored whole.
+    if (!queued) { queued = true; setTimeout(store, 0); }
+  }
+  function watch(name, pathOf) {
+    var original = FS[name];
+    FS[name] = function () {
+      var result = original.apply(this, arguments);
+      changed(pathOf.apply(null, arguments));
+      return result;
+    };
+  }
+  var self = function (path) { return path; };
+  // The load itself writes the folder: watching starts once it is in. A failed load watches
+  // nothing, as storing the empty folder would delete the saves it could not read.
+  function watchAll() {
+    watch('write', function (stream) { return stream && stream.path; });
+    watch('rename', function (from, to) { changed(from); return to; });
+    watch('unlink', self);
+    watch('rmdir', self);
+    watch('mkdir', self);
+    watch('truncate', function (path) { return typeof path === 'string' ? path : undefined; });
+    watch('ftruncate', function (fd) { var s = FS.getStream(fd); return s && s.path; });
+  }
+  addRunDependency('morvane-data');
+  FS.syncfs(true, function (error) {
+    if (error) console.error('morvane: cannot load the saved data, so nothing will be saved: ' + error);
+    else watchAll();
+    removeRunDependency('morvane-data');
+  });
+
+  // Resolves once every change so far is in IndexedDB (used by the browser check).
+  Module['whenDataStored'] = function () {
+    return new Promise(function (resolve) {
+      if (!dirty && !storing) resolve(); else waiting.push(resolve);
+    });
+  };
+  if (typeof document !== 'undefined') {
+    document.addEventListener('visibilitychange', function () { if (document.hidden) store(); });
+    window.addEventListener('pagehide', store);
+  }
+}]);
