@@ -3,7 +3,6 @@
 #include "app/BootScene.h"
 #include "app/DiceScene.h"
 #include "app/LoaderScene.h"
-#include "app/PlaceholderScene.h"
 #include "app/TetrisScene.h"
 #include "engine/core/scene/SceneManager.h"
 

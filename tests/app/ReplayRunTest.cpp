@@ -48,7 +48,7 @@ std::string ReadFile(const std::filesystem::path& path) {
     return text.str();
 }
 
-// One game type per instance: Tetris joins once it plays (its own pinned file beside Dice's).
+// One game type per instance, each with its own pinned file.
 class ReplayRunTest : public apptest::TempDirTest, public ::testing::WithParamInterface<const char*> {
   protected:
     // The run's table and saves in the pinned file's form.
@@ -88,7 +88,7 @@ TEST_P(ReplayRunTest, SeededRunsPlayAndSaveByteForByteAsThePinnedRun) {
     EXPECT_EQ(header + a, ReadFile(pinned)) << "differs from " << pinned;
 }
 
-INSTANTIATE_TEST_SUITE_P(GameTypes, ReplayRunTest, ::testing::Values("dice"),
+INSTANTIATE_TEST_SUITE_P(GameTypes, ReplayRunTest, ::testing::Values("dice", "tetris"),
                          [](const auto& info) { return std::string(info.param); });
 
 }  // namespace
