@@ -13,6 +13,7 @@
 #include "game/configs/tetris/BlockModel.h"
 #include "game/configs/tetris/TetrisConfig.h"
 #include "game/configs/tetris/TetrisGridConfig.h"
+#include "game/view/MeshParts.h"
 #include "game/view/tetris/BlockController.h"
 #include "game/view/tetris/BlockSpawner.h"
 #include "game/view/tetris/BlockView.h"
@@ -30,23 +31,8 @@ using engine::GameObject;
 using engine::Quaternion;
 using engine::Transform;
 using engine::Vector3;
-
-std::shared_ptr<engine::Material> Lit(Color color) {
-    auto material = engine::Material::Create("Standard");
-    material->SetColor(color);
-    return material;
-}
-
-engine::MeshRenderer* AddMesh(const std::string& name, Transform* parent, std::shared_ptr<engine::Mesh> mesh,
-                              std::shared_ptr<engine::Material> material, Vector3 position, Vector3 scale) {
-    auto* go = GameObject::Create(name, parent);
-    go->GetTransform()->SetLocalPosition(position);
-    go->GetTransform()->SetLocalScale(scale);
-    auto* renderer = go->AddComponent<engine::MeshRenderer>();
-    renderer->SetMesh(std::move(mesh));
-    renderer->SetSharedMaterial(std::move(material));
-    return renderer;
-}
+using Morvane::View::MeshParts::AddMesh;
+using Morvane::View::MeshParts::Lit;
 
 /// From the flat layout (x the column, y up, z the row) into the shape child's axes.
 Quaternion FlatToChild() {
