@@ -11,16 +11,9 @@
 
 namespace {
 
+using apptest::ReadResource;
 using apptest::ReadSetting;
 using apptest::RunGame;
-
-int Resource(const std::filesystem::path& db, const std::string& id) {
-    auto record = engine::Json::Parse(ReadSetting(db, "ResourcesSave.dat"));
-    if (!record) return -1;
-    for (const auto& r : (*record)["Resources"])
-        if (r["Id"] == id) return r["Value"].get<int>();
-    return 0;
-}
 
 int UpgradesBought(const std::filesystem::path& db) {
     auto record = engine::Json::Parse(ReadSetting(db, "DicesUpgrades.json"));
@@ -70,8 +63,8 @@ TEST_F(AutoplayRunTest, FirstLevelBanksItsCoinsPausesForCardsAndTheRestartGoesOn
     auto rows = Rows(first.output);
     ASSERT_EQ(rows.size(), 1u) << first.output;
     EXPECT_EQ(rows[0][LEVEL], 1);
-    EXPECT_EQ(Resource(db, "level"), 2);
-    EXPECT_EQ(Resource(db, "coin"), rows[0][COINS]);
+    EXPECT_EQ(ReadResource(db, "level"), 2);
+    EXPECT_EQ(ReadResource(db, "coin"), rows[0][COINS]);
     ASSERT_GT(rows[0][LEVEL_UPS], 0) << "level 1 should offer cards";
     // Every card was picked with play paused, and play ran again after each.
     std::string picks = std::to_string(int(rows[0][CARDS]));
@@ -87,9 +80,9 @@ TEST_F(AutoplayRunTest, FirstLevelBanksItsCoinsPausesForCardsAndTheRestartGoesOn
     ASSERT_EQ(more.size(), 2u) << second.output;
     EXPECT_EQ(more[0][LEVEL], 2);
     EXPECT_EQ(more[1][LEVEL], 3);
-    EXPECT_EQ(Resource(db, "level"), 4);
+    EXPECT_EQ(ReadResource(db, "level"), 4);
     EXPECT_GT(UpgradesBought(db), 0) << ReadSetting(db, "DicesUpgrades.json");
-    EXPECT_GE(Resource(db, "coin"), 0);
+    EXPECT_GE(ReadResource(db, "coin"), 0);
 }
 
 TEST_F(AutoplayRunTest, SameSeedAndFrameTimePlayTheSameAndSaveTheSame) {

@@ -9,6 +9,8 @@
 #include <filesystem>
 #include <string>
 
+#include "engine/core/json/Json.h"
+
 namespace apptest {
 
 struct RunResult {
@@ -45,6 +47,16 @@ inline std::string ReadSetting(const std::filesystem::path& db, const std::strin
     }
     sqlite3_close(handle);
     return value;
+}
+
+/// The player's resource `id` in the store file `db`: 0 when the record lacks it, -1 without a
+/// readable record.
+inline int ReadResource(const std::filesystem::path& db, const std::string& id) {
+    auto record = engine::Json::Parse(ReadSetting(db, "ResourcesSave.dat"));
+    if (!record) return -1;
+    for (const auto& r : (*record)["Resources"])
+        if (r["Id"] == id) return r["Value"].get<int>();
+    return 0;
 }
 
 /// A fresh temporary folder per test.

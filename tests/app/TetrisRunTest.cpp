@@ -13,16 +13,9 @@
 
 namespace {
 
+using apptest::ReadResource;
 using apptest::ReadSetting;
 using apptest::RunGame;
-
-int Resource(const std::filesystem::path& db, const std::string& id) {
-    auto record = engine::Json::Parse(ReadSetting(db, "ResourcesSave.dat"));
-    if (!record) return -1;
-    for (const auto& r : (*record)["Resources"])
-        if (r["Id"] == id) return r["Value"].get<int>();
-    return 0;
-}
 
 std::set<int> OpenLocks(const std::filesystem::path& db) {
     std::set<int> open;
@@ -56,8 +49,8 @@ TEST_F(TetrisRunTest, FirstLevelPlaysThroughTheSceneAndItsOpenedLockStaysOpen) {
                            shots.string() + " --data-dir " + data.string(),
                        "SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy");
     ASSERT_EQ(run.status, 0) << run.output;
-    EXPECT_EQ(Resource(db, "level"), 2);
-    EXPECT_EQ(Resource(db, "coin"), RowCoins(run.output)) << run.output;
+    EXPECT_EQ(ReadResource(db, "level"), 2);
+    EXPECT_EQ(ReadResource(db, "coin"), RowCoins(run.output)) << run.output;
     EXPECT_EQ(run.output.find(" 0 placed"), std::string::npos) << run.output;
     EXPECT_EQ(run.output.find(" 0 merged"), std::string::npos) << run.output;
     auto opened = OpenLocks(db);
@@ -90,7 +83,7 @@ TEST_F(TetrisRunTest, FirstLevelPlaysThroughTheSceneAndItsOpenedLockStaysOpen) {
     auto restart = RunGame("--headless --game tetris --frames 60 --data-dir " + data.string());
     ASSERT_EQ(restart.status, 0) << restart.output;
     EXPECT_EQ(OpenLocks(db), opened);
-    EXPECT_EQ(Resource(db, "level"), 2);
+    EXPECT_EQ(ReadResource(db, "level"), 2);
 }
 
 }  // namespace
