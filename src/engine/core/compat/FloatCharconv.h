@@ -31,12 +31,12 @@ T Parse(const char* text, char** end) {
 
 // printf's conversion for `format`, with `precision` digits, into `out`; the length written.
 inline int Print(std::string& out, double value, std::chars_format format, int precision) {
-    const char* spec = format == std::chars_format::scientific ? "%.*e"
-                       : format == std::chars_format::fixed    ? "%.*f"
-                                                               : "%.*g";
-    int n = std::snprintf(nullptr, 0, spec, precision, value);
+    const char* conversion = format == std::chars_format::scientific ? "%.*e"
+                             : format == std::chars_format::fixed    ? "%.*f"
+                                                                     : "%.*g";
+    int n = std::snprintf(nullptr, 0, conversion, precision, value);
     out.resize(static_cast<size_t>(n) + 1);
-    std::snprintf(out.data(), out.size(), spec, precision, value);
+    std::snprintf(out.data(), out.size(), conversion, precision, value);
     out.resize(static_cast<size_t>(n));
     return n;
 }

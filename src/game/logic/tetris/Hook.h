@@ -1,13 +1,14 @@
 #pragma once
 
 #include <functional>
+#include <type_traits>
 #include <utility>
 
 namespace Morvane::Tetris::Logic {
 
 /// A class-wide callback with at most one handler. Bind replaces the handler; Unbind(owner) removes it
 /// only when `owner` bound the one in place, so a late unbind never drops a newer handler. Without a
-/// handler Call gives its fallback answer.
+/// handler Call gives its fallback answer (nothing for a void hook).
 template <class Signature>
 class Hook;
 
@@ -24,33 +25,20 @@ class Hook<R(Args...)> {
         _handler = nullptr;
     }
     bool IsBound() const { return static_cast<bool>(_handler); }
-    R Call(R fallback, Args... args) const { return _handler ? _handler(args...) : fallback; }
-
-  private:
-    const void* _owner = nullptr;
-    std::function<R(Args...)> _handler;
-};
-
-template <class... Args>
-class Hook<void(Args...)> {
-  public:
-    void Bind(const void* owner, std::function<void(Args...)> handler) {
-        _owner = owner;
-        _handler = std::move(handler);
-    }
-    void Unbind(const void* owner) {
-        if (_owner != owner) return;
-        _owner = nullptr;
-        _handler = nullptr;
-    }
-    bool IsBound() const { return static_cast<bool>(_handler); }
+    /// Answering hooks: the handler's answer, else `fallback`.
+    template <class F = R>
+    requires(!std::is_void_v<F>) R Call(F fallback, Args... args)
+    const { return _handler ? _handler(args...) : fallback; }
+    /// Void hooks: the handler runs when there is one.
+    template <class F = R>
+    requires std::is_void_v<F>
     void Call(Args... args) const {
         if (_handler) _handler(args...);
     }
 
   private:
     const void* _owner = nullptr;
-    std::function<void(Args...)> _handler;
+    std::function<R(Args...)> _handler;
 };
 
 }  // namespace Morvane::Tetris::Logic
