@@ -9,6 +9,7 @@
 #include "engine/core/Debug.h"
 #include "engine/core/Engine.h"
 #include "engine/core/assets/AssetDatabase.h"
+#include "engine/core/storage/SettingsStore.h"
 #include "framework/injector/InjectService.h"
 #include "framework/save/SaveHelper.h"
 
@@ -116,6 +117,14 @@ void ResourcesService::ChangeResource(const std::string& id, double delta, engin
     RequestSave();
     OnChangeResource.Raise(id, delta, fromTransform);
     OnUserUpdate.Raise(id, total, fromTransform);
+}
+
+void ResourcesService::Spend(const std::string& id, double amount, const std::function<void()>& purchase) {
+    engine::SettingsStore::Batch batch;
+    ChangeResource(id, -amount);
+    if (purchase) purchase();
+    Flush();
+    batch.Commit();
 }
 
 void ResourcesService::DeleteResource(const std::string& id) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -39,6 +40,9 @@ class ResourcesService : public BaseService {
     void SetResource(const std::string& id, double value, bool needSave);
     void SetResource(const std::string& id, bool value);
     void ChangeResource(const std::string& id, double delta, engine::Transform* fromTransform = nullptr);
+    /// Takes `amount` of `id` and runs `purchase`. The record and whatever `purchase` stores are written
+    /// in one store transaction, so a kill keeps either both the price and the purchase or neither.
+    void Spend(const std::string& id, double amount, const std::function<void()>& purchase);
     void DeleteResource(const std::string& id);
     /// `amount` is no more than the stored value truncated to a whole number.
     bool IsEnoughResources(const std::string& id, double amount);

@@ -48,7 +48,8 @@ void Wall::Subscribe(int index) {
     // A voxel's view may keep it (and its pending collapse) alive past the wall; Dispose, run by the
     // destructor at the latest, cuts the link.
     _voxelSubscriptions[static_cast<size_t>(index)] = _voxels[static_cast<size_t>(index)]->OnDead.Subscribe(
-        [this](const std::shared_ptr<Voxel>& voxel, WeaponType) { OnDeadVoxel(voxel); });
+        [this, index](const std::shared_ptr<Voxel>& voxel, WeaponType) { OnDeadVoxel(index, voxel); });
+    ++_living;
 }
 
 std::shared_ptr<Voxel> Wall::GetVoxel(int x, int y) const {
@@ -57,7 +58,7 @@ std::shared_ptr<Voxel> Wall::GetVoxel(int x, int y) const {
 }
 
 bool Wall::IsAllVoxelsDestroy() const {
-    return std::all_of(_voxels.begin(), _voxels.end(), [](const auto& v) { return v == nullptr; });
+    return _living == 0;
 }
 
 void Wall::SetResourcesServive(tamsel::ResourcesService* resourcesService) {
@@ -68,13 +69,14 @@ void Wall::Dispose() {
     for (auto& sub : _voxelSubscriptions) sub.Unsubscribe();
 }
 
-void Wall::OnDeadVoxel(const std::shared_ptr<Voxel>& voxel) {
-    auto it = std::find(_voxels.begin(), _voxels.end(), voxel);
-    if (it == _voxels.end()) return;
-    int index = static_cast<int>(it - _voxels.begin());
+void Wall::OnDeadVoxel(int index, const std::shared_ptr<Voxel>& voxel) {
+    // Each cell's listener knows its cell, so a death costs the same in a wall of any size.
+    auto& cell = _voxels[static_cast<size_t>(index)];
+    if (cell != voxel) return;
     int x = index / _gridSize.y;
     int y = index % _gridSize.y;
-    it->reset();
+    cell.reset();
+    --_living;
     _voxelSubscriptions[static_cast<size_t>(index)].Unsubscribe();
 
     CollectReward(*voxel);

@@ -59,7 +59,7 @@ class Wall : public std::enable_shared_from_this<Wall> {
 
   private:
     void Subscribe(int index);
-    void OnDeadVoxel(const std::shared_ptr<Voxel>& voxel);
+    void OnDeadVoxel(int index, const std::shared_ptr<Voxel>& voxel);
     void CollectReward(const Voxel& voxel);
     void DestroyTopVoxels(int x, int y);
     int Index(int x, int y) const { return x * _gridSize.y + y; }
@@ -67,6 +67,7 @@ class Wall : public std::enable_shared_from_this<Wall> {
     engine::Vector2Int _gridSize;
     std::vector<std::shared_ptr<Voxel>> _voxels;
     std::vector<engine::Subscription> _voxelSubscriptions;
+    size_t _living = 0;  // cells not yet empty: the wall dies when the last one goes
     IWallView* _view = nullptr;
     engine::Ref<tamsel::ResourcesService> _resourcesService;
 };

@@ -59,8 +59,8 @@ void PriceButton::OnClick() {
         Refresh();
         return;
     }
-    service->ChangeResource(_resourceId, -_price);
-    if (_callbackComplete) _callbackComplete();
+    // What the price buys is often stored at once (an upgrade): both reach the store together.
+    service->Spend(_resourceId, _price, _callbackComplete);
     Refresh();
 }
 

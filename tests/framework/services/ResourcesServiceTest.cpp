@@ -1,4 +1,7 @@
 #include <gmock/gmock.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include "engine/core/scene/GameObject.h"
 #include "framework/injector/InjectService.h"
@@ -205,6 +208,39 @@ TEST_F(ResourcesServiceTest, LevelIsNeverBelowOne) {
     SettingsStore::DeleteAll();
     auto* s = Boot(std::make_shared<ResourcesConfig>());
     EXPECT_EQ(s->GetLevel(), 1);
+}
+
+TEST_F(ResourcesServiceTest, ASpendIsStoredTogetherWithWhatItBought) {
+    auto* s = Boot();
+    s->SetResource(ResourcesService::CoinKey, 100.0, true);
+    auto storedCoins = [] {
+        auto stored = UserData::FromJson(SettingsStore::GetString(ResourcesService::FILENAME));
+        return stored ? stored->GetResourceData(ResourcesService::CoinKey).Value : -1.0;
+    };
+
+    // The price is written with the purchase, not at the end of the frame.
+    s->Spend(ResourcesService::CoinKey, 30, [] { SettingsStore::SetString("upgrade", "1"); });
+    EXPECT_EQ(s->GetResourceValueInt(ResourcesService::CoinKey), 70);
+    EXPECT_FALSE(s->HasPendingSave());
+    EXPECT_EQ(storedCoins(), 70);
+    EXPECT_EQ(SettingsStore::GetString("upgrade"), "1");
+
+    // Killed while the purchase is being stored: neither the price nor the purchase is kept.
+    pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        s->Spend(ResourcesService::CoinKey, 30, [] {
+            SettingsStore::SetString("upgrade", "2");
+            ::raise(SIGKILL);
+        });
+        ::_exit(5);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFSIGNALED(status)) << "child exit " << WEXITSTATUS(status);
+    SettingsStore::Close();
+    EXPECT_EQ(storedCoins(), 70);
+    EXPECT_EQ(SettingsStore::GetString("upgrade"), "1");
 }
 
 }  // namespace

@@ -4,6 +4,10 @@
 #include <deque>
 #include <map>
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 #include "engine/core/Debug.h"
 #include "engine/core/Engine.h"
 #include "engine/core/scene/GameObject.h"
@@ -35,6 +39,7 @@ struct State {
     Scene* building = nullptr;
     std::unique_ptr<Scene> ddol;
     std::deque<PendingOp> ops;
+    bool releaseFreedMemory = false;  // a scene was replaced: hand its freed memory back next tick
 };
 
 State& S() {
@@ -101,6 +106,7 @@ Scene* SceneManager::Build(int buildIndex, LoadSceneMode mode) {
     if (mode == LoadSceneMode::Single) {
         auto old = S().loaded;
         for (auto* s : old) UnloadNow(s, Engine::InFrame());
+        S().releaseFreedMemory = true;
     }
     Scene* scene = NewScene(it->second.name, buildIndex);
     scene->_isLoaded = true;
@@ -173,6 +179,14 @@ bool SceneManager::UnloadScene(Scene* scene) {
 }
 
 void SceneManager::Tick() {
+    if (S().releaseFreedMemory) {
+        // The replaced scene's objects are gone by now. The allocator keeps freed pages for reuse, so a
+        // heavy level would otherwise set the process's footprint for the rest of the run.
+        S().releaseFreedMemory = false;
+#if defined(__GLIBC__)
+        malloc_trim(0);
+#endif
+    }
     // One operation at a time, in request order, as a loading thread would.
     while (!S().ops.empty()) {
         PendingOp& p = S().ops.front();

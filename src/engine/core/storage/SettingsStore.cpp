@@ -48,6 +48,9 @@ pid_t g_ownerPid = 0;
 int g_busyTimeoutMs = kDefaultBusyTimeoutMs;
 std::set<int> g_reportedFailures;  // SQLite error codes already reported since the last successful write
 bool g_lazyOpenFailureReported = false;
+int g_batchDepth = 0;        // open SettingsStore::Batch objects
+bool g_batchBegun = false;   // the outermost batch's transaction is open on g_db
+bool g_batchFailed = false;  // a write inside the batch failed: it ends in a rollback
 
 /// A key fit for one stderr line: control bytes escaped, long keys cut.
 std::string Printable(std::string_view key) {
@@ -244,8 +247,37 @@ bool OpenImpl(const std::filesystem::path& folder, bool report) {
     return true;
 }
 
-/// Steps a bound write statement inside its own transaction; rolls back on any failure.
+/// Steps a write that joins the open batch's transaction, which it begins on the batch's first write.
+bool RunBatchedWrite(sqlite3_stmt* stmt, const char* what, std::string_view key) {
+    int rc = SQLITE_DONE;
+    std::string detail;
+    if (g_batchFailed) {
+        rc = SQLITE_ABORT;
+        detail = "an earlier write of the same batch failed";
+    } else if (!g_batchBegun) {
+        rc = sqlite3_step(g_stmts.begin);
+        sqlite3_reset(g_stmts.begin);
+        if (rc == SQLITE_DONE) g_batchBegun = true;
+        else detail = sqlite3_errmsg(g_db);
+    }
+    if (rc == SQLITE_DONE) {
+        rc = sqlite3_step(stmt);
+        if (rc != SQLITE_DONE) detail = sqlite3_errmsg(g_db);
+        sqlite3_reset(stmt);
+    }
+    sqlite3_clear_bindings(stmt);
+    if (rc != SQLITE_DONE) {
+        g_batchFailed = true;
+        ReportFailure(what, key, rc, detail);
+        return false;
+    }
+    return true;
+}
+
+/// Steps a bound write statement inside its own transaction (or the open batch's); rolls back on any
+/// failure.
 bool RunWrite(sqlite3_stmt* stmt, const char* what, std::string_view key) {
+    if (g_batchDepth > 0) return RunBatchedWrite(stmt, what, key);
     int rc = sqlite3_step(g_stmts.begin);
     sqlite3_reset(g_stmts.begin);
     if (rc != SQLITE_DONE) {
@@ -329,6 +361,11 @@ bool SettingsStore::EnsureOpen() {
 void SettingsStore::Close() {
     DropIfInherited();
     if (g_db == nullptr) return;
+    // Closing drops an open batch's transaction; the batch then ends as failed.
+    if (g_batchBegun) {
+        g_batchBegun = false;
+        g_batchFailed = true;
+    }
     g_stmts.FinalizeAll();
     sqlite3_close_v2(g_db);
     g_db = nullptr;
@@ -462,6 +499,50 @@ std::vector<std::string> SettingsStore::Keys() {
     if (rc != SQLITE_DONE) ReportFailure("listing", "(all keys)", rc, sqlite3_errmsg(g_db));
     sqlite3_reset(g_stmts.keys);
     return keys;
+}
+
+SettingsStore::Batch::Batch() : _outer(g_batchDepth == 0) {
+    if (_outer) {
+        g_batchBegun = false;
+        g_batchFailed = false;
+    }
+    ++g_batchDepth;
+}
+
+SettingsStore::Batch::~Batch() {
+    if (!_done) {
+        // Left without Commit: nothing of the batch is kept.
+        g_batchFailed = true;
+        Commit();
+    }
+}
+
+bool SettingsStore::Batch::Commit() {
+    if (_done) return false;
+    _done = true;
+    --g_batchDepth;
+    if (!_outer) return !g_batchFailed;
+    const bool ok = !g_batchFailed;
+    const bool begun = g_batchBegun;
+    g_batchBegun = false;
+    g_batchFailed = false;
+    DropIfInherited();
+    if (!begun || g_db == nullptr) return ok;
+    if (ok) {
+        int rc = sqlite3_step(g_stmts.commit);
+        std::string detail = rc == SQLITE_DONE ? "" : sqlite3_errmsg(g_db);
+        sqlite3_reset(g_stmts.commit);
+        if (rc == SQLITE_DONE) {
+            g_reportedFailures.clear();
+            return true;
+        }
+        ReportFailure("commit", "(batch)", rc, detail);
+    }
+    if (!sqlite3_get_autocommit(g_db)) {
+        sqlite3_step(g_stmts.rollback);
+        sqlite3_reset(g_stmts.rollback);
+    }
+    return false;
 }
 
 void SettingsStore::SetBusyTimeout(std::chrono::milliseconds timeout) {

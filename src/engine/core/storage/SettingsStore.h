@@ -64,6 +64,24 @@ class SettingsStore {
     /// All keys, sorted bytewise (for tools and tests).
     static std::vector<std::string> Keys();
 
+    /// Makes the writes during its lifetime one transaction: they all reach the file at Commit, or none
+    /// do (destroyed without Commit, a failed write inside, or the process killed before Commit). A
+    /// write inside a batch returns false once a write before it in the batch failed. A batch opened
+    /// inside another joins the outer one: only the outermost Commit writes. Main thread only.
+    class Batch {
+      public:
+        Batch();
+        ~Batch();
+        Batch(const Batch&) = delete;
+        Batch& operator=(const Batch&) = delete;
+        /// True when every write of the batch is in the file (for a nested batch: none has failed yet).
+        bool Commit();
+
+      private:
+        bool _outer = false;
+        bool _done = false;
+    };
+
     /// How long a write waits for another connection's lock before failing (default 3 s). Applies to the
     /// open connection and later ones; tests shorten it.
     static void SetBusyTimeout(std::chrono::milliseconds timeout);

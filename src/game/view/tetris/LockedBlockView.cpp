@@ -66,8 +66,9 @@ bool LockedBlockView::TryOpen() {
     _popTween = engine::Tweens::Scale(GetTransform(), 0.0f, OPEN_SECONDS)
                     .SetEase(engine::Ease::OutBounce)
                     .OnComplete([this] { Destroy(); });
-    resources->ChangeResource(tamsel::ResourcesService::CoinInLevelKey, -_lockData.UnlockPrice);
-    OnOpened.Raise(_lockData.ID);
+    // The opened lock is stored by a listener: the price and the open lock reach the store together.
+    resources->Spend(tamsel::ResourcesService::CoinInLevelKey, _lockData.UnlockPrice,
+                     [id = _lockData.ID] { OnOpened.Raise(id); });
     return true;
 }
 

@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <fstream>
 
 #include "support/StoreFixture.h"
@@ -161,6 +165,76 @@ TEST_F(SettingsStoreTest, AccessorsOpenLazilyInTheDataFolder) {
     EXPECT_TRUE(SettingsStore::SetString("k", "v"));
     EXPECT_TRUE(SettingsStore::IsOpen());
     EXPECT_EQ(SettingsStore::FilePath(), dir / "settings.db");
+}
+
+TEST_F(SettingsStoreTest, ABatchReachesTheFileWholeAtCommitOrNotAtAll) {
+    ASSERT_TRUE(SettingsStore::SetString("coin", "100"));
+    ASSERT_TRUE(SettingsStore::SetString("upgrades", "0"));
+    RawDb raw(SettingsStore::FilePath());
+    auto stored = [&](const char* key) { return raw.One("SELECT value FROM settings WHERE key = ?", key); };
+
+    {  // committed: nothing shows before Commit, everything after; a nested batch joins the outer one
+        SettingsStore::Batch batch;
+        EXPECT_TRUE(SettingsStore::SetString("coin", "60"));
+        {
+            SettingsStore::Batch inner;
+            EXPECT_TRUE(SettingsStore::SetString("upgrades", "1"));
+            EXPECT_TRUE(inner.Commit());
+        }
+        EXPECT_EQ(SettingsStore::GetString("upgrades"), "1");  // this connection reads its own writes
+        EXPECT_EQ(stored("coin"), "100");
+        EXPECT_EQ(stored("upgrades"), "0");
+        EXPECT_TRUE(batch.Commit());
+    }
+    EXPECT_EQ(stored("coin"), "60");
+    EXPECT_EQ(stored("upgrades"), "1");
+
+    {  // left without Commit
+        SettingsStore::Batch batch;
+        SettingsStore::SetString("coin", "20");
+        SettingsStore::SetString("upgrades", "2");
+    }
+    EXPECT_EQ(SettingsStore::GetString("coin"), "60");
+    EXPECT_EQ(SettingsStore::GetString("upgrades"), "1");
+
+    // A write that fails undoes the batch's earlier writes, and the later ones are refused.
+    ASSERT_TRUE(raw.Exec("CREATE TRIGGER refuse BEFORE UPDATE ON settings WHEN NEW.key = 'upgrades' "
+                         "BEGIN SELECT RAISE(FAIL, 'refused by test'); END"))
+        << raw.Error();
+    {
+        SettingsStore::Batch batch;
+        EXPECT_TRUE(SettingsStore::SetString("coin", "20"));
+        EXPECT_FALSE(SettingsStore::SetString("upgrades", "2"));
+        EXPECT_FALSE(SettingsStore::SetString("other", "x"));
+        EXPECT_FALSE(batch.Commit());
+    }
+    EXPECT_EQ(SettingsStore::GetString("coin"), "60");
+    EXPECT_FALSE(SettingsStore::HasKey("other"));
+    EXPECT_FALSE(problems.empty());
+
+    // After a failed batch single writes work again.
+    EXPECT_TRUE(SettingsStore::SetString("coin", "50"));
+    EXPECT_EQ(stored("coin"), "50");
+}
+
+TEST_F(SettingsStoreTest, AProcessKilledInsideABatchLeavesNoneOfItsWrites) {
+    ASSERT_TRUE(SettingsStore::SetString("coin", "100"));
+    SettingsStore::Close();
+    pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        if (!SettingsStore::Open(dir)) ::_exit(3);
+        SettingsStore::Batch batch;
+        if (!SettingsStore::SetString("coin", "60") || !SettingsStore::SetString("upgrades", "1")) ::_exit(4);
+        ::raise(SIGKILL);
+        ::_exit(5);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFSIGNALED(status)) << "child exit " << WEXITSTATUS(status);
+    ASSERT_TRUE(SettingsStore::Open(dir));
+    EXPECT_EQ(SettingsStore::GetString("coin"), "100");
+    EXPECT_FALSE(SettingsStore::HasKey("upgrades"));
 }
 
 }  // namespace
