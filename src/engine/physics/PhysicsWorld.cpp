@@ -1,5 +1,6 @@
 #include "engine/physics/PhysicsWorld.h"
 
+#include <BulletCollision/CollisionDispatch/btSimulationIslandManager.h>
 #include <btBulletDynamicsCommon.h>
 
 #include <algorithm>
@@ -13,6 +14,7 @@
 #include "engine/core/input/Input.h"
 #include "engine/core/scene/Camera.h"
 #include "engine/core/scene/GameObject.h"
+#include "engine/core/scene/SceneManager.h"
 #include "engine/core/ui/EventSystem.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Collision.h"
@@ -131,11 +133,28 @@ struct DynamicsWorld : btDiscreteDynamicsWorld {
     }
 };
 
+// The solver's pools are scratch, filled afresh on every step, and they keep the size of the busiest step
+// so far. Emptied when a scene is replaced, a level full of debris does not set the memory of the ones
+// after it.
+struct Solver : btSequentialImpulseConstraintSolver {
+    void ReleasePools() {
+        m_tmpSolverBodyPool.clear();
+        m_tmpSolverContactConstraintPool.clear();
+        m_tmpSolverNonContactConstraintPool.clear();
+        m_tmpSolverContactFrictionConstraintPool.clear();
+        m_tmpSolverContactRollingFrictionConstraintPool.clear();
+        m_orderTmpConstraintPool.clear();
+        m_orderNonContactConstraintPool.clear();
+        m_orderFrictionConstraintPool.clear();
+        m_tmpConstraintSizesPool.clear();
+    }
+};
+
 struct World {
     btDefaultCollisionConfiguration config;
     btCollisionDispatcher dispatcher{&config};
     LayeredBroadphase broadphase;
-    btSequentialImpulseConstraintSolver solver;
+    Solver solver;
     DynamicsWorld world{&dispatcher, &broadphase, &solver, &config};
     Filter filter;
     World() {
@@ -171,6 +190,7 @@ struct State {
     unsigned matrix[Layers::COUNT];
     /// The object each pointer pressed, by pointer id, until its release.
     std::vector<std::pair<int, Ref<GameObject>>> pressed;
+    Subscription sceneReplaced;
     State() { std::fill(std::begin(matrix), std::end(matrix), ~0u); }
 };
 
@@ -243,6 +263,12 @@ void PhysicsWorld::EnsureInstalled() {
     Engine::AddPhaseHandler(
         Phase::PhysicsMessages, [] { DeliverMessages(); }, PhaseOrder::PHYSICS_MESSAGES);
     Engine::AddResetHandler([] { Reset(); });
+    s.sceneReplaced = SceneManager::sceneLoaded.Subscribe([](Scene*, LoadSceneMode mode) {
+        auto& state = S();
+        if (mode != LoadSceneMode::Single || !state.w) return;
+        state.w->solver.ReleasePools();
+        state.w->world.getSimulationIslandManager()->getUnionFind().Free();
+    });
     GameObject::OnLayerChanged = &PhysicsWorld::OnLayerChanged;
 }
 
