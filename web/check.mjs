@@ -117,11 +117,17 @@ async function waitFor(test, timeoutS, what) {
   throw new Error(`timed out after ${timeoutS} s waiting for ${what}`);
 }
 
-// The autoplay's row of a level: "level walls voxels ..." numbers under its header.
+// The autoplay's row of a level: numbers under its header ("level  walls  voxels ..."), read by the
+// header's column names so that a column added later does not hide the row.
 function levelRow(from) {
-  for (let i = from; i < lines.length; ++i) {
-    const m = /^\s*(\d+)\s+(\d+)\s+(\d+)\s+([\d.]+)\s+(\d+)\s+(\d+)\s+(\d+)\s+(\d+)\s+(\d+)\s+([\d.]+)\s+([\d.]+)\s*$/.exec(lines[i]);
-    if (m) return { level: Number(m[1]), gameSeconds: Number(m[4]), frames: Number(m[9]), meanMs: Number(m[10]), line: lines[i] };
+  let names = null;
+  for (let i = 0; i < lines.length; ++i) {
+    const words = lines[i].trim().split(/\s+/);
+    if (words[0] === 'level' && words[1] === 'walls') { names = words; continue; }
+    if (!names || i < from) continue;
+    if (words.length !== names.length || !words.every((w) => /^\d+(\.\d+)?$/.test(w))) continue;
+    const col = (name) => Number(words[names.indexOf(name)]);
+    return { level: col('level'), gameSeconds: col('game_s'), frames: col('frames'), meanMs: col('mean_ms'), line: lines[i] };
   }
   return null;
 }

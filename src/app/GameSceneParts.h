@@ -11,7 +11,7 @@ class Transform;
 }
 namespace tamsel {
 class UIService;
-class UIsConfig;
+struct UIsConfig;
 }  // namespace tamsel
 namespace Morvane::Configs {
 class GameConfig;

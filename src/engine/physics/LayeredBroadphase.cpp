@@ -34,7 +34,9 @@ struct LayeredBroadphase::Loose : btDbvtProxy {
 // over every pair in the world.
 class LayeredBroadphase::PairCache : public btHashedOverlappingPairCache {
   public:
-    PairCache() { static_cast<btOverlappingPairCache*>(this)->setInternalGhostPairCallback(&_tracker); }
+    /// Hooks the tracker in; called once the cache is built (the hook is private to Bullet's class, and
+    /// a virtual call from a constructor is best avoided).
+    void Track() { static_cast<btOverlappingPairCache*>(this)->setInternalGhostPairCallback(&_tracker); }
 
     void removeOverlappingPairsContainingProxy(btBroadphaseProxy* proxy, btDispatcher* dispatcher) override {
         if (!IsLoose(proxy)) {
@@ -87,7 +89,9 @@ class LayeredBroadphase::PairCache : public btHashedOverlappingPairCache {
 
 LayeredBroadphase::LayeredBroadphase() : LayeredBroadphase(new PairCache()) {}
 
-LayeredBroadphase::LayeredBroadphase(PairCache* pairs) : btDbvtBroadphase(pairs), _pairs(pairs) {}
+LayeredBroadphase::LayeredBroadphase(PairCache* pairs) : btDbvtBroadphase(pairs), _pairs(pairs) {
+    _pairs->Track();
+}
 
 LayeredBroadphase::~LayeredBroadphase() {
     for (Loose* loose : _loose) delete loose;

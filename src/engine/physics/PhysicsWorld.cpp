@@ -134,7 +134,7 @@ struct DynamicsWorld : btDiscreteDynamicsWorld {
 };
 
 // The solver's pools are scratch, filled afresh on every step, and they keep the size of the busiest step
-// so far. Emptied when a scene is replaced, a level full of debris does not set the memory of the ones
+// so far. Emptied when a scene is unloaded, a level full of debris does not set the memory of the ones
 // after it.
 struct Solver : btSequentialImpulseConstraintSolver {
     void ReleasePools() {
@@ -190,7 +190,7 @@ struct State {
     unsigned matrix[Layers::COUNT];
     /// The object each pointer pressed, by pointer id, until its release.
     std::vector<std::pair<int, Ref<GameObject>>> pressed;
-    Subscription sceneReplaced;
+    Subscription sceneUnloaded;
     State() { std::fill(std::begin(matrix), std::end(matrix), ~0u); }
 };
 
@@ -263,13 +263,26 @@ void PhysicsWorld::EnsureInstalled() {
     Engine::AddPhaseHandler(
         Phase::PhysicsMessages, [] { DeliverMessages(); }, PhaseOrder::PHYSICS_MESSAGES);
     Engine::AddResetHandler([] { Reset(); });
-    s.sceneReplaced = SceneManager::sceneLoaded.Subscribe([](Scene*, LoadSceneMode mode) {
-        auto& state = S();
-        if (mode != LoadSceneMode::Single || !state.w) return;
-        state.w->solver.ReleasePools();
-        state.w->world.getSimulationIslandManager()->getUnionFind().Free();
-    });
+    s.sceneUnloaded = SceneManager::sceneUnloaded.Subscribe([](Scene*) { ReleaseMemory(); });
     GameObject::OnLayerChanged = &PhysicsWorld::OnLayerChanged;
+}
+
+void PhysicsWorld::ReleaseMemory() {
+    auto& s = S();
+    if (!s.w) return;
+    // Bullet's arrays and ours keep the size of the busiest moment so far. A world with nothing in it
+    // is dropped whole (the next use builds a fresh one); otherwise the solver's scratch goes.
+    if (s.colliders.empty() && s.bodies.empty() && s.parked.empty() && s.w->world.getNumCollisionObjects() == 0) {
+        s.w.reset();
+        for (auto* list : {&s.colliders, &s.standalone, &s.pending, &s.parked, &s.pendingWork}) list->shrink_to_fit();
+        for (auto* list : {&s.bodies, &s.dirty, &s.dirtyWork}) list->shrink_to_fit();
+        s.previous.shrink_to_fit();
+        s.current.shrink_to_fit();
+        s.messages.shrink_to_fit();
+        return;
+    }
+    s.w->solver.ReleasePools();
+    s.w->world.getSimulationIslandManager()->getUnionFind().Free();
 }
 
 int PhysicsWorld::CollisionMask(int layer) {

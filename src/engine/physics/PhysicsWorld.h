@@ -38,6 +38,8 @@ class PhysicsWorld {
 
     /// Rebuilds what changed and pushes moved transforms into the world.
     static void Flush();
+    /// Hands back memory kept from the busiest moment so far; run when a scene is unloaded.
+    static void ReleaseMemory();
     /// Up to MAX_STEPS_PER_FRAME fixed steps for this frame's scaled time.
     static void StepFrame();
     static void DeliverMessages();

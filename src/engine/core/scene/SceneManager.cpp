@@ -39,7 +39,7 @@ struct State {
     Scene* building = nullptr;
     std::unique_ptr<Scene> ddol;
     std::deque<PendingOp> ops;
-    bool releaseFreedMemory = false;  // a scene was replaced: hand its freed memory back next tick
+    bool releaseFreedMemory = false;  // a scene was unloaded: hand its freed memory back next tick
 };
 
 State& S() {
@@ -94,6 +94,7 @@ void SceneManager::UnloadNow(Scene* scene, bool deferObjects) {
             Object::DestroyImmediate(root);
     }
     if (S().active == scene) S().active = loaded.empty() ? nullptr : loaded.front();
+    S().releaseFreedMemory = true;
     SceneManager::sceneUnloaded.Raise(scene);
 }
 
@@ -106,7 +107,6 @@ Scene* SceneManager::Build(int buildIndex, LoadSceneMode mode) {
     if (mode == LoadSceneMode::Single) {
         auto old = S().loaded;
         for (auto* s : old) UnloadNow(s, Engine::InFrame());
-        S().releaseFreedMemory = true;
     }
     Scene* scene = NewScene(it->second.name, buildIndex);
     scene->_isLoaded = true;
@@ -180,7 +180,7 @@ bool SceneManager::UnloadScene(Scene* scene) {
 
 void SceneManager::Tick() {
     if (S().releaseFreedMemory) {
-        // The replaced scene's objects are gone by now. The allocator keeps freed pages for reuse, so a
+        // The unloaded scene's objects are gone by now. The allocator keeps freed pages for reuse, so a
         // heavy level would otherwise set the process's footprint for the rest of the run.
         S().releaseFreedMemory = false;
 #if defined(__GLIBC__)

@@ -42,8 +42,9 @@ void Collect(const FieldController& field, IBlockController* controller,
     std::vector<std::pair<int, int>> lowest;
     for (ITile* tile : field.GetTiles(controller->CentralTile(), controller->Model())) {
         const auto [x, y] = CellOf(*tile);
-        auto taken =
-            std::find_if(lowest.begin(), lowest.end(), [x](const auto& cell) { return cell.first == x; });
+        const int column = x;  // a structured binding is not captured by every compiler we build with
+        auto taken = std::find_if(lowest.begin(), lowest.end(),
+                                  [column](const auto& cell) { return cell.first == column; });
         if (taken == lowest.end())
             lowest.emplace_back(x, y);
         else if (y < taken->second)
