@@ -237,14 +237,14 @@ std::string Autoplay::TetrisSummary() const {
 }
 
 std::string Autoplay::Header() {
-    return "level  walls  voxels  game_s  coins  levelups  cards  dice  frames  mean_ms  p95_ms  rss_mb";
+    return "level  walls  voxels  game_s  coins  levelups  cards  dice  frames  mean_ms  p95_ms  start_mb  rss_mb";
 }
 
 std::string Autoplay::Format(const Row& r) {
     char line[160];
-    std::snprintf(line, sizeof line, "%5d  %5d  %6d  %6.1f  %5d  %8d  %5d  %4d  %6d  %7.2f  %6.2f  %6.1f",
+    std::snprintf(line, sizeof line, "%5d  %5d  %6d  %6.1f  %5d  %8d  %5d  %4d  %6d  %7.2f  %6.2f  %8.1f  %6.1f",
                   r.level, r.walls, r.voxels, r.gameSeconds, r.coins, r.levelUps, r.cards, r.dice, r.frames,
-                  r.meanMs, r.p95Ms, r.rssMb);
+                  r.meanMs, r.p95Ms, r.startRssMb, r.rssMb);
     return line;
 }
 
@@ -373,6 +373,7 @@ void Autoplay::TrackLevel(float stepSeconds) {
         _current = Row{};
         _frameMs.clear();
         _current.level = level->Number();
+        _current.startRssMb = ResidentMegabytes();
         if (auto* spawner = level->WallSpawner()) {
             _current.walls = spawner->Config() ? spawner->Config()->Size : 0;
             auto count = [this](const std::shared_ptr<Logic::Wall>& wall) {

@@ -37,6 +37,9 @@ class Autoplay {
         int frames = 0;
         float meanMs = 0;
         float p95Ms = 0;
+        /// The process's resident memory when the level started, the previous level's scene gone: what
+        /// the levels before left behind. 0 where unknown.
+        float startRssMb = 0;
         float rssMb = 0;  // the process's resident memory when the level ended; 0 where unknown
     };
 
