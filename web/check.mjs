@@ -206,7 +206,8 @@ async function playLevel(tab, from, picture) {
 
 if (measure) {
   try {
-    const tab = await openTab(base + `index.html?autoplay=1&levels=${measure}`);
+    // MORVANE_CHECK_QUERY adds to the page's query, such as "&level=19" to measure a late level.
+    const tab = await openTab(base + `index.html?autoplay=1&levels=${measure}${process.env.MORVANE_CHECK_QUERY || ''}`);
     await waitFor(() => exitLine(0), LEVEL_TIMEOUT_S * measure, 'the run to end');
     for (const line of lines) if (/^\s*\d+\s+\d+/.test(line)) say(`row: ${line}`);
     await send('Target.closeTarget', { targetId: tab.targetId });

@@ -2,7 +2,7 @@
 // lives in the browser's IndexedDB, loaded before main and stored again soon after every change.
 
 // Query keys that a page may pass on, and those among them that are switches without a value.
-var MORVANE_KEYS = ['game', 'seed', 'autoplay', 'levels', 'debug', 'fixed-dt', 'frames'];
+var MORVANE_KEYS = ['game', 'seed', 'autoplay', 'levels', 'level', 'debug', 'fixed-dt', 'frames'];
 var MORVANE_SWITCHES = ['autoplay', 'debug'];
 var MORVANE_DATA = '/data';
 

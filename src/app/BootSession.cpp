@@ -17,6 +17,7 @@
 #include "engine/core/storage/SettingsStore.h"
 #include "engine/core/ui/RectTransform.h"
 #include "framework/scene_loader/SceneLoader.h"
+#include "framework/services/ResourcesService.h"
 #include "game/view/Bootstrap.h"
 
 namespace Morvane::App {
@@ -60,6 +61,12 @@ bool BootSession::Start() {
     engine::SceneManager::LoadScene(BOOT_SCENE);
     for (auto* root : engine::SceneManager::GetActiveScene()->GetRootGameObjects())
         if (auto* b = root->GetComponent<Bootstrap>()) _boot = b;
+    if (_boot && _options.level)
+        for (auto& service : _boot->_services)
+            if (auto* resources = dynamic_cast<tamsel::ResourcesService*>(service.Get())) {
+                resources->_needTestLevel = true;
+                resources->_testLevelNumber = *_options.level;
+            }
     if (_boot) {
         _boot->OnProgress.Subscribe(
             [](float p) { Print("boot progress " + std::to_string(int(p * 100 + 0.5f)) + "%"); });

@@ -53,6 +53,7 @@ std::string Usage() {
     return "usage: morvane [--headless] [--frames N] [--data-dir DIR] [--seed N] [--game tetris|dice]\n"
            "               [--resolution WxH] [--fullscreen] [--fixed-dt S] [--screenshot PATH] [--debug]\n"
            "               [--autoplay [--levels N] [--shots DIR] [--ledger FILE]] [--assets DIR]\n"
+           "               [--level N]\n"
            "       morvane --check-assets [DIR]\n"
            "  --headless         run without a window\n"
            "  --frames N         stop after N frames (default: headless, once the game scene is reached;\n"
@@ -75,6 +76,7 @@ std::string Usage() {
            "  --shots DIR        with --autoplay in a window: a picture of each screen into DIR\n"
            "  --ledger FILE      with --autoplay: append a line to FILE for every coin paid or spent\n"
            "  --assets DIR       play on the content under DIR (checked before play)\n"
+           "  --level N          play from level N: the saved level becomes N\n"
            "  --help             show this text\n"
            "In the window, F12 saves a screenshot into the data folder.\n"
            "One game runs per data folder: a second one started on it says so and exits with status 3.\n";
@@ -141,6 +143,11 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
             if (!value(v) || !ParseNumber(v, n) || n < 1 || n > MAX_LEVELS)
                 return fail("--levels needs a whole number of levels, 1 to " + std::to_string(MAX_LEVELS));
             o.levels = n;
+        } else if (a == "--level") {
+            int n = 0;
+            if (!value(v) || !ParseNumber(v, n) || n < 1 || n > MAX_LEVELS)
+                return fail("--level needs a level number, 1 to " + std::to_string(MAX_LEVELS));
+            o.level = n;
         } else if (a == "--shots") {
             if (!value(v) || v.empty()) return fail("--shots needs a folder");
             o.shots = v;

@@ -36,6 +36,8 @@ struct Options {
     std::optional<std::string> ledger;
     // Plays on the content under this folder instead of the game's own assets.
     std::optional<std::string> assets;
+    // Plays from this level: the saved level becomes it (for trying or measuring a late level).
+    std::optional<int> level;
 };
 
 struct ParseResult {

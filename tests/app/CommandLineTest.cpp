@@ -48,10 +48,11 @@ TEST(CommandLineTest, CheckAssetsTakesAnOptionalFolder) {
 }
 
 TEST(CommandLineTest, AutoplayPicksDiceUnlessAGameIsGiven) {
-    auto r = ParseCommandLine({"--autoplay", "--levels", "3", "--assets", "/tmp/content"});
+    auto r = ParseCommandLine({"--autoplay", "--levels", "3", "--assets", "/tmp/content", "--level", "19"});
     ASSERT_TRUE(r.options) << r.error;
     EXPECT_TRUE(r.options->autoplay);
     EXPECT_EQ(r.options->levels, 3);
+    EXPECT_EQ(r.options->level, 19);
     EXPECT_EQ(r.options->assets, "/tmp/content");
     EXPECT_EQ(r.options->game, Morvane::Logic::GameType::Dice);
     EXPECT_EQ(ParseCommandLine({"--game", "tetris", "--autoplay"}).options->game,
@@ -92,6 +93,8 @@ TEST(CommandLineTest, RejectsBadInputWithAReason) {
         {"--autoplay", "--levels", "0"},
         {"--autoplay", "--levels", "two"},
         {"--assets"},
+        {"--level", "0"},
+        {"--level"},
     };
     for (const auto& args : bad) {
         auto r = ParseCommandLine(args);
