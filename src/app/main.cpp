@@ -4,12 +4,22 @@
 #include <string>
 #include <vector>
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 #include "app/CommandLine.h"
 #include "app/GameRunner.h"
 #include "engine/core/assets/AssetDatabase.h"
 #include "game/configs/ContentCheck.h"
 
 int main(int argc, char** argv) {
+#if defined(__GLIBC__)
+    // A fixed threshold: large blocks (a busy level's physics arrays) always get their own mapping and go
+    // back to the system when freed. Left to itself the allocator raises the threshold after such a free
+    // and later large blocks stay in the heap for the rest of the run.
+    mallopt(M_MMAP_THRESHOLD, 256 * 1024);
+#endif
     using namespace Morvane::App;
     std::vector<std::string> args(argv + 1, argv + argc);
     ParseResult parsed = ParseCommandLine(args);

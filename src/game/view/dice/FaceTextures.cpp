@@ -14,8 +14,9 @@ namespace {
 
 using Key = std::tuple<std::string, uint32_t, uint32_t>;
 
-std::map<Key, std::shared_ptr<engine::Texture2D>>& Cache() {
-    static std::map<Key, std::shared_ptr<engine::Texture2D>> cache;
+// Held weakly: a face's number changes with every upgrade, so a texture no face shows any more goes.
+std::map<Key, std::weak_ptr<engine::Texture2D>>& Cache() {
+    static std::map<Key, std::weak_ptr<engine::Texture2D>> cache;
     return cache;
 }
 
@@ -88,7 +89,9 @@ std::shared_ptr<engine::Texture2D> FaceTextures::Text(const std::string& text, e
                                                       engine::Color background) {
     Key key{text, Pack(ink), Pack(background)};
     auto& cache = Cache();
-    if (auto found = cache.find(key); found != cache.end()) return found->second;
+    if (auto found = cache.find(key); found != cache.end())
+        if (auto shared = found->second.lock()) return shared;
+    std::erase_if(cache, [](const auto& entry) { return entry.second.expired(); });
     engine::Texture pixels;
     pixels.Width = pixels.Height = SIZE;
     pixels.Pixels.resize(size_t(SIZE) * SIZE * 4);
@@ -102,7 +105,7 @@ std::shared_ptr<engine::Texture2D> FaceTextures::Text(const std::string& text, e
     Draw(pixels, text, To32(ink));
     auto texture = std::make_shared<engine::Texture2D>(std::move(pixels), "Face " + text);
     texture->SetWrap(engine::Texture2D::Wrap::Clamp);
-    cache.emplace(std::move(key), texture);
+    cache.insert_or_assign(std::move(key), texture);
     return texture;
 }
 

@@ -9,7 +9,7 @@
 namespace Morvane::View {
 
 /// Small square textures with a short text drawn in the game font: dice face numbers, cell weapon
-/// letters, the doubled-roll mark. Each text and colour pair is drawn once and shared.
+/// letters, the doubled-roll mark. Each text and colour pair is drawn once and shared while in use.
 class FaceTextures {
   public:
     static constexpr int SIZE = 64;
