@@ -54,6 +54,15 @@ GlyphAtlas* GlyphAtlas::ForSize(int pixelSize) {
     return slot.get();
 }
 
+int GlyphAtlas::DrawSize(float pixels) {
+    constexpr int EXACT = 24, MAX = 256;
+    int size = static_cast<int>(std::lround(pixels));
+    if (size <= EXACT) return std::max(size, 1);
+    float step = EXACT;
+    while (step < MAX && static_cast<int>(std::lround(step)) < size) step *= 1.125f;
+    return std::min(static_cast<int>(std::lround(step)), MAX);
+}
+
 void GlyphAtlas::ClearAll() {
     Atlases().clear();
 }

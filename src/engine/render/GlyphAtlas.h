@@ -23,6 +23,10 @@ class GlyphAtlas {
 
     /// The atlas for `pixelSize` (clamped to 1..256), made on first use; null without a font file.
     static GlyphAtlas* ForSize(int pixelSize);
+    /// The atlas size to draw text of `pixels` height with, scaled: exact up to 24 pixels, then the next
+    /// of a ladder of sizes an eighth apart. Text that grows or shrinks on screen (a popping number)
+    /// then passes through a handful of atlases instead of making one for every pixel size.
+    static int DrawSize(float pixels);
     /// Copies newly rasterised glyphs into the page textures; the UI painter calls it once a frame.
     static void SyncAll();
     /// Drops every atlas (after the font changed, or to free memory).

@@ -338,7 +338,7 @@ void UiPainter::PaintText(TextGraphic& text, Canvas* canvas) {
         for (auto& run : lines[i]) {
             Color color = runIndex < runColors.size() ? runColors[runIndex] : base;
             ++runIndex;
-            int pixelSize = int(std::lround(run.fontSize * pixelsPerUnit));
+            int pixelSize = GlyphAtlas::DrawSize(run.fontSize * pixelsPerUnit);
             GlyphAtlas* atlas = run.fontSize > 0 ? GlyphAtlas::ForSize(pixelSize) : nullptr;
             if (!atlas) {
                 pen += FontMetrics::LineWidth(run.text, run.fontSize);
