@@ -216,6 +216,8 @@ if (measure) {
   }
 } else try {
   const url = base + 'index.html?autoplay=1&levels=1';
+  // The later levels only show that the save moved on: long frames play them in a third of the time.
+  const quick = url + '&fixed-dt=0.05';
   say(`opening ${url}`);
   let tab = await openTab(url);
   let from = 0;
@@ -223,8 +225,8 @@ if (measure) {
   pass(`the autoplay played level ${first.level}: ${first.line.trim()}`);
 
   from = lines.length;
-  say('reloading the page');
-  await send('Page.reload', {}, tab.sessionId);
+  say('reloading the page, with long frames');
+  await send('Page.navigate', { url: quick }, tab.sessionId);
   const second = await playLevel(tab, from, false);
   second.level === first.level + 1 ? pass(`after the reload the level is ${second.level}`)
                                    : fail(`after the reload the level is ${second.level}, not ${first.level + 1}`);
@@ -232,7 +234,7 @@ if (measure) {
   from = lines.length;
   say('closing the tab and opening a new one');
   await send('Target.closeTarget', { targetId: tab.targetId });
-  tab = await openTab(url);
+  tab = await openTab(quick);
   const third = await playLevel(tab, from, false);
   third.level === second.level + 1 ? pass(`in a new tab the level is ${third.level}`)
                                    : fail(`in a new tab the level is ${third.level}, not ${second.level + 1}`);
