@@ -229,7 +229,9 @@ void Campaign(benchmark::State& state) {
 }
 
 /// One N x N wall: the whole of row 1 is shot away, then the collapse runs frame by frame until the
-/// wall is empty (every voxel above falls, and the bottom row with them).
+/// wall is empty (every voxel above falls, and the bottom row with them). As in the game, where a
+/// voxel's view takes part in the frame only while its voxel counts down, each frame updates the
+/// wall's counting voxels, not every voxel.
 void CollapseWall(benchmark::State& state) {
     const int n = static_cast<int>(state.range(0));
     auto type = std::make_shared<Configs::VoxelConfig>();
@@ -238,10 +240,9 @@ void CollapseWall(benchmark::State& state) {
         auto wall = std::make_shared<Logic::Wall>(engine::Vector2Int{n, n}, type);
         bool dead = false;
         wall->OnDead.Subscribe([&](const std::shared_ptr<Logic::Wall>&) { dead = true; });
-        std::vector<std::shared_ptr<Logic::Voxel>> voxels(wall->Voxels());
         for (int x = 0; x < n; ++x) wall->GetVoxel(x, 1)->SetDamage(1, WeaponType::Machinegun);
         while (!dead)
-            for (const auto& voxel : voxels) voxel->Update(DT);
+            for (const auto& voxel : wall->CountingVoxels()) voxel->Update(DT);
         benchmark::DoNotOptimize(dead);
     }
     state.counters["voxels"] = n * n;

@@ -44,6 +44,7 @@ struct State {
     std::vector<std::function<void()>> resetHandlers;
     uint64_t handlerSeq = 0;
     bool inFrame = false;
+    uint64_t updating = 0;  // creation order of the one the Update loop is visiting; 0 outside it
 };
 
 State& S() {
@@ -189,6 +190,10 @@ size_t Engine::UpdatedComponentCount() {
 }
 bool Engine::InFrame() {
     return S().inFrame;
+}
+bool Engine::UpdatesLaterThisFrame(const Component* c) {
+    uint64_t updating = S().updating;
+    return updating != 0 && c && c->_creationOrder > updating;
 }
 
 GameObject* Engine::Store(std::unique_ptr<GameObject> go) {
@@ -387,11 +392,14 @@ void Engine::RunUpdates(bool late) {
     for (size_t i = 0; i < n && i < s.components.size(); ++i) {
         Component* c = s.components[i];
         if (!c || !c->_started || !c->IsActiveAndEnabled()) continue;
-        if (late)
+        if (late) {
             Guarded("LateUpdate", c->_gameObject, [&] { c->LateUpdate(); });
-        else
+        } else {
+            s.updating = c->_creationOrder;
             Guarded("Update", c->_gameObject, [&] { c->Update(); });
+        }
     }
+    s.updating = 0;
 }
 
 void Engine::Step(float unscaledDt) {
@@ -421,6 +429,7 @@ void Engine::Step(float unscaledDt) {
 void Engine::Reset() {
     auto& s = S();
     s.inFrame = false;
+    s.updating = 0;
     for (auto& r : s.routines) r->Stop();
     SceneManager::DestroyAllSceneObjects();
     DestroyPending();

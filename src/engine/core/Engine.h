@@ -73,6 +73,10 @@ class Engine {
     /// Components the per-frame Update and LateUpdate loops visit: those enabled on active objects.
     static size_t UpdatedComponentCount();
     static bool InFrame();
+    /// True while the Update loop runs and has yet to reach the place of `c` in its list (ordered by
+    /// creation): had `c` been listed, it would still update this frame. One enabled now joins the
+    /// list only from the next loop on.
+    static bool UpdatesLaterThisFrame(const Component* c);
 
   private:
     friend class GameObject;

@@ -2,6 +2,7 @@
 
 #include "game/configs/VoxelConfig.h"
 #include "game/logic/IVoxelView.h"
+#include "game/logic/Wall.h"
 
 namespace Morvane::Logic {
 
@@ -17,21 +18,39 @@ void Voxel::SetDamage(float damage, WeaponType fromWeapon) {
     _health -= damage;
     if (_health <= 0) {
         _needDestroy = false;
+        StopCountingDown();
         OnDead.Raise(shared_from_this(), fromWeapon);
     } else {
         OnDamaged.Raise(fromWeapon, _health / static_cast<float>(_config->Health));
     }
 }
 
+float Voxel::DestroyDelay() const {
+    if (_needDestroy && !_countingDown && _wall) return _wall->WaitingDelay(_cell);
+    return _destroyDelay;
+}
+
 void Voxel::Update(float deltaTime) {
-    if (!_needDestroy) return;
+    if (!_countingDown) return;
     _destroyDelay -= deltaTime;
     if (_destroyDelay <= 0) SetDamage(_health, WeaponType::Unknown);
+}
+
+void Voxel::CatchUp(float deltaTime) {
+    if (_countingDown) _destroyDelay -= deltaTime;
 }
 
 void Voxel::DestroyWithDelay(float delay) {
     _needDestroy = true;
     _destroyDelay = delay;
+    _countingDown = true;
+    OnCountingDown.Raise(true);
+}
+
+void Voxel::StopCountingDown() {
+    if (!_countingDown) return;
+    _countingDown = false;
+    OnCountingDown.Raise(false);
 }
 
 }  // namespace Morvane::Logic

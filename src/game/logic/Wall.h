@@ -23,7 +23,9 @@ class IWallView;
 class Voxel;
 
 /// A grid of voxels, column x (left to right) by row y (bottom to top). A dying voxel leaves its cell
-/// empty, pays its rewards and makes the voxels above it collapse one after another.
+/// empty, pays its rewards and makes the voxels above it collapse one after another: the first one
+/// counts down COLLAPSE_STEP, and each death starts the next. A death costs the same in a wall of
+/// any height; the voxels waiting above are only worked out when asked for.
 /// Create with std::make_shared (its death reports the wall itself).
 class Wall : public std::enable_shared_from_this<Wall> {
   public:
@@ -45,6 +47,11 @@ class Wall : public std::enable_shared_from_this<Wall> {
     std::shared_ptr<Voxel> GetVoxel(int x, int y) const;
     IWallView* View() const { return _view; }
     bool IsAllVoxelsDestroy() const;
+    /// The voxels whose collapse counts down now, cell by cell: updating these each frame is enough.
+    std::vector<std::shared_ptr<Voxel>> CountingVoxels() const;
+    /// The delay of a pending voxel waiting behind a lower one in its column: COLLAPSE_STEP for
+    /// each voxel from the death below it up to it.
+    float WaitingDelay(int index) const;
 
     /// Not owned. The view calls SetView(nullptr) in its Clear() (destroyed or returned to its pool);
     /// a wall without a view keeps its rules, and the player waits in front of it.
@@ -63,10 +70,25 @@ class Wall : public std::enable_shared_from_this<Wall> {
     void CollectReward(const Voxel& voxel);
     void DestroyTopVoxels(int x, int y);
     int Index(int x, int y) const { return x * _gridSize.y + y; }
+    /// The lowest row from `row` up with a voxel in column x; GridSize().y when there is none.
+    int LivingFrom(int x, int row) const;
+
+    /// Voxels above the death at `base` that started counting down together; `counting` is the
+    /// lowest of them, the only one whose count runs.
+    struct Run {
+        int base;
+        int counting;
+    };
+    /// Per column: the runs still pending, lowest first, and the lowest row that died.
+    struct Column {
+        std::vector<Run> runs;
+        int lowestDead;
+    };
 
     engine::Vector2Int _gridSize;
     std::vector<std::shared_ptr<Voxel>> _voxels;
     std::vector<engine::Subscription> _voxelSubscriptions;
+    std::vector<Column> _columns;
     size_t _living = 0;  // cells not yet empty: the wall dies when the last one goes
     IWallView* _view = nullptr;
     engine::Ref<tamsel::ResourcesService> _resourcesService;

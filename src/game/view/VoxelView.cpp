@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/Engine.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/core/audio/Sound.h"
@@ -50,6 +51,9 @@ void VoxelView::Init(std::shared_ptr<Logic::Voxel> voxel) {
         this, [this](WeaponType weaponType, float integrality) { OnDamaged(weaponType, integrality); });
     _deadSubscription = _voxel->OnDead.Subscribe(
         this, [this](const std::shared_ptr<Logic::Voxel>&, WeaponType weaponType) { OnDead(weaponType); });
+    _countingSubscription =
+        _voxel->OnCountingDown.Subscribe(this, [this](bool counting) { OnCountingDown(counting); });
+    SetEnabled(_voxel->IsCountingDown());
     _voxel->SetView(this);
     std::shared_ptr<engine::Material> picked;
     if (_voxel->Config()) picked = RenderMaterials::For(_voxel->Config()->VoxelMaterial(), "Voxel");
@@ -61,6 +65,7 @@ void VoxelView::Init(std::shared_ptr<Logic::Voxel> voxel) {
 void VoxelView::Clear() {
     _damagedSubscription = {};
     _deadSubscription = {};
+    _countingSubscription = {};
     _blinkTweener.Kill();
     if (_voxel && _voxel->View() == this) _voxel->SetView(nullptr);
     _voxel.reset();
@@ -190,6 +195,18 @@ void VoxelView::DropMiniCubes(int grid) {
 engine::Routine<> VoxelView::ReturnAfter(float seconds) {
     co_await engine::WaitForSeconds{seconds};
     ReturnToPool();
+}
+
+void VoxelView::OnCountingDown(bool counting) {
+    uint64_t frame = engine::Time::FrameCount();
+    if (counting != Enabled()) {
+        SetEnabled(counting);
+        if (counting && engine::Engine::UpdatesLaterThisFrame(this)) _joinedFrame = frame;
+    }
+    // Enabled in the middle of the Update loop, the view waits for the next frame: the count it would
+    // have had later in this one is taken now, for the delay it has now.
+    if (counting && _voxel && _joinedFrame == frame && engine::Engine::UpdatesLaterThisFrame(this))
+        _voxel->CatchUp(engine::Time::DeltaTime());
 }
 
 void VoxelView::Update() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -26,7 +27,8 @@ class WallView;
 
 /// A voxel in the scene: a pooled cube that blinks, wobbles, cracks and throws debris when hit,
 /// and bursts into debris and dust when its voxel dies. Crack and blink go to each mesh's own
-/// material copy, never to the shared one.
+/// material copy, never to the shared one. It takes part in the frame's updates only while its voxel
+/// counts a collapse down.
 class VoxelView : public PoolingSystem::PoolableObject, public Logic::IVoxelView {
   public:
     static constexpr float BLINK_DURATION = 0.1f;  // seconds, one way
@@ -80,15 +82,18 @@ class VoxelView : public PoolingSystem::PoolableObject, public Logic::IVoxelView
     void HitReaction(float integrality);
     void OnDamaged(WeaponType weaponType, float integrality);
     void OnDead(WeaponType weaponType);
+    void OnCountingDown(bool counting);
     void DropMiniCubes(int grid);
     engine::Routine<> ReturnAfter(float seconds);
 
     std::shared_ptr<Logic::Voxel> _voxel;
     engine::ScopedSubscription _damagedSubscription;
     engine::ScopedSubscription _deadSubscription;
+    engine::ScopedSubscription _countingSubscription;
     engine::Tween _blinkTweener;
     std::vector<std::shared_ptr<engine::Material>> _templateMaterials;  // per mesh, as built
     int _crackIndex = -1;
+    uint64_t _joinedFrame = UINT64_MAX;  // enabled then in the middle of the Update loop
 };
 
 }  // namespace Morvane::View

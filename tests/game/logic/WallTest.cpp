@@ -206,6 +206,75 @@ TEST_F(WallTest, AVoxelKeptByItsViewAfterTheWallIsGoneDiesQuietly) {
     EXPECT_TRUE(log.events.empty());
 }
 
+/// Every pending voxel above a death counting its own delay, as a plain table: what the wall's
+/// collapse has to match, frame for frame, however the shots fall.
+struct CollapseTable {
+    int w, h;
+    std::vector<bool> alive;
+    std::vector<bool> pending;
+    std::vector<float> delay;
+    std::vector<std::string> deaths;
+    CollapseTable(int w_, int h_) : w(w_), h(h_), alive(w_ * h_, true), pending(w_ * h_), delay(w_ * h_) {}
+    void Kill(int i, int frame) {
+        alive[i] = false;
+        pending[i] = false;
+        deaths.push_back(std::to_string(i) + "@" + std::to_string(frame));
+        int x = i / h, y = i % h;
+        float d = 0;
+        for (int row = y; row < h; ++row)
+            if (alive[x * h + row]) {
+                d += Wall::COLLAPSE_STEP;
+                pending[x * h + row] = true;
+                delay[x * h + row] = d;
+            }
+        if (y == 1 && alive[x * h]) {
+            pending[x * h] = true;
+            delay[x * h] = Wall::COLLAPSE_STEP;
+        }
+    }
+    void Frame(float dt, int frame) {
+        for (int i = 0; i < w * h; ++i)
+            if (pending[i] && (delay[i] -= dt) <= 0) Kill(i, frame);
+    }
+};
+
+TEST(WallCollapseTest, DeathFramesMatchEveryPendingVoxelCountingItsOwnDelay) {
+    const int w = 3, h = 9;
+    auto type = VoxelType(1);
+    for (unsigned seed = 1; seed <= 40; ++seed) {
+        auto wall = std::make_shared<Wall>(engine::Vector2Int{w, h}, type);
+        CollapseTable table(w, h);
+        std::vector<std::string> deaths;
+        int frame = 0;
+        for (int i = 0; i < w * h; ++i)
+            wall->GetVoxel(i / h, i % h)->OnDead.Subscribe([&, i](const std::shared_ptr<Voxel>&, WeaponType) {
+                deaths.push_back(std::to_string(i) + "@" + std::to_string(frame));
+            });
+        unsigned state = seed;
+        auto next = [&state] { return (state = state * 1103515245u + 12345u) >> 16; };
+        for (; frame < 400 && !wall->IsAllVoxelsDestroy(); ++frame) {
+            if (next() % 7 == 0) {  // a shot at a random cell, alive or not
+                int i = static_cast<int>(next() % (w * h));
+                if (auto voxel = wall->GetVoxel(i / h, i % h)) voxel->SetDamage(1, WeaponType::Rocket);
+                if (table.alive[i]) table.Kill(i, frame);
+            }
+            float dt = (seed % 2 ? 0.02f : 0.07f);
+            for (const auto& voxel : std::vector(wall->Voxels()))
+                if (voxel) voxel->Update(dt);
+            table.Frame(dt, frame);
+            for (int i = 0; i < w * h; ++i) {
+                auto voxel = wall->GetVoxel(i / h, i % h);
+                if (!voxel) continue;
+                ASSERT_EQ(voxel->NeedDestroy(), table.pending[i]) << "seed " << seed << " cell " << i;
+                if (voxel->IsCountingDown()) {
+                    ASSERT_EQ(voxel->DestroyDelay(), table.delay[i]);
+                }
+            }
+        }
+        EXPECT_EQ(deaths, table.deaths) << "seed " << seed;
+    }
+}
+
 TEST(WallLayoutTest, HandMadeLayoutIsReadColumnByColumnAndCycles) {
     auto a = VoxelType(1), b = VoxelType(2), c = VoxelType(3);
     auto layout = std::make_shared<Configs::ConstWallConfig>();
