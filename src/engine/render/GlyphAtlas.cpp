@@ -67,6 +67,27 @@ void GlyphAtlas::ClearAll() {
     Atlases().clear();
 }
 
+int GlyphAtlas::Count() {
+    return int(Atlases().size());
+}
+
+GlyphAtlas::Bitmap GlyphAtlas::Rasterise(int glyph, int pixelSize) {
+    Bitmap b;
+    Face& f = LoadedFace();
+    if (!f.ok) return b;
+    float scale = stbtt_ScaleForMappingEmToPixels(&f.info, float(std::clamp(pixelSize, 1, 256)));
+    int x0, y0, x1, y1;
+    stbtt_GetGlyphBitmapBox(&f.info, glyph, scale, scale, &x0, &y0, &x1, &y1);
+    if (x1 <= x0 || y1 <= y0) return b;
+    b.width = x1 - x0;
+    b.height = y1 - y0;
+    b.left = x0;
+    b.top = -y0;
+    b.coverage.resize(size_t(b.width) * b.height);
+    stbtt_MakeGlyphBitmap(&f.info, b.coverage.data(), b.width, b.height, b.width, scale, scale, glyph);
+    return b;
+}
+
 float GlyphAtlas::EmScale(float fontSize) {
     Face& f = LoadedFace();
     return f.ok ? stbtt_ScaleForMappingEmToPixels(&f.info, fontSize) : 0;
@@ -111,11 +132,8 @@ const GlyphAtlas::Glyph& GlyphAtlas::Get(int glyph) {
     auto found = _glyphs.find(glyph);
     if (found != _glyphs.end()) return found->second;
     Glyph& g = _glyphs[glyph];
-    Face& f = LoadedFace();
-    float scale = stbtt_ScaleForMappingEmToPixels(&f.info, float(_pixelSize));
-    int x0, y0, x1, y1;
-    stbtt_GetGlyphBitmapBox(&f.info, glyph, scale, scale, &x0, &y0, &x1, &y1);
-    int w = x1 - x0, h = y1 - y0;
+    Bitmap b = Rasterise(glyph, _pixelSize);
+    const int w = b.width, h = b.height;
     if (w <= 0 || h <= 0 || w + 2 > _side || h + 2 > _side) return g;
     if (_pages.empty()) NewPage();
     PageData* page = &_pages.back();
@@ -125,12 +143,10 @@ const GlyphAtlas::Glyph& GlyphAtlas::Get(int glyph) {
         page->rowHeight = 0;
     }
     if (page->penY + h + 1 > _side) page = &NewPage();
-    std::vector<unsigned char> coverage(size_t(w) * h);
-    stbtt_MakeGlyphBitmap(&f.info, coverage.data(), w, h, w, scale, scale, glyph);
     for (int y = 0; y < h; ++y)
         for (int x = 0; x < w; ++x)
             page->pixels.Pixels[(size_t(page->penY + y) * _side + page->penX + x) * 4 + 3] =
-                coverage[size_t(y) * w + x];
+                b.coverage[size_t(y) * w + x];
     page->dirty = true;
     g.page = int(&*page - _pages.data());
     // Texture rows run top to bottom and v = 1 is the top row.
@@ -139,10 +155,10 @@ const GlyphAtlas::Glyph& GlyphAtlas::Get(int glyph) {
     g.u1 = (page->penX + w) / s;
     g.v1 = 1 - page->penY / s;
     g.v0 = 1 - (page->penY + h) / s;
-    g.left = float(x0);
-    g.right = float(x1);
-    g.top = float(-y0);
-    g.bottom = float(-y1);
+    g.left = float(b.left);
+    g.right = float(b.left + w);
+    g.top = float(b.top);
+    g.bottom = float(b.top - h);
     page->penX += w + 1;
     page->rowHeight = std::max(page->rowHeight, h);
     return g;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string_view>
 #include <unordered_map>
@@ -20,6 +21,13 @@ class GlyphAtlas {
         /// Bitmap box in pixels relative to the pen on the baseline, y up.
         float left = 0, bottom = 0, right = 0, top = 0;
     };
+    /// One glyph's coverage, rows top to bottom, placed relative to the pen on the baseline: x right,
+    /// `top` up from the baseline to the first row.
+    struct Bitmap {
+        int width = 0, height = 0;
+        int left = 0, top = 0;
+        std::vector<uint8_t> coverage;
+    };
 
     /// The atlas for `pixelSize` (clamped to 1..256), made on first use; null without a font file.
     static GlyphAtlas* ForSize(int pixelSize);
@@ -31,6 +39,11 @@ class GlyphAtlas {
     static void SyncAll();
     /// Drops every atlas (after the font changed, or to free memory).
     static void ClearAll();
+    /// How many atlases (pixel sizes) exist now.
+    static int Count();
+    /// `glyph` rasterised at `pixelSize` (clamped to 1..256) without an atlas, for text drawn once into
+    /// a texture of its own: an atlas's pages would outlive that one use. Empty without a font file.
+    static Bitmap Rasterise(int glyph, int pixelSize);
 
     /// Font-wide measures for the pen: em scale to pixels of a `fontSize`, glyph index, advance
     /// and kerning in font units.

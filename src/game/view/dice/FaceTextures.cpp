@@ -45,39 +45,31 @@ void Draw(engine::Texture& pixels, const std::string& text, engine::Color32 ink)
     if (width > MAX_WIDTH) fontSize *= MAX_WIDTH / width;
     width = engine::FontMetrics::LineWidth(text, fontSize);
     int pixelSize = static_cast<int>(std::lround(fontSize));
-    engine::GlyphAtlas* atlas = engine::GlyphAtlas::ForSize(pixelSize);
-    if (!atlas) return;
     const float em = engine::GlyphAtlas::EmScale(static_cast<float>(pixelSize));
     const float ascent = engine::FontMetrics::Ascent(static_cast<float>(pixelSize));
     // Baseline so that the cap height sits in the middle (rows counted from the top).
     const float baseline = (FaceTextures::SIZE + ascent * 0.72f) / 2.0f;
     float pen = (FaceTextures::SIZE - width) / 2.0f;
     int previous = 0;
+    // Each text is drawn once and kept, and the size follows the text's width: the glyphs are
+    // rasterised here rather than through an atlas, whose pages would stay for a size used once.
     for (size_t k = 0; k < text.size();) {
         int glyph = engine::GlyphAtlas::GlyphIndex(engine::FontMetrics::NextCodePoint(text, k));
         if (previous) pen += engine::GlyphAtlas::Kerning(previous, glyph) * em;
-        const auto& g = atlas->Get(glyph);
-        if (g.page >= 0) {
-            engine::GlyphAtlas::SyncAll();
-            const auto& page = atlas->Page(g.page);
-            const int side = page->Width();
-            const int srcX = static_cast<int>(std::lround(g.u0 * side));
-            const int srcY = static_cast<int>(std::lround((1 - g.v1) * side));
-            const int w = static_cast<int>(g.right - g.left), h = static_cast<int>(g.top - g.bottom);
-            const int dstX = static_cast<int>(std::lround(pen + g.left));
-            const int dstY = static_cast<int>(std::lround(baseline - g.top));
-            for (int y = 0; y < h; ++y)
-                for (int x = 0; x < w; ++x) {
-                    int px = dstX + x, py = dstY + y;
-                    if (px < 0 || py < 0 || px >= pixels.Width || py >= pixels.Height) continue;
-                    float coverage = page->GetPixel(srcX + x, srcY + y).a / 255.0f;
-                    uint8_t* out = &pixels.Pixels[(size_t(py) * pixels.Width + px) * 4];
-                    out[0] = Mix(out[0], ink.r, coverage);
-                    out[1] = Mix(out[1], ink.g, coverage);
-                    out[2] = Mix(out[2], ink.b, coverage);
-                    out[3] = Mix(out[3], ink.a, coverage);
-                }
-        }
+        const engine::GlyphAtlas::Bitmap g = engine::GlyphAtlas::Rasterise(glyph, pixelSize);
+        const int dstX = static_cast<int>(std::lround(pen + g.left));
+        const int dstY = static_cast<int>(std::lround(baseline - g.top));
+        for (int y = 0; y < g.height; ++y)
+            for (int x = 0; x < g.width; ++x) {
+                int px = dstX + x, py = dstY + y;
+                if (px < 0 || py < 0 || px >= pixels.Width || py >= pixels.Height) continue;
+                float coverage = g.coverage[size_t(y) * g.width + x] / 255.0f;
+                uint8_t* out = &pixels.Pixels[(size_t(py) * pixels.Width + px) * 4];
+                out[0] = Mix(out[0], ink.r, coverage);
+                out[1] = Mix(out[1], ink.g, coverage);
+                out[2] = Mix(out[2], ink.b, coverage);
+                out[3] = Mix(out[3], ink.a, coverage);
+            }
         pen += engine::GlyphAtlas::Advance(glyph) * em;
         previous = glyph;
     }

@@ -1,5 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
+
+#include "engine/core/ui/FontMetrics.h"
+#include "engine/render/GlyphAtlas.h"
 #include "game/view/dice/FaceTextures.h"
 
 namespace {
@@ -18,6 +23,40 @@ TEST(FaceTexturesTest, ATextIsSharedWhileShownAndGoesWhenNoFaceShowsIt) {
     seven.reset();
     EXPECT_TRUE(old.expired());
     EXPECT_NE(FaceTextures::Text("7", ink, back), nullptr);
+    FaceTextures::Clear();
+}
+
+// Face numbers grow with upgrades and wider ones are drawn smaller; each width must still be drawn
+// whole, and none may leave a glyph atlas behind (an atlas per size stays for the rest of the run).
+TEST(FaceTexturesTest, NumbersOfEveryWidthAreDrawnWholeWithoutKeepingAtlases) {
+    ASSERT_TRUE(engine::FontMetrics::HasFont()) << engine::FontMetrics::FontPath();
+    FaceTextures::Clear();
+    engine::GlyphAtlas::ClearAll();
+    const engine::Color ink = engine::Color::white(), back = engine::Color::black();
+    for (const std::string text : {"7", "42", "100", "2048", "123456", "x2"}) {
+        SCOPED_TRACE(text);
+        auto texture = FaceTextures::Text(text, ink, back);
+        ASSERT_NE(texture, nullptr);
+        const int size = FaceTextures::SIZE;
+        int left = size, right = -1, top = size, bottom = -1;
+        for (int y = 0; y < size; ++y)
+            for (int x = 0; x < size; ++x)
+                if (texture->GetPixel(x, y).r > 128) {
+                    left = std::min(left, x);
+                    right = std::max(right, x);
+                    top = std::min(top, y);
+                    bottom = std::max(bottom, y);
+                }
+        ASSERT_GE(right, 0) << "no ink";
+        // Inside the face with a margin on every side, and centred across it.
+        EXPECT_GT(left, 0);
+        EXPECT_LT(right, size - 1);
+        EXPECT_GT(top, 0);
+        EXPECT_LT(bottom, size - 1);
+        EXPECT_NEAR(left + right, size - 1, 4);
+        EXPECT_GT(right - left, size / 8);
+    }
+    EXPECT_EQ(engine::GlyphAtlas::Count(), 0);
     FaceTextures::Clear();
 }
 
