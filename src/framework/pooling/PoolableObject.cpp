@@ -4,6 +4,18 @@
 
 namespace PoolingSystem {
 
+void PoolableObject::ReturnToPool() {
+    // A call, not a subscription: returning is frequent, and an event's raise copies its handlers.
+    if (!_owner || !OnReturnToPool.HasSubscribers()) {
+        if (_owner) _owner->TakeBack(this);
+        OnReturnToPool.Raise(this);
+        return;
+    }
+    auto life = Life();
+    _owner->TakeBack(this);
+    if (life->alive) OnReturnToPool.Raise(this);
+}
+
 void PoolableObject::OnSpawn() {
     if (!_parent) _parent = GetTransform()->Parent();
     GetGameObject()->SetActive(true);

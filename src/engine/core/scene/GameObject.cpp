@@ -50,9 +50,11 @@ bool GameObject::ActiveInHierarchy() const {
 
 void GameObject::SetActive(bool active) {
     if (_activeSelf == active) return;
-    bool was = ActiveInHierarchy();
+    // The subtree's activity follows this flag exactly when every ancestor is active.
+    Transform* parent = _transform->Parent();
+    const bool ancestorsActive = !parent || parent->GetGameObject()->ActiveInHierarchy();
     _activeSelf = active;
-    PropagateActive(was);
+    if (ancestorsActive) NotifyActivation(active);
 }
 
 void GameObject::SetLayer(int layer) {
