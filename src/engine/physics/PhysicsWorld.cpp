@@ -176,6 +176,9 @@ struct State {
     // that come and go between steps leave it no longer.
     size_t pendingHoles = 0;
     size_t dirtyHoles = 0;
+    // Something joined the queue since Flush last took it (it may have left again).
+    bool pendingQueued = false;
+    bool dirtyQueued = false;
     std::vector<Collider*> parked;
     size_t built = 0;
     std::vector<Contact> previous;
@@ -371,6 +374,7 @@ void PhysicsWorld::MarkPending(Collider* c) {
     c->_pending = true;
     c->_pendingIndex = S().pending.size();
     S().pending.push_back(c);
+    S().pendingQueued = true;
 }
 
 void PhysicsWorld::MaterialChanged(Collider* c) {
@@ -392,6 +396,7 @@ void PhysicsWorld::Add(Rigidbody* b, bool withObject) {
         b->_dirty = true;
         b->_dirtyIndex = s.dirty.size();
         s.dirty.push_back(b);
+        s.dirtyQueued = true;
     }
     // Colliders below may move from a parent body or from the static world to this one; when the
     // object itself just turned active, each of them registers (and is queued) on its own enable.
@@ -442,6 +447,7 @@ void PhysicsWorld::MarkDirty(Rigidbody* b) {
     b->_dirty = true;
     b->_dirtyIndex = S().dirty.size();
     S().dirty.push_back(b);
+    S().dirtyQueued = true;
 }
 
 void PhysicsWorld::RemoveBodyFromWorld(Rigidbody* b) {
@@ -828,10 +834,12 @@ void PhysicsWorld::Flush() {
     auto& s = S();
     if (!s.w && s.colliders.empty() && s.bodies.empty()) return;
     auto& world = BtWorld();
-    for (int round = 0; round < 4 && (!s.pending.empty() || !s.dirty.empty()); ++round) {
+    bool synced = false;
+    for (int round = 0; round < 4 && (s.pendingQueued || s.dirtyQueued); ++round) {
         auto& pending = s.pendingWork;
         pending.swap(s.pending);
         s.pendingHoles = 0;
+        s.pendingQueued = false;
         for (auto* c : pending)
             if (c) c->_pending = false;
         for (auto* c : pending)
@@ -840,14 +848,17 @@ void PhysicsWorld::Flush() {
         auto& dirty = s.dirtyWork;
         dirty.swap(s.dirty);
         s.dirtyHoles = 0;
+        s.dirtyQueued = false;
         for (auto* b : dirty)
             if (b) b->_dirty = false;
         for (auto* b : dirty)
             if (b && b->_registered) BuildBody(b);
         dirty.clear();
         SyncPoses();
+        synced = true;
     }
-    SyncPoses();
+    // A round ends with the poses pushed, and nothing moves after the last one.
+    if (!synced) SyncPoses();
     if (s.aabbsStale) {
         world.updateAabbs();
         s.aabbsStale = false;
@@ -1352,6 +1363,7 @@ void PhysicsWorld::Reset() {
     s.pending.clear();
     s.dirty.clear();
     s.pendingHoles = s.dirtyHoles = 0;
+    s.pendingQueued = s.dirtyQueued = false;
     while (!s.parked.empty()) {
         Collider* c = s.parked.back();
         DropParked(c);

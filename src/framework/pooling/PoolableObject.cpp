@@ -1,5 +1,7 @@
 #include "framework/pooling/PoolableObject.h"
 
+#include <cmath>
+
 #include "engine/core/scene/GameObject.h"
 
 namespace PoolingSystem {
@@ -27,8 +29,12 @@ void PoolableObject::OnDespawn() {
 }
 
 void PoolableObject::ResetParent() {
-    if (_parent) GetTransform()->SetParent(_parent.Get());
-    GetTransform()->SetLocalPosition(engine::Vector3::zero());
+    engine::Transform* t = GetTransform();
+    if (_parent) t->SetParent(_parent.Get());
+    // One that never moved away stays as it is: setting the same place would only mark it moved.
+    const engine::Vector3 p = t->LocalPosition();
+    if (!(p == engine::Vector3::zero() && !std::signbit(p.x) && !std::signbit(p.y) && !std::signbit(p.z)))
+        t->SetLocalPosition(engine::Vector3::zero());
 }
 
 }  // namespace PoolingSystem

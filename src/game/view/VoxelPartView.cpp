@@ -89,11 +89,13 @@ void VoxelPartView::OnSpawn() {
 void VoxelPartView::OnDespawn() {
     _shown = false;
     _shrink.Kill();
+    PoolableObject::OnDespawn();
+    // At rest for its next throw; stopped once parked, the Bullet body itself is left alone (it
+    // takes its velocities from these when it comes back).
     if (_rigidbody) {
         _rigidbody->SetVelocity(engine::Vector3::zero());
         _rigidbody->SetAngularVelocity(engine::Vector3::zero());
     }
-    PoolableObject::OnDespawn();
 }
 
 void VoxelPartView::Update() {

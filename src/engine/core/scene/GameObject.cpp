@@ -25,6 +25,7 @@ GameObject* GameObject::CreateWith(std::string name, Transform* parent, bool rec
     go->_transform = t.get();
     t->_gameObject = go;
     if (parent) {
+        go->_activeInHierarchy = parent->GetGameObject()->_activeInHierarchy;
         go->_scene = parent->GetGameObject()->GetScene();
         t->_parent = parent;
         parent->_children.push_back(t.get());
@@ -42,19 +43,25 @@ RectTransform* GameObject::GetRectTransform() const {
     return dynamic_cast<RectTransform*>(_transform);
 }
 
-bool GameObject::ActiveInHierarchy() const {
-    for (const Transform* t = _transform; t; t = t->Parent())
-        if (!t->GetGameObject()->_activeSelf) return false;
-    return true;
+void GameObject::RefreshActiveInHierarchy() {
+    Transform* parent = _transform->Parent();
+    SetActiveInHierarchy(!parent || parent->GetGameObject()->_activeInHierarchy);
+}
+
+void GameObject::SetActiveInHierarchy(bool ancestorsActive) {
+    const bool now = _activeSelf && ancestorsActive;
+    if (now == _activeInHierarchy) return;  // and so it is for everything below
+    _activeInHierarchy = now;
+    for (Transform* child : _transform->Children()) child->GetGameObject()->SetActiveInHierarchy(now);
 }
 
 void GameObject::SetActive(bool active) {
     if (_activeSelf == active) return;
-    // The subtree's activity follows this flag exactly when every ancestor is active.
-    Transform* parent = _transform->Parent();
-    const bool ancestorsActive = !parent || parent->GetGameObject()->ActiveInHierarchy();
+    const bool was = _activeInHierarchy;
     _activeSelf = active;
-    if (ancestorsActive) NotifyActivation(active);
+    // The whole subtree reads its new activity before any of it is told.
+    RefreshActiveInHierarchy();
+    if (_activeInHierarchy != was) NotifyActivation(_activeInHierarchy);
 }
 
 void GameObject::SetLayer(int layer) {
@@ -78,6 +85,13 @@ void GameObject::PropagateActive(bool wasActive) {
 
 void GameObject::NotifyActivation(bool active) {
     auto life = Life();
+    // Each component lives in its own allocation, its flags past the first cache line: ask for them
+    // all at once, so that the walk waits for memory about once rather than once per component.
+    for (const auto& c : _components) {
+        const char* at = reinterpret_cast<const char*>(c.get());
+        __builtin_prefetch(at);
+        __builtin_prefetch(at + 64);
+    }
     // Index loop: Awake may add components.
     for (size_t i = 0; i < _components.size(); ++i) {
         Component* c = _components[i].get();
@@ -88,21 +102,22 @@ void GameObject::NotifyActivation(bool active) {
             } else if (c->_isTransform) {
                 continue;  // a transform has no enable callbacks
             } else if (c->_enabled && !c->_enableNotified) {
+                // The engine's checks are made here first: most calls would return at once.
                 c->_enableNotified = true;
-                Engine::Listen(c);
+                if (!c->_frameless && !c->_listed) Engine::Listen(c);
                 auto componentLife = c->Life();
                 const Component* enabling = std::exchange(Component::_enablingWithObject, c);
                 c->OnEnable();
                 Component::_enablingWithObject = enabling;
-                if (componentLife->alive) Engine::QueueStart(c);
+                if (!c->_started && !c->_startQueued && componentLife->alive) Engine::QueueStart(c);
             }
         } else if (!c->_isTransform) {
             if (c->_enableNotified) {
                 c->_enableNotified = false;
-                Engine::Unlisten(c);
+                if (c->_listed) Engine::Unlisten(c);
                 c->OnDisable();
             }
-            Engine::StopRoutines(c);
+            if (c->_hasRoutines) Engine::StopRoutines(c);
         }
         if (!life->alive) return;
     }
