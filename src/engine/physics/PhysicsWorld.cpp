@@ -622,8 +622,9 @@ void PhysicsWorld::Park(Collider* c) {
     Rigidbody* b = c->_body;
     // Still parked: enabled again and disabled before the world took it back, so its parked
     // objects are as they were and wait on (Attach checks them when it does come back).
-    bool keep = (!c->_pending || c->_parked) && !c->GetGameObject()->ActiveInHierarchy() &&
-                (!b || !b->GetGameObject()->ActiveInHierarchy());
+    GameObject* go = c->GetGameObject();
+    bool keep = (!c->_pending || c->_parked) && !go->ActiveInHierarchy() &&
+                (!b || b->GetGameObject() == go || !b->GetGameObject()->ActiveInHierarchy());
     if (!keep) {
         Remove(c);
         return;

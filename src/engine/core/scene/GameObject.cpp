@@ -25,7 +25,6 @@ GameObject* GameObject::CreateWith(std::string name, Transform* parent, bool rec
     go->_transform = t.get();
     t->_gameObject = go;
     if (parent) {
-        go->_activeInHierarchy = parent->GetGameObject()->_activeInHierarchy;
         go->_scene = parent->GetGameObject()->GetScene();
         t->_parent = parent;
         parent->_children.push_back(t.get());
@@ -43,25 +42,19 @@ RectTransform* GameObject::GetRectTransform() const {
     return dynamic_cast<RectTransform*>(_transform);
 }
 
-void GameObject::RefreshActiveInHierarchy() {
-    Transform* parent = _transform->Parent();
-    SetActiveInHierarchy(!parent || parent->GetGameObject()->_activeInHierarchy);
-}
-
-void GameObject::SetActiveInHierarchy(bool ancestorsActive) {
-    const bool now = _activeSelf && ancestorsActive;
-    if (now == _activeInHierarchy) return;  // and so it is for everything below
-    _activeInHierarchy = now;
-    for (Transform* child : _transform->Children()) child->GetGameObject()->SetActiveInHierarchy(now);
+bool GameObject::ActiveInHierarchy() const {
+    for (const Transform* t = _transform; t; t = t->Parent())
+        if (!t->GetGameObject()->_activeSelf) return false;
+    return true;
 }
 
 void GameObject::SetActive(bool active) {
     if (_activeSelf == active) return;
-    const bool was = _activeInHierarchy;
+    // The subtree's activity follows this flag exactly when every ancestor is active: one walk up.
+    Transform* parent = _transform->Parent();
+    const bool ancestorsActive = !parent || parent->GetGameObject()->ActiveInHierarchy();
     _activeSelf = active;
-    // The whole subtree reads its new activity before any of it is told.
-    RefreshActiveInHierarchy();
-    if (_activeInHierarchy != was) NotifyActivation(_activeInHierarchy);
+    if (ancestorsActive) NotifyActivation(active);
 }
 
 void GameObject::SetLayer(int layer) {
@@ -85,13 +78,6 @@ void GameObject::PropagateActive(bool wasActive) {
 
 void GameObject::NotifyActivation(bool active) {
     auto life = Life();
-    // Each component lives in its own allocation, its flags past the first cache line: ask for them
-    // all at once, so that the walk waits for memory about once rather than once per component.
-    for (const auto& c : _components) {
-        const char* at = reinterpret_cast<const char*>(c.get());
-        __builtin_prefetch(at);
-        __builtin_prefetch(at + 64);
-    }
     // Index loop: Awake may add components.
     for (size_t i = 0; i < _components.size(); ++i) {
         Component* c = _components[i].get();

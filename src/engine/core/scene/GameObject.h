@@ -28,8 +28,7 @@ class GameObject final : public Object {
     Scene* GetScene() const { return _scene; }
 
     bool ActiveSelf() const { return _activeSelf; }
-    /// Active itself and under active ancestors; kept up to date as activity and parents change.
-    bool ActiveInHierarchy() const { return _activeInHierarchy; }
+    bool ActiveInHierarchy() const;
     void SetActive(bool active);
     bool IsDestroying() const { return _destroying; }
 
@@ -82,9 +81,6 @@ class GameObject final : public Object {
     void Attach(std::unique_ptr<Component> c);
     /// Delivers Awake/OnEnable/OnDisable after the effective activity of this subtree changed.
     void PropagateActive(bool wasActive);
-    /// Works out ActiveInHierarchy again from the parent's, down through the subtree where it changed.
-    void RefreshActiveInHierarchy();
-    void SetActiveInHierarchy(bool ancestorsActive);
     void NotifyActivation(bool active);
     void RemoveComponent(Component* c);
 
@@ -94,7 +90,6 @@ class GameObject final : public Object {
     std::string _tag = "Untagged";
     int _layer = 0;
     bool _activeSelf = true;
-    bool _activeInHierarchy = true;
     bool _destroying = false;
     bool _tearingDown = false;  // inside DestroyNow
     size_t _storageIndex = 0;

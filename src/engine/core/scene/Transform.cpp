@@ -144,7 +144,6 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
         parent->_children.push_back(this);
     else if (newScene)
         newScene->AddRoot(this);
-    go->RefreshActiveInHierarchy();
     if (newScene != oldScene) Scene::MoveSubtree(this, newScene);
 
     if (worldPositionStays) {
