@@ -57,7 +57,8 @@ class Pool final : private ItemOwner {
 
     void ReturnItem(T* item) {
         if (!item) return;
-        item->GetTransform()->SetParent(_container.Get());
+        engine::Transform* t = item->GetTransform();
+        if (engine::Transform* container = _container.Get(); t->Parent() != container) t->SetParent(container);
         if (_pool) _pool->push_back(item);
         item->OnDespawn();
     }

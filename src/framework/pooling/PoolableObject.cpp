@@ -30,7 +30,7 @@ void PoolableObject::OnDespawn() {
 
 void PoolableObject::ResetParent() {
     engine::Transform* t = GetTransform();
-    if (_parent) t->SetParent(_parent.Get());
+    if (engine::Transform* parent = _parent.Get(); parent && t->Parent() != parent) t->SetParent(parent);
     // One that never moved away stays as it is: setting the same place would only mark it moved.
     const engine::Vector3 p = t->LocalPosition();
     if (!(p == engine::Vector3::zero() && !std::signbit(p.x) && !std::signbit(p.y) && !std::signbit(p.z)))

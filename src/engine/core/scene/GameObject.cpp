@@ -91,11 +91,12 @@ void GameObject::NotifyActivation(bool active) {
                 // The engine's checks are made here first: most calls would return at once.
                 c->_enableNotified = true;
                 if (!c->_frameless && !c->_listed) Engine::Listen(c);
-                auto componentLife = c->Life();
+                // One started or queued stays so through its OnEnable: only others need watching.
+                LifeHandle componentLife = c->_started || c->_startQueued ? nullptr : c->Life();
                 const Component* enabling = std::exchange(Component::_enablingWithObject, c);
                 c->OnEnable();
                 Component::_enablingWithObject = enabling;
-                if (!c->_started && !c->_startQueued && componentLife->alive) Engine::QueueStart(c);
+                if (componentLife && componentLife->alive) Engine::QueueStart(c);
             }
         } else if (!c->_isTransform) {
             if (c->_enableNotified) {
