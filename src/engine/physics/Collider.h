@@ -73,6 +73,7 @@ class Collider : public Component {
     bool _parked = false;
     bool _parkStale = false;  // changed while parked: built anew on return
     size_t _parkedIndex = 0;
+    size_t _presenceIndex = 0;  // place of its last entry in the world's log of comings and goings
     uint64_t _syncedVersion = 0;
 };
 

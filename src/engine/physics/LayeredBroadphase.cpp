@@ -200,7 +200,7 @@ void LayeredBroadphase::aabbTest(const btVector3& aabbMin, const btVector3& aabb
 }
 
 void LayeredBroadphase::calculateOverlappingPairs(btDispatcher* dispatcher) {
-    if (!_queued.empty()) {
+    if (_queuedSinceUpdate) {
         // Taken out first: nothing queues during the queries, but a hole may be anywhere.
         for (size_t i = 0; i < _queued.size(); ++i)
             if (Loose* loose = _queued[i]) {
@@ -208,6 +208,8 @@ void LayeredBroadphase::calculateOverlappingPairs(btDispatcher* dispatcher) {
                 QueryTrees(loose);
             }
         _queued.clear();
+        _queuedHoles = 0;
+        _queuedSinceUpdate = false;
         // Pairs of bodies that moved apart go in Bullet's cleanup pass.
         m_needcleanup = true;
     }
@@ -223,12 +225,18 @@ void LayeredBroadphase::Queue(Loose* loose) {
     loose->queued = true;
     loose->queueIndex = _queued.size();
     _queued.push_back(loose);
+    _queuedSinceUpdate = true;
 }
 
 void LayeredBroadphase::Unqueue(Loose* loose) {
     if (!loose->queued) return;
     loose->queued = false;
     _queued[loose->queueIndex] = nullptr;
+    // Nothing but holes: bodies that come and go between pair updates leave the queue no longer.
+    if (++_queuedHoles == _queued.size()) {
+        _queued.clear();
+        _queuedHoles = 0;
+    }
 }
 
 void LayeredBroadphase::TouchLoose(btDbvtProxy* proxy) {

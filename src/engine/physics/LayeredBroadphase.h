@@ -55,6 +55,8 @@ class LayeredBroadphase : public btDbvtBroadphase {
     std::unique_ptr<PairCache> _pairs;
     std::vector<Loose*> _loose;   // in the broadphase, each at its `index`
     std::vector<Loose*> _queued;  // to look for pairs at the next update; holes where one left
+    size_t _queuedHoles = 0;
+    bool _queuedSinceUpdate = false;  // some body queued since the last pair update, even if it left
     std::vector<Loose*> _spare;   // removed, kept for reuse
     int _looseGroups = 0;         // every group a loose body ever had
     int _looseMasks = 0;          // every mask a loose body ever had

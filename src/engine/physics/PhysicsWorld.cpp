@@ -172,6 +172,13 @@ struct State {
     std::vector<Rigidbody*> bodies;
     std::vector<Collider*> pending;
     std::vector<Rigidbody*> dirty;
+    // Holes left in `pending` and `dirty`: a queue of nothing but holes is emptied, so components
+    // that come and go between steps leave it no longer.
+    size_t pendingHoles = 0;
+    size_t dirtyHoles = 0;
+    // Something joined the queue since Flush last took it (it may have left again).
+    bool pendingQueued = false;
+    bool dirtyQueued = false;
     std::vector<Collider*> parked;
     size_t built = 0;
     std::vector<Contact> previous;
@@ -303,7 +310,7 @@ void PhysicsWorld::Add(Collider* c) {
     c->_registered = true;
     c->_worldIndex = s.colliders.size();
     s.colliders.push_back(c);
-    if (!s.presence.empty()) s.presence.emplace_back(c->InstanceId(), true);
+    if (!s.presence.empty()) LogPresence(c, true);
     MarkPending(c);
 }
 
@@ -316,10 +323,7 @@ void PhysicsWorld::Remove(Collider* c) {
     auto& s = S();
     Detach(c);
     c->_registered = false;
-    if (c->_pending) {
-        c->_pending = false;
-        s.pending[c->_pendingIndex] = nullptr;  // Flush skips the hole; the queue keeps its order
-    }
+    Unpend(c);
     size_t i = c->_worldIndex;
     if (i != s.colliders.size() - 1) {
         s.colliders[i] = s.colliders.back();
@@ -327,7 +331,42 @@ void PhysicsWorld::Remove(Collider* c) {
     }
     s.colliders.pop_back();
     c->_shape.reset();
-    s.presence.emplace_back(c->InstanceId(), false);
+    LogPresence(c, false);
+}
+
+void PhysicsWorld::Unpend(Collider* c) {
+    if (!c->_pending) return;
+    auto& s = S();
+    c->_pending = false;
+    s.pending[c->_pendingIndex] = nullptr;  // Flush skips the hole; the queue keeps its order
+    if (++s.pendingHoles == s.pending.size()) {
+        s.pending.clear();
+        s.pendingHoles = 0;
+    }
+}
+
+void PhysicsWorld::Undirty(Rigidbody* b) {
+    if (!b->_dirty) return;
+    auto& s = S();
+    b->_dirty = false;
+    s.dirty[b->_dirtyIndex] = nullptr;
+    if (++s.dirtyHoles == s.dirty.size()) {
+        s.dirty.clear();
+        s.dirtyHoles = 0;
+    }
+}
+
+// Only a collider's last move since the contact update counts, so one that comes and goes again
+// keeps its one entry up to date.
+void PhysicsWorld::LogPresence(Collider* c, bool present) {
+    auto& presence = S().presence;
+    const int id = c->InstanceId();
+    if (size_t i = c->_presenceIndex; i < presence.size() && presence[i].first == id) {
+        presence[i].second = present;
+        return;
+    }
+    c->_presenceIndex = presence.size();
+    presence.emplace_back(id, present);
 }
 
 void PhysicsWorld::MarkPending(Collider* c) {
@@ -335,6 +374,7 @@ void PhysicsWorld::MarkPending(Collider* c) {
     c->_pending = true;
     c->_pendingIndex = S().pending.size();
     S().pending.push_back(c);
+    S().pendingQueued = true;
 }
 
 void PhysicsWorld::MaterialChanged(Collider* c) {
@@ -356,6 +396,7 @@ void PhysicsWorld::Add(Rigidbody* b, bool withObject) {
         b->_dirty = true;
         b->_dirtyIndex = s.dirty.size();
         s.dirty.push_back(b);
+        s.dirtyQueued = true;
     }
     // Colliders below may move from a parent body or from the static world to this one; when the
     // object itself just turned active, each of them registers (and is queued) on its own enable.
@@ -380,10 +421,7 @@ void PhysicsWorld::Remove(Rigidbody* b) {
     }
     RemoveBodyFromWorld(b);
     b->_registered = false;
-    if (b->_dirty) {
-        b->_dirty = false;
-        s.dirty[b->_dirtyIndex] = nullptr;
-    }
+    Undirty(b);
     size_t i = b->_worldIndex;
     if (i != s.bodies.size() - 1) {
         s.bodies[i] = s.bodies.back();
@@ -409,6 +447,7 @@ void PhysicsWorld::MarkDirty(Rigidbody* b) {
     b->_dirty = true;
     b->_dirtyIndex = S().dirty.size();
     S().dirty.push_back(b);
+    S().dirtyQueued = true;
 }
 
 void PhysicsWorld::RemoveBodyFromWorld(Rigidbody* b) {
@@ -581,8 +620,11 @@ size_t PhysicsWorld::BuiltCount() {
 void PhysicsWorld::Park(Collider* c) {
     if (!c->_registered) return;
     Rigidbody* b = c->_body;
-    bool keep = !c->_pending && !c->GetGameObject()->ActiveInHierarchy() &&
-                (!b || !b->GetGameObject()->ActiveInHierarchy());
+    // Still parked: enabled again and disabled before the world took it back, so its parked
+    // objects are as they were and wait on (Attach checks them when it does come back).
+    GameObject* go = c->GetGameObject();
+    bool keep = (!c->_pending || c->_parked) && !go->ActiveInHierarchy() &&
+                (!b || b->GetGameObject() == go || !b->GetGameObject()->ActiveInHierarchy());
     if (!keep) {
         Remove(c);
         return;
@@ -595,6 +637,11 @@ void PhysicsWorld::Park(Collider* c) {
         s.colliders[i]->_worldIndex = i;
     }
     s.colliders.pop_back();
+    if (c->_parked) {
+        Unpend(c);
+        LogPresence(c, false);
+        return;
+    }
     if (c->_object) {
         BtWorld().removeCollisionObject(c->_object.get());
         size_t j = c->_standaloneIndex;
@@ -608,26 +655,31 @@ void PhysicsWorld::Park(Collider* c) {
     c->_parkStale = false;
     c->_parkedIndex = s.parked.size();
     s.parked.push_back(c);
-    s.presence.emplace_back(c->InstanceId(), false);
+    LogPresence(c, false);
 }
 
 void PhysicsWorld::Park(Rigidbody* b) {
     if (!b->_registered) return;
-    if (b->GetGameObject()->ActiveInHierarchy() || b->_dirty || !b->_btBody) {
+    // Still parked (see Park(Collider*)): only the registration goes.
+    bool keep = !b->GetGameObject()->ActiveInHierarchy() && (b->_parked || (!b->_dirty && b->_btBody));
+    if (!keep) {
         Remove(b);
         return;
     }
     auto& s = S();
     RemoveBodyFromWorld(b);
     b->_registered = false;
+    Undirty(b);
     size_t i = b->_worldIndex;
     if (i != s.bodies.size() - 1) {
         s.bodies[i] = s.bodies.back();
         s.bodies[i]->_worldIndex = i;
     }
     s.bodies.pop_back();
-    b->_parked = true;
-    b->_parkStale = false;
+    if (!b->_parked) {
+        b->_parked = true;
+        b->_parkStale = false;
+    }
     // A returning body starts at rest unless given a velocity while away.
     b->_velocity = b->_angularVelocity = b->_pendingForce = b->_pendingTorque = Vector3::zero();
 }
@@ -783,9 +835,12 @@ void PhysicsWorld::Flush() {
     auto& s = S();
     if (!s.w && s.colliders.empty() && s.bodies.empty()) return;
     auto& world = BtWorld();
-    for (int round = 0; round < 4 && (!s.pending.empty() || !s.dirty.empty()); ++round) {
+    bool synced = false;
+    for (int round = 0; round < 4 && (s.pendingQueued || s.dirtyQueued); ++round) {
         auto& pending = s.pendingWork;
         pending.swap(s.pending);
+        s.pendingHoles = 0;
+        s.pendingQueued = false;
         for (auto* c : pending)
             if (c) c->_pending = false;
         for (auto* c : pending)
@@ -793,14 +848,18 @@ void PhysicsWorld::Flush() {
         pending.clear();
         auto& dirty = s.dirtyWork;
         dirty.swap(s.dirty);
+        s.dirtyHoles = 0;
+        s.dirtyQueued = false;
         for (auto* b : dirty)
             if (b) b->_dirty = false;
         for (auto* b : dirty)
             if (b && b->_registered) BuildBody(b);
         dirty.clear();
         SyncPoses();
+        synced = true;
     }
-    SyncPoses();
+    // A round ends with the poses pushed, and nothing moves after the last one.
+    if (!synced) SyncPoses();
     if (s.aabbsStale) {
         world.updateAabbs();
         s.aabbsStale = false;
@@ -1304,6 +1363,8 @@ void PhysicsWorld::Reset() {
     s.standalone.clear();
     s.pending.clear();
     s.dirty.clear();
+    s.pendingHoles = s.dirtyHoles = 0;
+    s.pendingQueued = s.dirtyQueued = false;
     while (!s.parked.empty()) {
         Collider* c = s.parked.back();
         DropParked(c);

@@ -79,6 +79,11 @@ class PhysicsWorld {
     /// Links `c` to `b` (or to none), keeping each body's count of the colliders that name it.
     static void SetBody(Collider* c, Rigidbody* b);
     static void Reset();
+    /// Takes a collider out of the queue of those to attach, or a body out of the rebuild queue.
+    static void Unpend(Collider* c);
+    static void Undirty(Rigidbody* b);
+    /// Notes that `c` left the world or came back, for the contact update.
+    static void LogPresence(Collider* c, bool present);
     /// The collider a contact or hit names; `childIndex` picks a compound body's child.
     static Collider* ColliderOf(const btCollisionObject* o, int childIndex);
 };

@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/core/scene/GameObject.h"
@@ -11,12 +12,16 @@
 
 namespace PoolingSystem {
 
-/// Copies of one template, made up front and reused. Items hold a handler to this pool, so a pool
-/// stays where it is: it can be neither copied nor moved (keep pools in a std::deque or behind a pointer).
+/// Copies of one template, made up front and reused. Items point back to this pool, so a pool stays
+/// where it is: it can be neither copied nor moved (keep pools in a std::deque or behind a pointer).
 template <class T = PoolableObject>
-class Pool {
+class Pool final : private ItemOwner {
   public:
     Pool() = default;
+    ~Pool() {
+        for (auto& item : _items)
+            if (item && item->Owner() == this) item->SetOwner(nullptr);
+    }
     Pool(engine::Prefab<T> prefab_, int poolSize_) : prefab(std::move(prefab_)), poolSize(poolSize_) {}
     Pool(const Pool&) = delete;
     Pool& operator=(const Pool&) = delete;
@@ -42,7 +47,7 @@ class Pool {
         for (;;) {
             if (_pool->empty()) SpawnItem(0);
             if (_pool->empty()) return nullptr;
-            engine::Ref<T> item = _pool->back();
+            engine::Ref<T> item = std::move(_pool->back());
             _pool->pop_back();
             if (!item) continue;  // destroyed behind the pool's back
             item->OnSpawn();
@@ -52,7 +57,8 @@ class Pool {
 
     void ReturnItem(T* item) {
         if (!item) return;
-        item->GetTransform()->SetParent(_container.Get());
+        engine::Transform* t = item->GetTransform();
+        if (engine::Transform* container = _container.Get(); t->Parent() != container) t->SetParent(container);
         if (_pool) _pool->push_back(item);
         item->OnDespawn();
     }
@@ -72,17 +78,19 @@ class Pool {
         _pool->push_back(item);
         item->GetGameObject()->SetName(item->GetGameObject()->Name() + " " + std::to_string(number));
         item->OnDespawn();
-        _subscriptions.emplace_back(item->OnReturnToPool.Subscribe(
-            [this](PoolableObject* returned) { ReturnItem(static_cast<T*>(returned)); }));
+        item->SetOwner(this);
+        _items.emplace_back(item);
     }
 
     size_t FreeCount() const { return _pool ? _pool->size() : 0; }
     engine::Transform* Container() const { return _container.Get(); }
 
   private:
+    void TakeBack(PoolableObject* item) override { ReturnItem(static_cast<T*>(item)); }
+
     std::optional<std::vector<engine::Ref<T>>> _pool{std::in_place};  // gone after Clear
     engine::Ref<engine::Transform> _container;
-    std::vector<engine::ScopedSubscription> _subscriptions;
+    std::vector<engine::Ref<T>> _items;  // every item made, to let go of when the pool goes
 };
 
 }  // namespace PoolingSystem

@@ -1,6 +1,8 @@
 #include "game/view/VoxelPartView.h"
 
 #include <algorithm>
+#include <array>
+#include <string>
 
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
@@ -11,6 +13,34 @@
 
 namespace Morvane::View {
 
+namespace {
+
+// A throw turns its piece by whole degrees on each axis. Each turn is worked out once, by the same
+// AngleAxis that Quaternion::Euler calls, and the three are combined in Euler's order, so the
+// rotation comes out exactly as Euler would give it, without three sines and cosines per piece.
+struct WholeDegreeTurns {
+    std::array<engine::Quaternion, 360> up, right, forward;
+    WholeDegreeTurns() {
+        for (int d = 0; d < 360; ++d) {
+            up[size_t(d)] = engine::Quaternion::AngleAxis(static_cast<float>(d), engine::Vector3::up());
+            right[size_t(d)] = engine::Quaternion::AngleAxis(static_cast<float>(d), engine::Vector3::right());
+            forward[size_t(d)] =
+                engine::Quaternion::AngleAxis(static_cast<float>(d), engine::Vector3::forward());
+        }
+    }
+    /// Quaternion::Euler(x, y, z) for degrees in [0, 360).
+    engine::Quaternion Euler(int x, int y, int z) const {
+        return up[size_t(y)] * right[size_t(x)] * forward[size_t(z)];
+    }
+};
+
+const WholeDegreeTurns& Turns() {
+    static const WholeDegreeTurns turns;
+    return turns;
+}
+
+}  // namespace
+
 void VoxelPartView::Init(const Configs::VoxelConfig* voxelConfig) {
     _leftCountContacts = 1;
     _age = 0;
@@ -18,8 +48,11 @@ void VoxelPartView::Init(const Configs::VoxelConfig* voxelConfig) {
     _shrinking = false;
     _shrink.Kill();
     if (_meshRenderer && voxelConfig)
-        if (auto material = RenderMaterials::For(voxelConfig->PartMaterial(), "Standard"))
-            _meshRenderer->SetSharedMaterial(material);
+        if (auto part = voxelConfig->PartMaterial()) {
+            static const std::string shader = "Standard";
+            if (auto material = RenderMaterials::For(part, shader))
+                _meshRenderer->SetSharedMaterial(std::move(material));
+        }
     if (_rigidbody) {
         _rigidbody->SetVelocity(engine::Vector3::zero());
         _rigidbody->SetAngularVelocity(engine::Vector3::zero());
@@ -31,11 +64,11 @@ void VoxelPartView::Show(float powerZ) {
     auto* t = GetTransform();
     engine::Vector3 jitter{Random::Range(-JITTER, JITTER), Random::Range(-JITTER, JITTER),
                            Random::Range(-JITTER, JITTER)};
-    engine::Vector3 euler{static_cast<float>(Random::Range(0, 360)),
-                          static_cast<float>(Random::Range(0, 360)),
-                          static_cast<float>(Random::Range(0, 360))};
+    const int x = Random::Range(0, 360);
+    const int y = Random::Range(0, 360);
+    const int z = Random::Range(0, 360);
     t->SetPosition(t->Position() + jitter);
-    t->SetRotation(engine::Quaternion::Euler(euler));
+    t->SetRotation(Turns().Euler(x, y, z));
     // The body takes its pose from the transform.
     if (_rigidbody) {
         _rigidbody->SetAngularVelocity({Random::Range(-1.0f, 1.0f) * 10, Random::Range(-1.0f, 1.0f) * 10,
@@ -56,11 +89,13 @@ void VoxelPartView::OnSpawn() {
 void VoxelPartView::OnDespawn() {
     _shown = false;
     _shrink.Kill();
+    PoolableObject::OnDespawn();
+    // At rest for its next throw; stopped once parked, the Bullet body itself is left alone (it
+    // takes its velocities from these when it comes back).
     if (_rigidbody) {
         _rigidbody->SetVelocity(engine::Vector3::zero());
         _rigidbody->SetAngularVelocity(engine::Vector3::zero());
     }
-    PoolableObject::OnDespawn();
 }
 
 void VoxelPartView::Update() {

@@ -173,4 +173,35 @@ TEST_F(ParkingTest, ChangesWhileParkedAreBuiltAnew) {
     }
 }
 
+// A pooled body handed out and back again before any step (a burst cut short) stays parked as it
+// was: nothing is built, the world neither steps it nor lets rays hit it, and its next return
+// still reuses its Bullet objects and starts at rest.
+TEST_F(ParkingTest, ABodyOutAndBackBetweenStepsStaysParked) {
+    Box("Floor", {0, -0.5f, 0}, {40, 1, 40});
+    auto* crate = Box("Crate", {0, 5, 0});
+    auto* rb = Body(crate, false);
+    StepPhysics();
+    crate->SetActive(false);
+    StepPhysics();
+    const size_t built = PhysicsWorld::BuiltCount();
+    const float parkedAt = crate->GetTransform()->Position().y;
+
+    for (int i = 0; i < 3; ++i) {
+        crate->SetActive(true);
+        rb->SetVelocity({4, 0, 0});
+        crate->SetActive(false);
+    }
+    StepPhysics(10);
+    EXPECT_EQ(PhysicsWorld::BuiltCount(), built);
+    EXPECT_EQ(crate->GetTransform()->Position().y, parkedAt);
+    EXPECT_THAT(Hits({0, 10, 0}, {0, -1, 0}), ElementsAre("Floor"));
+
+    crate->SetActive(true);
+    StepPhysics();
+    EXPECT_EQ(PhysicsWorld::BuiltCount(), built);
+    EXPECT_NEAR(rb->Velocity().x, 0, 1e-4f);
+    EXPECT_NEAR(rb->Velocity().y, -9.81f * DT, 0.05f);
+    EXPECT_THAT(Hits({0, 10, 0}, {0, -1, 0}), ElementsAre("Crate", "Floor"));
+}
+
 }  // namespace

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <type_traits>
+#include <vector>
 
 #include "framework/pooling/PoolManager.h"
 #include "framework/utils/ObjectsPool.h"
@@ -105,6 +107,27 @@ TEST_F(PoolTest, ObjectsPoolIsFirstInFirstOut) {
     pool->Push(a);
     EXPECT_FALSE(a->GetGameObject()->ActiveSelf());
     EXPECT_EQ(pool->Pop(), b);
+    EXPECT_TRUE(b->GetGameObject()->ActiveSelf());
+}
+
+// An item goes back to the pool that made it before its listeners hear of it; once that pool is gone
+// nothing takes it back (nor touches the freed pool).
+TEST_F(PoolTest, ReturnGoesToThePoolThenTheListenersAndStopsWhenThePoolGoes) {
+    auto pool = std::make_unique<Pool<Bullet>>(Make<Bullet>("Bullet"), 1);
+    pool->Init(nullptr);
+    Bullet* b = pool->GetItem();
+    ASSERT_NE(b, nullptr);
+    EXPECT_TRUE(b->IsPooled());
+    std::vector<size_t> freeWhenHeard;
+    auto sub = b->OnReturnToPool.Subscribe([&](PoolableObject*) { freeWhenHeard.push_back(pool->FreeCount()); });
+    b->ReturnToPool();
+    EXPECT_EQ(freeWhenHeard, std::vector<size_t>{1});
+
+    EXPECT_EQ(pool->GetItem(), b);
+    pool.reset();
+    sub.Unsubscribe();
+    EXPECT_FALSE(b->IsPooled());
+    b->ReturnToPool();
     EXPECT_TRUE(b->GetGameObject()->ActiveSelf());
 }
 

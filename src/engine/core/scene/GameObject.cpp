@@ -50,9 +50,11 @@ bool GameObject::ActiveInHierarchy() const {
 
 void GameObject::SetActive(bool active) {
     if (_activeSelf == active) return;
-    bool was = ActiveInHierarchy();
+    // The subtree's activity follows this flag exactly when every ancestor is active: one walk up.
+    Transform* parent = _transform->Parent();
+    const bool ancestorsActive = !parent || parent->GetGameObject()->ActiveInHierarchy();
     _activeSelf = active;
-    PropagateActive(was);
+    if (ancestorsActive) NotifyActivation(active);
 }
 
 void GameObject::SetLayer(int layer) {
@@ -86,21 +88,23 @@ void GameObject::NotifyActivation(bool active) {
             } else if (c->_isTransform) {
                 continue;  // a transform has no enable callbacks
             } else if (c->_enabled && !c->_enableNotified) {
+                // The engine's checks are made here first: most calls would return at once.
                 c->_enableNotified = true;
-                Engine::Listen(c);
-                auto componentLife = c->Life();
+                if (!c->_frameless && !c->_listed) Engine::Listen(c);
+                // One started or queued stays so through its OnEnable: only others need watching.
+                LifeHandle componentLife = c->_started || c->_startQueued ? nullptr : c->Life();
                 const Component* enabling = std::exchange(Component::_enablingWithObject, c);
                 c->OnEnable();
                 Component::_enablingWithObject = enabling;
-                if (componentLife->alive) Engine::QueueStart(c);
+                if (componentLife && componentLife->alive) Engine::QueueStart(c);
             }
         } else if (!c->_isTransform) {
             if (c->_enableNotified) {
                 c->_enableNotified = false;
-                Engine::Unlisten(c);
+                if (c->_listed) Engine::Unlisten(c);
                 c->OnDisable();
             }
-            Engine::StopRoutines(c);
+            if (c->_hasRoutines) Engine::StopRoutines(c);
         }
         if (!life->alive) return;
     }

@@ -19,7 +19,7 @@ void BaseBlockView::InitVariant(const Tetris::Models::BlockModel* model, BlockVa
 }
 
 void BaseBlockView::ReturnOrDestroy() {
-    if (OnReturnToPool.HasSubscribers())
+    if (IsPooled())
         ReturnToPool();
     else
         engine::Object::Destroy(GetGameObject());

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <random>
+
 #include "engine/core/Event.h"
 #include "engine/core/Random.h"
 #include "engine/core/scene/GameObject.h"
@@ -68,6 +70,28 @@ TEST(RandomTest, SeededSequenceRepeatsAndRangesHoldTheirEnds) {
         float f = Random::Range(1.0f, 2.0f);
         EXPECT_GE(f, 1.0f);
         EXPECT_LE(f, 2.0f);
+    }
+}
+
+// Seeded runs are replayed: the generator must keep the 64-bit Mersenne Twister's sequence, across
+// reseeding, with spans that change between integer draws.
+TEST(RandomTest, DrawsFollowTheSixtyFourBitMersenneTwister) {
+    for (uint64_t seed : {0x9E3779B97F4A7C15ull, 5ull, 42ull}) {
+        Random::InitState(seed);
+        std::mt19937_64 reference(seed);
+        auto next = [&](uint64_t span) {
+            uint64_t limit = UINT64_MAX - UINT64_MAX % span, v;
+            do v = reference();
+            while (v >= limit);
+            return static_cast<int>(v % span);
+        };
+        for (int i = 0; i < 2000; ++i) {  // several twists of the 312-word state
+            ASSERT_EQ(Random::Value(), static_cast<float>(static_cast<double>(reference() >> 40) /
+                                                          double((1ull << 24) - 1)));
+            ASSERT_EQ(Random::Range(0, 360), next(360));
+            ASSERT_EQ(Random::Range(-3, 4), next(7) - 3);
+            ASSERT_EQ(Random::Range(0, 1 << 30), next(1u << 30));
+        }
     }
 }
 
