@@ -1,5 +1,7 @@
 // Taking an object from a pool and returning it, against instantiating and destroying the same
-// template. Prints how many times cheaper the pool is.
+// template, without and with a rigid body and box collider on it (argument 0 or 1). With a body, the
+// physics world is brought up to date while the object is out, so both sides pay for its Bullet
+// body as in play, where a step always comes between. Prints how many times cheaper the pool is.
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -7,6 +9,9 @@
 #include "RatioReporter.h"
 #include "engine/core/Engine.h"
 #include "engine/core/scene/GameObject.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/Physics.h"
+#include "engine/physics/Rigidbody.h"
 #include "framework/pooling/PoolManager.h"
 
 namespace {
@@ -20,10 +25,15 @@ struct Behaviour : engine::Component {
     int frames = 0;
 };
 
-// A small tree like a voxel part: a root with its behaviours and two children with one each.
-engine::Prefab<Debris> DebrisPrefab() {
-    return engine::Prefab<Debris>("Debris", [](engine::Transform* parent) {
+// A small tree like a voxel part: a root with its behaviours and two children with one each; with
+// `body`, the root also falls and collides.
+engine::Prefab<Debris> DebrisPrefab(bool body) {
+    return engine::Prefab<Debris>("Debris", [body](engine::Transform* parent) {
         auto* root = engine::GameObject::Create("Debris", parent);
+        if (body) {
+            root->AddComponent<engine::BoxCollider>();
+            root->AddComponent<engine::Rigidbody>()->SetMass(0.1f);
+        }
         root->AddComponent<Behaviour>();
         root->AddComponent<Behaviour>();
         engine::GameObject::Create("Mesh", root->GetTransform())->AddComponent<Behaviour>();
@@ -34,10 +44,12 @@ engine::Prefab<Debris> DebrisPrefab() {
 
 void InstantiateAndDestroy(benchmark::State& state) {
     engine::Engine::Reset();
-    auto prefab = DebrisPrefab();
+    const bool body = state.range(0) != 0;
+    auto prefab = DebrisPrefab(body);
     for (auto _ : state) {
         Debris* d = engine::Instantiate(prefab);
         benchmark::DoNotOptimize(d);
+        if (body) engine::Physics::SyncTransforms();
         engine::Object::DestroyImmediate(d->GetGameObject());
     }
     engine::Engine::Reset();
@@ -47,11 +59,13 @@ void PoolGetAndReturn(benchmark::State& state) {
     engine::Engine::Reset();
     auto controller = std::make_shared<PoolingSystem::PoolController>();
     controller->name = "Bench";
-    controller->pools.emplace_back(DebrisPrefab(), 16);
+    const bool body = state.range(0) != 0;
+    controller->pools.emplace_back(DebrisPrefab(body), 16);
     controller->Init(nullptr);
     for (auto _ : state) {
         Debris* d = controller->GetFromPool<Debris>();
         benchmark::DoNotOptimize(d);
+        if (body) engine::Physics::SyncTransforms();
         d->ReturnToPool();
     }
     engine::Engine::Reset();
@@ -60,16 +74,18 @@ void PoolGetAndReturn(benchmark::State& state) {
 }  // namespace
 
 // Medians of five runs: allocation makes single runs of the first case noisy.
-BENCHMARK(InstantiateAndDestroy)->Repetitions(5)->ReportAggregatesOnly(true);
-BENCHMARK(PoolGetAndReturn)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(InstantiateAndDestroy)->Arg(0)->Arg(1)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(PoolGetAndReturn)->Arg(0)->Arg(1)->Repetitions(5)->ReportAggregatesOnly(true);
 
 int main(int argc, char** argv) {
     benchsupport::RatioReporter reporter;
     if (int status = benchsupport::RunWithRatios(argc, argv, reporter)) return status;
-    double made = reporter.TimeOf("InstantiateAndDestroy");
-    double pooled = reporter.TimeOf("PoolGetAndReturn");
-    if (made > 0 && pooled > 0)
-        std::printf("\nPool reuse is %.1fx cheaper than instantiate + destroy (target: at least 10x)\n",
-                    made / pooled);
+    for (const char* arg : {"/0/", "/1/"}) {
+        double made = reporter.TimeOf(std::string("InstantiateAndDestroy") + arg);
+        double pooled = reporter.TimeOf(std::string("PoolGetAndReturn") + arg);
+        if (made > 0 && pooled > 0)
+            std::printf("\nPool reuse, %s: %.1fx cheaper than instantiate + destroy (target: at least 10x)\n",
+                        arg[1] == '1' ? "with a rigid body and collider" : "without a body", made / pooled);
+    }
     return 0;
 }
