@@ -1,6 +1,7 @@
 #include "game/configs/GameSceneConfig.h"
 
 #include <cmath>
+#include <limits>
 #include <string>
 
 #include "game/configs/ConfigJson.h"
@@ -9,7 +10,7 @@ namespace Morvane::Configs {
 
 namespace {
 
-// N finite numbers in a list, or nothing (the field is then reported).
+// N finite floats in a list, or nothing (the field is then reported).
 template <size_t N>
 bool ReadNumbers(const engine::ordered_json& json, const char* field, engine::AssetContext& context,
                  float (&parts)[N]) {
@@ -18,7 +19,9 @@ bool ReadNumbers(const engine::ordered_json& json, const char* field, engine::As
     bool ok = it->is_array() && it->size() == N;
     for (size_t i = 0; ok && i < N; ++i) {
         const auto& item = (*it)[i];
-        ok = item.is_number() && std::isfinite(item.get<double>());
+        // A double beyond a float's range would turn into an infinity.
+        ok = item.is_number() && std::isfinite(item.get<double>()) &&
+             std::fabs(item.get<double>()) <= std::numeric_limits<float>::max();
         if (ok) parts[i] = item.get<float>();
     }
     if (!ok) context.Problem(field, "must be a list of " + std::to_string(N) + " numbers");

@@ -245,7 +245,10 @@ INSTANTIATE_TEST_SUITE_P(
         Breakage{"RocketRadiusHuge", "weapons/Rocket.json", [](auto& j) { j["Params"][0]["Radius"] = 1e30; },
                  "weapons/Rocket.json: Params[0].Radius: must be more than 0 and at most 100"},
         Breakage{"PlayerSpeedBeyondFloat", "dice/Player.json", [](auto& j) { j["MoveSpeed"] = 1e39; },
-                 "dice/Player.json: MoveSpeed: must be at most 100 units per second"}),
+                 "dice/Player.json: MoveSpeed: must be at most 100 units per second"},
+        Breakage{"CameraAngleBeyondFloat", "dice/scene/DiceScene.json",
+                 [](auto& j) { j["CameraAngles"] = {1e126, 0, 0}; },
+                 "dice/scene/DiceScene.json: CameraAngles: must be a list of 3 numbers"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
