@@ -1,7 +1,9 @@
 #include "game/configs/ConfigJson.h"
 
 #include <array>
+#include <cmath>
 #include <cstdlib>
+#include <limits>
 #include <utility>
 
 namespace Morvane::Configs {
@@ -123,10 +125,18 @@ engine::Color ConfigJson::ReadColor(const engine::ordered_json& json, std::strin
         return defaultValue;
     }
     engine::JsonProblems problems;
-    engine::Color out(engine::Json::Get<float>(*it, "r", defaultValue.r, &problems),
-                      engine::Json::Get<float>(*it, "g", defaultValue.g, &problems),
-                      engine::Json::Get<float>(*it, "b", defaultValue.b, &problems),
-                      engine::Json::Get<float>(*it, "a", 1.0f, &problems));
+    // A channel beyond a float's range would turn into an infinity: it keeps its default instead.
+    auto channel = [&](const char* name, float fallback) {
+        auto found = it->find(name);
+        if (found != it->end() && found->is_number() &&
+            !(std::fabs(found->get<double>()) <= std::numeric_limits<float>::max())) {
+            problems.push_back(std::string(name) + ": number " + found->dump() + " out of range");
+            return fallback;
+        }
+        return engine::Json::Get<float>(*it, name, fallback, &problems);
+    };
+    engine::Color out(channel("r", defaultValue.r), channel("g", defaultValue.g), channel("b", defaultValue.b),
+                      channel("a", 1.0f));
     ReportUnder(std::string(field), problems, context);
     return out;
 }

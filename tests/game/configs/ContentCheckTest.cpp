@@ -248,7 +248,10 @@ INSTANTIATE_TEST_SUITE_P(
                  "dice/Player.json: MoveSpeed: must be at most 100 units per second"},
         Breakage{"CameraAngleBeyondFloat", "dice/scene/DiceScene.json",
                  [](auto& j) { j["CameraAngles"] = {1e126, 0, 0}; },
-                 "dice/scene/DiceScene.json: CameraAngles: must be a list of 3 numbers"}),
+                 "dice/scene/DiceScene.json: CameraAngles: must be a list of 3 numbers"},
+        Breakage{"ColourBeyondFloat", "dice/scene/DiceScene.json",
+                 [](auto& j) { j["BackgroundColor"] = {{"r", 1e80}, {"g", 0.5}, {"b", 0.5}, {"a", 1}}; },
+                 "dice/scene/DiceScene.json: BackgroundColor.r: number 1e+80 out of range"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
