@@ -257,12 +257,46 @@ void BlockController::ResetBlockPosition(View::BlockView& view) {
         _isValidatePosition = false;
         return;
     }
+    // Released before it was picked up, a block still holds its cells; one picked up takes them back.
+    const bool holdsCells = _isPlaced;
     _transform->SetLocalPosition(_localStartPoint);
-    _isPlaced = true;
+    _isValidatePosition = false;
     if (_currentVariant && _currentVariant->Transform)
         SetPosition(_currentVariant->Transform->Position(), view);
-    if (_fieldView) _fieldView->ToggleBox(&view, _currentVariant, _centralTile.Get(), true);
+    if (!holdsCells && !_isValidatePosition) {
+        // Another finger put a block on the cells this one left while it was held: it waits on a
+        // free spawn point instead, or takes other free cells; with neither it lies where it was,
+        // unplaced, until it is dragged again.
+        if (View::SpawnPoint* point = OnNeedFreeSpawnPoint.Call(nullptr)) {
+            point->SetBlock(&view);
+            if (_currentVariant && Model()) _currentVariant->SetMaterial(Model()->BlockMaterial);
+        } else if (PlaceOnFreeCells(view)) {
+            return;
+        }
+        _transform->SetLocalPosition(_localStartPoint);
+        _centralTile = nullptr;
+        _isValidatePosition = false;
+        return;
+    }
+    _isPlaced = true;
+    if (!holdsCells && _fieldView) _fieldView->ToggleBox(&view, _currentVariant, _centralTile.Get(), true);
     RefreshLook();
+}
+
+bool BlockController::PlaceOnFreeCells(View::BlockView& view) {
+    if (!_fieldView || !_currentVariant || !_currentVariant->Transform) return false;
+    for (int x = 0; _fieldView->Tile(x, 0); ++x)
+        for (int y = 0; View::TileView* tile = _fieldView->Tile(x, y); ++y) {
+            const Vector3 cell = tile->GetTransform()->Position();
+            SetPosition({cell.x, _currentVariant->Transform->Position().y, cell.z}, view);
+            if (!_isValidatePosition || _centralTile.Get() != tile) continue;
+            _isPlaced = true;
+            _localStartPoint = _transform->LocalPosition();
+            _fieldView->ToggleBox(&view, _currentVariant, tile, true);
+            RefreshLook();
+            return true;
+        }
+    return false;
 }
 
 void BlockController::SetSpawnPoint(View::SpawnPoint* spawnPoint) {

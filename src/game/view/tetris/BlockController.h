@@ -52,6 +52,8 @@ class BlockController : public IBlockController {
     static inline Hook<void(engine::Transform*, BlockController*)> OnHoverSpawnPoint;
     static inline Hook<bool(BlockController*, engine::Transform*)> OnMerge;
     static inline Hook<View::SpawnPoint*(engine::Transform*)> OnReleasedOnSpawnPoint;
+    /// A free spawn point, for a field block that cannot go back to its cells.
+    static inline Hook<View::SpawnPoint*()> OnNeedFreeSpawnPoint;
 
     /// Tilt of the shape child at root local depth `z` in the field's space.
     static float TiltAngle(float z);
@@ -102,6 +104,8 @@ class BlockController : public IBlockController {
     void SetPosition(engine::Vector3 origin, View::BlockView& view);
     void PlaceBlock(View::BlockView& view);
     void ResetBlockPosition(View::BlockView& view);
+    /// Places the block on the first cells of the field, column by column, where it fits now.
+    bool PlaceOnFreeCells(View::BlockView& view);
     void SetChildAngle(float angle);
     void RepaintField();
 

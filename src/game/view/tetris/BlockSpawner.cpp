@@ -16,12 +16,14 @@ void BlockSpawner::Awake() {
         this, [this](engine::Transform* plane, BlockController* block) { OnHoverSpawnPoint(plane, block); });
     BlockController::OnReleasedOnSpawnPoint.Bind(
         this, [this](engine::Transform* plane) { return GetSpawnPointByPlane(plane); });
+    BlockController::OnNeedFreeSpawnPoint.Bind(this, [this] { return GetFreePoint(); });
 }
 
 void BlockSpawner::OnDestroy() {
     BlockController::OnMerge.Unbind(this);
     BlockController::OnHoverSpawnPoint.Unbind(this);
     BlockController::OnReleasedOnSpawnPoint.Unbind(this);
+    BlockController::OnNeedFreeSpawnPoint.Unbind(this);
 }
 
 void BlockSpawner::Update() {

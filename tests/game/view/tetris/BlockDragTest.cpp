@@ -240,6 +240,49 @@ TEST_F(BlockDragTest, ABlockWhoseCellsWereTakenBeforeItsReleaseGoesBack) {
     Release();
 }
 
+// A field block is held by the mouse while a finger puts another block on the cells it left. Let go
+// where it cannot be placed, it cannot take its cells back: it waits on a free spawn point, or with
+// every point taken goes to the first free cells of the field.
+TEST_F(BlockDragTest, ABlockWhoseOldCellsAFingerTookNeverLandsOnThem) {
+    for (bool pointsFull : {false, true}) {
+        SCOPED_TRACE(pointsFull ? "every spawn point taken" : "a spawn point free");
+        TearDown();
+        SetUp();
+        spawner->SpawnBlock(&Point(0), 0);
+        spawner->SpawnBlock(&Point(1), 0);
+        BlockController* held = Held(Point(0));
+        BlockController* other = Held(Point(1));
+        Drag(held, TileAt(0, 0));
+        ASSERT_TRUE(held->IsPlaced());
+
+        Press(ShapePosition(held));
+        MoveTo(TileAt(1, 1));
+        Drag(other, TileAt(0, 0), FINGER);
+        ASSERT_EQ(field->Tile(0, 0)->BlockView(), ViewOf(other));
+        if (pointsFull)
+            for (int i = 0; i < 3; ++i) spawner->SpawnBlock(&Point(i), 0);
+        MoveTo(TileAt(0, 0));
+        Release();
+
+        EXPECT_EQ(field->Tile(0, 0)->BlockView(), ViewOf(other));
+        int cells = 0;
+        for (int x = 0; x < 3; ++x)
+            for (int y = 0; y < 4; ++y) cells += field->Tile(x, y)->BlockView() == ViewOf(held);
+        if (!pointsFull) {
+            EXPECT_FALSE(held->IsPlaced());
+            EXPECT_EQ(cells, 0);
+            EXPECT_EQ(Held(Point(0)), held) << "back on the first free spawn point";
+            continue;
+        }
+        EXPECT_EQ(held->SpawnPoint(), nullptr);
+        EXPECT_TRUE(held->IsPlaced());
+        EXPECT_EQ(cells, 1);
+        EXPECT_EQ(field->Tile(0, 1)->BlockView(), ViewOf(held)) << "the first free cell";
+        EXPECT_NEAR(ShapePosition(held).x, TileAt(0, 1).x, 1e-4f);
+        EXPECT_NEAR(ShapePosition(held).z, TileAt(0, 1).z, 1e-4f);
+    }
+}
+
 TEST_F(BlockDragTest, OnlyThePressingPointerReleasesAndAPausedReleaseWaitsForPlay) {
     spawner->SpawnBlock(&Point(0), 0);
     BlockController* block = Held(Point(0));
