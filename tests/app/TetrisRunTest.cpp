@@ -50,6 +50,7 @@ TEST_F(TetrisRunTest, FirstLevelPlaysThroughTheSceneAndItsOpenedLockStaysOpen) {
                        "SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy");
     ASSERT_EQ(run.status, 0) << run.output;
     EXPECT_EQ(ReadResource(db, "level"), 2);
+    EXPECT_GT(RowCoins(run.output), 0) << run.output;
     EXPECT_EQ(ReadResource(db, "coin"), RowCoins(run.output)) << run.output;
     EXPECT_EQ(run.output.find(" 0 placed"), std::string::npos) << run.output;
     EXPECT_EQ(run.output.find(" 0 merged"), std::string::npos) << run.output;

@@ -328,6 +328,12 @@ TEST_F(BlockDragTest, APlacedBlockShowsGrayOutOfReachAndEveryLookIsWorkedOutAgai
         << "a place works out every placed block's look";
 
     reached = false;
+    Press(ShapePosition(first));
+    MoveTo(TileAt(1, 1));
+    EXPECT_EQ(second->CurrentVariant()->ShownMaterial(), single->GrayMaterial.get())
+        << "a pick-up works them out again";
+    MoveTo(TileAt(0, 0));
+    Release();
     field->RefreshLooks();
     EXPECT_EQ(first->CurrentVariant()->ShownMaterial(), single->GrayMaterial.get());
     EXPECT_EQ(second->CurrentVariant()->ShownMaterial(), single->GrayMaterial.get());
