@@ -216,6 +216,35 @@ void LayeredBroadphase::calculateOverlappingPairs(btDispatcher* dispatcher) {
     btDbvtBroadphase::calculateOverlappingPairs(dispatcher);
 }
 
+void LayeredBroadphase::Doze(btBroadphaseProxy* proxy, btDispatcher* dispatcher) {
+    m_paircache->removeOverlappingPairsContainingProxy(proxy, dispatcher);
+}
+
+void LayeredBroadphase::Rejoin(btBroadphaseProxy* proxy, const btVector3& aabbMin, const btVector3& aabbMax,
+                               btDispatcher* dispatcher) {
+    auto* tree = static_cast<btDbvtProxy*>(proxy);
+    // A move out of its leaf looks for pairs already (see setAabb).
+    const bool moves =
+        tree->stage == STAGECOUNT || !tree->leaf->volume.Contain(btDbvtVolume::FromMM(aabbMin, aabbMax));
+    btDbvtBroadphase::setAabb(proxy, aabbMin, aabbMax, dispatcher);
+    if (moves) {
+        TouchLoose(tree);
+        return;
+    }
+    struct Collect : btDbvt::ICollide {
+        using btDbvt::ICollide::Process;
+        btOverlappingPairCache* pairs;
+        btBroadphaseProxy* self;
+        Collect(btOverlappingPairCache* p, btBroadphaseProxy* s) : pairs(p), self(s) {}
+        void Process(const btDbvtNode* leaf) override {
+            auto* other = static_cast<btBroadphaseProxy*>(leaf->data);
+            if (other != self) pairs->addOverlappingPair(self, other);
+        }
+    } collect(m_paircache, tree);
+    for (btDbvt& set : m_sets) set.collideTVNoStackAlloc(set.m_root, tree->leaf->volume, _stack, collect);
+    TouchLoose(tree);
+}
+
 void LayeredBroadphase::resetPool(btDispatcher* dispatcher) {
     if (_loose.empty()) btDbvtBroadphase::resetPool(dispatcher);
 }

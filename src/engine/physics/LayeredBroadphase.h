@@ -35,6 +35,13 @@ class LayeredBroadphase : public btDbvtBroadphase {
     /// Bullet's reset renumbers proxies once its trees are empty: not while loose bodies remain.
     void resetPool(btDispatcher* dispatcher) override;
 
+    /// A tree proxy kept while its object is parked: its pairs go now (its filter must already let
+    /// none come back). `Rejoin` takes it back at new bounds and looks for its pairs at once, as a
+    /// new proxy would, even where it has not moved.
+    void Doze(btBroadphaseProxy* proxy, btDispatcher* dispatcher);
+    void Rejoin(btBroadphaseProxy* proxy, const btVector3& aabbMin, const btVector3& aabbMax,
+                btDispatcher* dispatcher);
+
     /// Loose bodies in the broadphase now.
     size_t LooseCount() const { return _loose.size(); }
     /// Whether `proxy` is one of the loose bodies.

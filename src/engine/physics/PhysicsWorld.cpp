@@ -180,6 +180,7 @@ struct State {
     bool pendingQueued = false;
     bool dirtyQueued = false;
     std::vector<Collider*> parked;
+    std::vector<Rigidbody*> dormant;  // parked bodies still in Bullet's world, each at `_dormantIndex`
     size_t built = 0;
     std::vector<Contact> previous;
     std::vector<Contact> current;
@@ -201,20 +202,30 @@ struct State {
     State() { std::fill(std::begin(matrix), std::end(matrix), ~0u); }
 };
 
-// Never freed: components may outlive static destruction at process exit.
-State& S() {
-    static State* s = new State();
-    return *s;
+// Never freed: components may outlive static destruction at process exit. Made on first use, by the
+// one thread that runs the engine; the check is inline, since nearly every call of this file asks.
+State* state = nullptr;
+
+[[gnu::noinline]] State& MakeState() {
+    state = new State();
+    return *state;
 }
 
-btDiscreteDynamicsWorld& BtWorld() {
+inline State& S() {
+    return state ? *state : MakeState();
+}
+
+[[gnu::noinline]] btDiscreteDynamicsWorld& MakeWorld() {
     auto& s = S();
-    if (!s.w) {
-        s.w = std::make_unique<World>();
-        s.w->world.setGravity(Bt(Physics::Gravity));
-        s.appliedGravity = Physics::Gravity;
-    }
+    s.w = std::make_unique<World>();
+    s.w->world.setGravity(Bt(Physics::Gravity));
+    s.appliedGravity = Physics::Gravity;
     return s.w->world;
+}
+
+inline btDiscreteDynamicsWorld& BtWorld() {
+    auto& s = S();
+    return s.w ? s.w->world : MakeWorld();
 }
 
 const Collider* OwnerCollider(const btCollisionObject* o) {
@@ -408,6 +419,7 @@ void PhysicsWorld::Remove(Rigidbody* b) {
     auto& s = S();
     if (b->_parked) {
         b->_parked = false;
+        RemoveBodyFromWorld(b);
         ForgetBody(b);
         b->_solids.clear();
         b->_btBody.reset();
@@ -451,10 +463,45 @@ void PhysicsWorld::MarkDirty(Rigidbody* b) {
 }
 
 void PhysicsWorld::RemoveBodyFromWorld(Rigidbody* b) {
-    if (b->_inWorld) {
+    if (b->_inWorld || b->_dormant) {
         BtWorld().removeRigidBody(b->_btBody.get());
         b->_inWorld = false;
     }
+    LeaveDormant(b);
+}
+
+void PhysicsWorld::LeaveDormant(Rigidbody* b) {
+    if (!b->_dormant) return;
+    auto& dormant = S().dormant;
+    size_t i = b->_dormantIndex;
+    if (i != dormant.size() - 1) {
+        dormant[i] = dormant.back();
+        dormant[i]->_dormantIndex = i;
+    }
+    dormant.pop_back();
+    b->_dormant = false;
+}
+
+void PhysicsWorld::Doze(Rigidbody* b) {
+    if (!b->_inWorld) return;
+    btRigidBody* rb = b->_btBody.get();
+    // A loose body leaves in constant time, and one kept would stay on the list rays and moving
+    // objects walk.
+    if (LayeredBroadphase::IsLoose(rb->getBroadphaseHandle())) {
+        RemoveBodyFromWorld(b);
+        return;
+    }
+    // Out of the simulation (its motion is set afresh on return) and out of every pair and query.
+    rb->forceActivationState(DISABLE_SIMULATION);
+    btBroadphaseProxy* proxy = rb->getBroadphaseHandle();
+    proxy->m_collisionFilterGroup = 0;
+    proxy->m_collisionFilterMask = 0;
+    auto& w = *S().w;
+    w.broadphase.Doze(proxy, &w.dispatcher);
+    b->_inWorld = false;
+    b->_dormant = true;
+    b->_dormantIndex = S().dormant.size();
+    S().dormant.push_back(b);
 }
 
 void PhysicsWorld::Detach(Collider* c) {
@@ -667,7 +714,7 @@ void PhysicsWorld::Park(Rigidbody* b) {
         return;
     }
     auto& s = S();
-    RemoveBodyFromWorld(b);
+    Doze(b);
     b->_registered = false;
     Undirty(b);
     size_t i = b->_worldIndex;
@@ -703,6 +750,8 @@ void PhysicsWorld::DropParked(Collider* c) {
                 b->_angularVelocity = b->AngularVelocity();
                 RemoveBodyFromWorld(b);
                 MarkDirty(b);
+            } else if (b->_dormant) {
+                RemoveBodyFromWorld(b);  // it may hold this collider's shape
             }
         }
         SetBody(c, nullptr);
@@ -815,12 +864,29 @@ void PhysicsWorld::Restore(Rigidbody* b) {
     rb->setInterpolationLinearVelocity(btVector3(0, 0, 0));
     rb->setInterpolationAngularVelocity(btVector3(0, 0, 0));
     int layer = b->GetGameObject()->Layer();
-    BtWorld().addRigidBody(rb, GroupOf(layer), CollisionMask(layer));
+    if (b->_dormant) {
+        // Woken where it waited: as the world would set it up on adding it.
+        LeaveDormant(b);
+        auto& w = *S().w;
+        rb->forceActivationState(b->_isKinematic ? DISABLE_DEACTIVATION : ACTIVE_TAG);
+        rb->setDeactivationTime(0);
+        if (!b->_isKinematic && b->_useGravity && !(rb->getGravity() == w.world.getGravity()))
+            rb->setGravity(w.world.getGravity());
+        btBroadphaseProxy* proxy = rb->getBroadphaseHandle();
+        proxy->m_collisionFilterGroup = GroupOf(layer);
+        proxy->m_collisionFilterMask = CollisionMask(layer);
+        // The bounds the world gives a body it adds: the shape's at its pose.
+        btVector3 aabbMin, aabbMax;
+        rb->getCollisionShape()->getAabb(pose, aabbMin, aabbMax);
+        w.broadphase.Rejoin(proxy, aabbMin, aabbMax, &w.dispatcher);
+    } else {
+        BtWorld().addRigidBody(rb, GroupOf(layer), CollisionMask(layer));
+    }
     b->_inWorld = true;
     if (!b->_useGravity) rb->setGravity(btVector3(0, 0, 0));
     if (!b->_isKinematic) {
-        rb->setLinearVelocity(Bt(b->_velocity));
-        rb->setAngularVelocity(Bt(b->_angularVelocity));
+        if (!(b->_velocity == Vector3::zero())) rb->setLinearVelocity(Bt(b->_velocity));
+        if (!(b->_angularVelocity == Vector3::zero())) rb->setAngularVelocity(Bt(b->_angularVelocity));
         if (!(b->_pendingForce == Vector3::zero())) rb->applyCentralForce(Bt(b->_pendingForce));
         if (!(b->_pendingTorque == Vector3::zero())) rb->applyTorque(Bt(b->_pendingTorque));
         rb->activate(true);
@@ -1172,8 +1238,8 @@ struct AllHits : btCollisionWorld::RayResultCallback {
     };
     std::vector<Raw> hits;
     // Rays ignore the collision matrix, so a layer that touches nothing is still hit; the layer mask
-    // is applied to the results.
-    bool needsCollision(btBroadphaseProxy*) const override { return true; }
+    // is applied to the results. Only a parked body waiting in the world has no group.
+    bool needsCollision(btBroadphaseProxy* proxy) const override { return proxy->m_collisionFilterGroup != 0; }
     btScalar addSingleResult(btCollisionWorld::LocalRayResult& r, bool normalInWorldSpace) override {
         btVector3 normal = normalInWorldSpace
                                ? r.m_hitNormalLocal
@@ -1370,6 +1436,7 @@ void PhysicsWorld::Reset() {
         DropParked(c);
         c->_shape.reset();
     }
+    while (!s.dormant.empty()) RemoveBodyFromWorld(s.dormant.back());
     s.previous.clear();
     s.current.clear();
     s.presence.clear();

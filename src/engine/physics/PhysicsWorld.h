@@ -63,6 +63,9 @@ class PhysicsWorld {
     static void Detach(Collider* c);
     static void BuildBody(Rigidbody* b);
     static void RemoveBodyFromWorld(Rigidbody* b);
+    /// Parks a body in the world: asleep, filtered out of pairs and queries, its pairs gone.
+    static void Doze(Rigidbody* b);
+    static void LeaveDormant(Rigidbody* b);
     static void AddObjectToWorld(Collider* c);
     static void SyncPoses();
     /// Back into the world with the parked objects; false when they no longer fit.

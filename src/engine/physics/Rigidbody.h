@@ -104,8 +104,11 @@ class Rigidbody : public Component {
     size_t _attached = 0;
     bool _inWorld = false;
     size_t _worldIndex = 0;
-    // Parked: its object went inactive; the Bullet body waits outside the world for its return.
+    // Parked: its object went inactive; the Bullet body waits for its return, outside the world or,
+    // when `_dormant`, still in it: simulation off, filtered out of every pair and query.
     bool _parked = false;
+    bool _dormant = false;
+    size_t _dormantIndex = 0;
     bool _parkStale = false;  // settings or solids changed while parked: built anew on return
     std::unique_ptr<btRigidBody> _btBody;
     /// A compound or empty shape; null when the body uses its single collider's shape directly.

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -171,6 +172,70 @@ TEST_F(ParkingTest, ChangesWhileParkedAreBuiltAnew) {
         StepPhysics();
         EXPECT_TRUE(Hits({-5, 0, 0}, {1, 0, 0}).empty());
     }
+}
+
+// A crate resting on the floor is parked and comes back where it was: it rests there again (the
+// floor is found though nothing moved), and it meets the world as the world is on its return.
+// While parked, neither rays nor overlap queries find it.
+TEST_F(ParkingTest, ABodyParkedInPlaceComesBackToTheWorldAsItIsNow) {
+    struct Case {
+        const char* change;
+        std::function<void()> apply;
+        float yAfterASecond;  // the crate's height 50 steps after its return (the world's integrator)
+    };
+    const std::vector<Case> cases = {
+        {"nothing", [] {}, 0.5f},
+        {"the floor's layer no longer meets the crate's",
+         [] { Physics::IgnoreLayerCollision(0, 1); },
+         0.5f - 9.81f * 0.51f},
+        {"gravity doubled and the floor gone",
+         [] {
+             Physics::Gravity = {0, -19.62f, 0};
+             Physics::IgnoreLayerCollision(0, 1);
+         },
+         0.5f - 19.62f * 0.51f},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.change);
+        Engine::Reset();
+        auto* floor = Box("Floor", {0, -0.5f, 0}, {40, 1, 40});
+        floor->SetLayer(1);
+        auto* crate = Box("Crate", {0, 0.5f, 0});
+        Body(crate, false);
+        StepPhysics(50);
+        ASSERT_NEAR(crate->GetTransform()->Position().y, 0.5f, 0.02f);
+
+        crate->SetActive(false);
+        StepPhysics();  // one step: the broadphase still counts it as moving
+        EXPECT_THAT(Hits({0, 10, 0}, {0, -1, 0}), ElementsAre("Floor"));
+        EXPECT_EQ(Physics::OverlapSphere({0, 0.5f, 0}, 0.3f).size(), 0u);
+        c.apply();
+        crate->SetActive(true);
+        float lowest = crate->GetTransform()->Position().y;
+        for (int i = 0; i < 50; ++i) {
+            StepPhysics();
+            lowest = std::min(lowest, crate->GetTransform()->Position().y);
+        }
+        EXPECT_NEAR(crate->GetTransform()->Position().y, c.yAfterASecond, 0.1f);
+        if (c.yAfterASecond > 0) {
+            EXPECT_GT(lowest, 0.49f) << "held up by the floor from its first step";
+        }
+        EXPECT_EQ(Physics::OverlapSphere({0, crate->GetTransform()->Position().y, 0}, 0.3f).size(), 1u);
+    }
+}
+
+// Bodies still parked when the scene goes are let go cleanly, and the next world works.
+TEST_F(ParkingTest, ParkedBodiesGoWithTheWorld) {
+    auto* crate = Box("Crate", {0, 5, 0});
+    Body(crate, false);
+    StepPhysics();
+    crate->SetActive(false);
+    Engine::Reset();
+    Box("Floor", {0, -0.5f, 0}, {40, 1, 40});
+    auto* other = Box("Other", {0, 2, 0});
+    Body(other, false);
+    StepPhysics(100);
+    EXPECT_NEAR(other->GetTransform()->Position().y, 0.5f, 0.05f);
 }
 
 // A pooled body handed out and back again before any step (a burst cut short) stays parked as it

@@ -42,12 +42,6 @@ RectTransform* GameObject::GetRectTransform() const {
     return dynamic_cast<RectTransform*>(_transform);
 }
 
-bool GameObject::ActiveInHierarchy() const {
-    for (const Transform* t = _transform; t; t = t->Parent())
-        if (!t->GetGameObject()->_activeSelf) return false;
-    return true;
-}
-
 void GameObject::SetActive(bool active) {
     if (_activeSelf == active) return;
     // The subtree's activity follows this flag exactly when every ancestor is active: one walk up.

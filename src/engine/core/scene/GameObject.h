@@ -101,6 +101,13 @@ class GameObject final : public Object {
 
 namespace engine {
 
+// Asked on every enable, disable and physics park: inline.
+inline bool GameObject::ActiveInHierarchy() const {
+    for (const Transform* t = _transform; t; t = t->Parent())
+        if (!t->GetGameObject()->_activeSelf) return false;
+    return true;
+}
+
 template <class T>
 T* GameObject::GetComponentInChildren(bool includeInactive) const {
     if (!includeInactive && !ActiveInHierarchy()) return nullptr;
