@@ -17,6 +17,18 @@ btDbvtVolume Fattened(const btVector3& aabbMin, const btVector3& aabbMax) {
     return btDbvtVolume::FromMM(aabbMin - margin, aabbMax + margin);
 }
 
+// Pairs `self` with every tree leaf a query reaches, other than its own.
+struct PairsWith : btDbvt::ICollide {
+    using btDbvt::ICollide::Process;
+    btOverlappingPairCache* pairs;
+    btBroadphaseProxy* self;
+    PairsWith(btOverlappingPairCache* p, btBroadphaseProxy* s) : pairs(p), self(s) {}
+    void Process(const btDbvtNode* leaf) override {
+        auto* other = static_cast<btBroadphaseProxy*>(leaf->data);
+        if (other != self) pairs->addOverlappingPair(self, other);
+    }
+};
+
 }  // namespace
 
 // A loose body's proxy. Its leaf stands alone, in no tree: Bullet's pair cleanup reads the leaf's
@@ -231,16 +243,7 @@ void LayeredBroadphase::Rejoin(btBroadphaseProxy* proxy, const btVector3& aabbMi
         TouchLoose(tree);
         return;
     }
-    struct Collect : btDbvt::ICollide {
-        using btDbvt::ICollide::Process;
-        btOverlappingPairCache* pairs;
-        btBroadphaseProxy* self;
-        Collect(btOverlappingPairCache* p, btBroadphaseProxy* s) : pairs(p), self(s) {}
-        void Process(const btDbvtNode* leaf) override {
-            auto* other = static_cast<btBroadphaseProxy*>(leaf->data);
-            if (other != self) pairs->addOverlappingPair(self, other);
-        }
-    } collect(m_paircache, tree);
+    PairsWith collect(m_paircache, tree);
     for (btDbvt& set : m_sets) set.collideTVNoStackAlloc(set.m_root, tree->leaf->volume, _stack, collect);
     TouchLoose(tree);
 }
@@ -276,15 +279,7 @@ void LayeredBroadphase::TouchLoose(btDbvtProxy* proxy) {
 }
 
 void LayeredBroadphase::QueryTrees(Loose* loose) {
-    struct Collect : btDbvt::ICollide {
-        using btDbvt::ICollide::Process;
-        btOverlappingPairCache* pairs;
-        btBroadphaseProxy* self;
-        Collect(btOverlappingPairCache* p, btBroadphaseProxy* s) : pairs(p), self(s) {}
-        void Process(const btDbvtNode* leaf) override {
-            pairs->addOverlappingPair(self, static_cast<btBroadphaseProxy*>(leaf->data));
-        }
-    } collect(m_paircache, loose);
+    PairsWith collect(m_paircache, loose);
     for (btDbvt& tree : m_sets) tree.collideTVNoStackAlloc(tree.m_root, loose->node.volume, _stack, collect);
     // Loose layers that touch each other still meet, through the list.
     if (loose->m_collisionFilterMask & _looseGroups)
