@@ -202,6 +202,17 @@ struct State {
     State() { std::fill(std::begin(matrix), std::end(matrix), ~0u); }
 };
 
+// Takes the entry at `i` out of `list` in constant time: the last entry moves into its place and
+// learns its new index.
+template <class T>
+void SwapOut(std::vector<T*>& list, size_t i, size_t T::*index) {
+    if (i != list.size() - 1) {
+        list[i] = list.back();
+        list[i]->*index = i;
+    }
+    list.pop_back();
+}
+
 // Never freed: components may outlive static destruction at process exit. Made on first use, by the
 // one thread that runs the engine; the check is inline, since nearly every call of this file asks.
 State* state = nullptr;
@@ -336,11 +347,7 @@ void PhysicsWorld::Remove(Collider* c) {
     c->_registered = false;
     Unpend(c);
     size_t i = c->_worldIndex;
-    if (i != s.colliders.size() - 1) {
-        s.colliders[i] = s.colliders.back();
-        s.colliders[i]->_worldIndex = i;
-    }
-    s.colliders.pop_back();
+    SwapOut(s.colliders, i, &Collider::_worldIndex);
     c->_shape.reset();
     LogPresence(c, false);
 }
@@ -435,11 +442,7 @@ void PhysicsWorld::Remove(Rigidbody* b) {
     b->_registered = false;
     Undirty(b);
     size_t i = b->_worldIndex;
-    if (i != s.bodies.size() - 1) {
-        s.bodies[i] = s.bodies.back();
-        s.bodies[i]->_worldIndex = i;
-    }
-    s.bodies.pop_back();
+    SwapOut(s.bodies, i, &Rigidbody::_worldIndex);
     // Its colliders fall back to a parent body or become static.
     if (b->_attached > 0)
         for (auto* c : s.colliders)
@@ -472,13 +475,7 @@ void PhysicsWorld::RemoveBodyFromWorld(Rigidbody* b) {
 
 void PhysicsWorld::LeaveDormant(Rigidbody* b) {
     if (!b->_dormant) return;
-    auto& dormant = S().dormant;
-    size_t i = b->_dormantIndex;
-    if (i != dormant.size() - 1) {
-        dormant[i] = dormant.back();
-        dormant[i]->_dormantIndex = i;
-    }
-    dormant.pop_back();
+    SwapOut(S().dormant, b->_dormantIndex, &Rigidbody::_dormantIndex);
     b->_dormant = false;
 }
 
@@ -510,11 +507,7 @@ void PhysicsWorld::Detach(Collider* c) {
         c->_object.reset();
         auto& standalone = S().standalone;
         size_t i = c->_standaloneIndex;
-        if (i != standalone.size() - 1) {
-            standalone[i] = standalone.back();
-            standalone[i]->_standaloneIndex = i;
-        }
-        standalone.pop_back();
+        SwapOut(standalone, i, &Collider::_standaloneIndex);
     }
     if (Rigidbody* b = c->_body) {
         if (auto it = std::find(b->_solids.begin(), b->_solids.end(), c); it != b->_solids.end()) {
@@ -679,11 +672,7 @@ void PhysicsWorld::Park(Collider* c) {
     auto& s = S();
     c->_registered = false;
     size_t i = c->_worldIndex;
-    if (i != s.colliders.size() - 1) {
-        s.colliders[i] = s.colliders.back();
-        s.colliders[i]->_worldIndex = i;
-    }
-    s.colliders.pop_back();
+    SwapOut(s.colliders, i, &Collider::_worldIndex);
     if (c->_parked) {
         Unpend(c);
         LogPresence(c, false);
@@ -692,11 +681,7 @@ void PhysicsWorld::Park(Collider* c) {
     if (c->_object) {
         BtWorld().removeCollisionObject(c->_object.get());
         size_t j = c->_standaloneIndex;
-        if (j != s.standalone.size() - 1) {
-            s.standalone[j] = s.standalone.back();
-            s.standalone[j]->_standaloneIndex = j;
-        }
-        s.standalone.pop_back();
+        SwapOut(s.standalone, j, &Collider::_standaloneIndex);
     }
     c->_parked = true;
     c->_parkStale = false;
@@ -718,11 +703,7 @@ void PhysicsWorld::Park(Rigidbody* b) {
     b->_registered = false;
     Undirty(b);
     size_t i = b->_worldIndex;
-    if (i != s.bodies.size() - 1) {
-        s.bodies[i] = s.bodies.back();
-        s.bodies[i]->_worldIndex = i;
-    }
-    s.bodies.pop_back();
+    SwapOut(s.bodies, i, &Rigidbody::_worldIndex);
     if (!b->_parked) {
         b->_parked = true;
         b->_parkStale = false;
@@ -734,11 +715,7 @@ void PhysicsWorld::Park(Rigidbody* b) {
 void PhysicsWorld::DropParked(Collider* c) {
     auto& parked = S().parked;
     size_t i = c->_parkedIndex;
-    if (i != parked.size() - 1) {
-        parked[i] = parked.back();
-        parked[i]->_parkedIndex = i;
-    }
-    parked.pop_back();
+    SwapOut(parked, i, &Collider::_parkedIndex);
     c->_parked = false;
     c->_object.reset();  // outside the world already
     if (Rigidbody* b = c->_body) {
@@ -784,11 +761,7 @@ bool PhysicsWorld::Restore(Collider* c) {
         return false;
     auto& s = S();
     size_t i = c->_parkedIndex;
-    if (i != s.parked.size() - 1) {
-        s.parked[i] = s.parked.back();
-        s.parked[i]->_parkedIndex = i;
-    }
-    s.parked.pop_back();
+    SwapOut(s.parked, i, &Collider::_parkedIndex);
     c->_parked = false;
     c->_syncedVersion = c->GetTransform()->Version();
     if (solid) return true;  // back with its body
