@@ -9,10 +9,6 @@ namespace engine {
 
 Component::~Component() = default;
 
-Transform* Component::GetTransform() const {
-    return _gameObject ? _gameObject->GetTransform() : nullptr;
-}
-
 void Component::SetEnabled(bool enabled) {
     if (_enabled == enabled) return;
     _enabled = enabled;

@@ -22,7 +22,7 @@ class Component : public Object {
     ~Component() override;
 
     GameObject* GetGameObject() const { return _gameObject; }
-    Transform* GetTransform() const;
+    Transform* GetTransform() const { return _transform; }
 
     bool Enabled() const { return _enabled; }
     void SetEnabled(bool enabled);
@@ -87,6 +87,7 @@ class Component : public Object {
     static inline const Component* _enablingWithObject = nullptr;
 
     GameObject* _gameObject = nullptr;
+    Transform* _transform = nullptr;  // its object's, asked on every hot path
     uint8_t _typeTag = 0;
     bool _frameless = false;
     bool _enabled = true;

@@ -58,7 +58,10 @@ void Transform::SetPosition(Vector3 p) {
 Quaternion Transform::Rotation() const {
     if (!_parent) return _localRotation;
     if (_rotationDirty) {
-        _worldRotation = (_parent->Rotation() * _localRotation).normalized();
+        // Under an unturned parent the local rotation, normalized when set, is the world's as it is.
+        const Quaternion p = _parent->Rotation();
+        const bool unturned = p.x == 0 && p.y == 0 && p.z == 0 && p.w == 1;
+        _worldRotation = unturned ? _localRotation : (p * _localRotation).normalized();
         _rotationDirty = false;
     }
     return _worldRotation;
