@@ -181,6 +181,7 @@ struct State {
     bool dirtyQueued = false;
     std::vector<Collider*> parked;
     std::vector<Rigidbody*> dormant;  // parked bodies still in Bullet's world, each at `_dormantIndex`
+    std::vector<Rigidbody*> dozing;   // parked since the last flush, each at `_dozingIndex`
     size_t built = 0;
     std::vector<Contact> previous;
     std::vector<Contact> current;
@@ -466,10 +467,11 @@ void PhysicsWorld::MarkDirty(Rigidbody* b) {
 }
 
 void PhysicsWorld::RemoveBodyFromWorld(Rigidbody* b) {
-    if (b->_inWorld || b->_dormant) {
+    if (b->_inWorld || b->_dormant || b->_dozing) {
         BtWorld().removeRigidBody(b->_btBody.get());
         b->_inWorld = false;
     }
+    CancelDoze(b);
     LeaveDormant(b);
 }
 
@@ -481,11 +483,34 @@ void PhysicsWorld::LeaveDormant(Rigidbody* b) {
 
 void PhysicsWorld::Doze(Rigidbody* b) {
     if (!b->_inWorld) return;
+    auto& s = S();
+    b->_inWorld = false;
+    b->_dozing = true;
+    b->_dozingIndex = s.dozing.size();
+    s.dozing.push_back(b);
+}
+
+void PhysicsWorld::CancelDoze(Rigidbody* b) {
+    if (!b->_dozing) return;
+    SwapOut(S().dozing, b->_dozingIndex, &Rigidbody::_dozingIndex);
+    b->_dozing = false;
+}
+
+void PhysicsWorld::SettleDozing() {
+    auto& dozing = S().dozing;
+    for (auto* b : dozing) {
+        b->_dozing = false;
+        SettleDoze(b);
+    }
+    dozing.clear();
+}
+
+void PhysicsWorld::SettleDoze(Rigidbody* b) {
     btRigidBody* rb = b->_btBody.get();
     // A loose body leaves in constant time, and one kept would stay on the list rays and moving
     // objects walk.
     if (LayeredBroadphase::IsLoose(rb->getBroadphaseHandle())) {
-        RemoveBodyFromWorld(b);
+        BtWorld().removeRigidBody(rb);
         return;
     }
     // Out of the simulation (its motion is set afresh on return) and out of every pair and query.
@@ -495,7 +520,6 @@ void PhysicsWorld::Doze(Rigidbody* b) {
     proxy->m_collisionFilterMask = 0;
     auto& w = *S().w;
     w.broadphase.Doze(proxy, &w.dispatcher);
-    b->_inWorld = false;
     b->_dormant = true;
     b->_dormantIndex = S().dormant.size();
     S().dormant.push_back(b);
@@ -727,7 +751,7 @@ void PhysicsWorld::DropParked(Collider* c) {
                 b->_angularVelocity = b->AngularVelocity();
                 RemoveBodyFromWorld(b);
                 MarkDirty(b);
-            } else if (b->_dormant) {
+            } else if (b->_dormant || b->_dozing) {
                 RemoveBodyFromWorld(b);  // it may hold this collider's shape
             }
         }
@@ -828,7 +852,18 @@ void PhysicsWorld::Restore(Rigidbody* b) {
     b->_parked = false;
     Transform* t = b->GetTransform();
     btRigidBody* rb = b->_btBody.get();
+    int layer = b->GetGameObject()->Layer();
+    // Back before it left: it never went out of its pairs, unless its collision layers changed.
+    bool stayed = false;
+    if (b->_dozing) {
+        CancelDoze(b);
+        const btBroadphaseProxy* proxy = rb->getBroadphaseHandle();
+        stayed = proxy->m_collisionFilterGroup == GroupOf(layer) &&
+                 proxy->m_collisionFilterMask == CollisionMask(layer);
+        if (!stayed) SettleDoze(b);
+    }
     btTransform pose = BodyPose(t);
+    const bool moved = stayed && !(pose == rb->getWorldTransform());
     rb->setWorldTransform(pose);
     rb->setInterpolationWorldTransform(pose);
     rb->clearForces();
@@ -836,15 +871,20 @@ void PhysicsWorld::Restore(Rigidbody* b) {
     rb->setAngularVelocity(btVector3(0, 0, 0));
     rb->setInterpolationLinearVelocity(btVector3(0, 0, 0));
     rb->setInterpolationAngularVelocity(btVector3(0, 0, 0));
-    int layer = b->GetGameObject()->Layer();
-    if (b->_dormant) {
+    if (stayed || b->_dormant) {
         // Woken where it waited: as the world would set it up on adding it.
-        LeaveDormant(b);
         auto& w = *S().w;
         rb->forceActivationState(b->_isKinematic ? DISABLE_DEACTIVATION : ACTIVE_TAG);
         rb->setDeactivationTime(0);
         if (!b->_isKinematic && b->_useGravity && !(rb->getGravity() == w.world.getGravity()))
             rb->setGravity(w.world.getGravity());
+    }
+    if (stayed) {
+        // Moved meanwhile: as any body set to a new pose.
+        if (moved) BtWorld().updateSingleAabb(rb);
+    } else if (b->_dormant) {
+        LeaveDormant(b);
+        auto& w = *S().w;
         btBroadphaseProxy* proxy = rb->getBroadphaseHandle();
         proxy->m_collisionFilterGroup = GroupOf(layer);
         proxy->m_collisionFilterMask = CollisionMask(layer);
@@ -899,6 +939,8 @@ void PhysicsWorld::Flush() {
     }
     // A round ends with the poses pushed, and nothing moves after the last one.
     if (!synced) SyncPoses();
+    // What was parked and did not come back in the rounds above leaves the world now.
+    if (!s.dozing.empty()) SettleDozing();
     if (s.aabbsStale) {
         world.updateAabbs();
         s.aabbsStale = false;
@@ -1409,6 +1451,7 @@ void PhysicsWorld::Reset() {
         DropParked(c);
         c->_shape.reset();
     }
+    while (!s.dozing.empty()) RemoveBodyFromWorld(s.dozing.back());
     while (!s.dormant.empty()) RemoveBodyFromWorld(s.dormant.back());
     s.previous.clear();
     s.current.clear();

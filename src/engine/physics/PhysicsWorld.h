@@ -63,8 +63,14 @@ class PhysicsWorld {
     static void Detach(Collider* c);
     static void BuildBody(Rigidbody* b);
     static void RemoveBodyFromWorld(Rigidbody* b);
-    /// Parks a body in the world: asleep, filtered out of pairs and queries, its pairs gone.
+    /// Parks a body: it leaves the simulation at the next flush, so one taken back before then (a
+    /// pool handing out what was just returned) never leaves at all.
     static void Doze(Rigidbody* b);
+    static void CancelDoze(Rigidbody* b);
+    /// Takes the bodies parked since the last flush out of every step: a loose one out of the world,
+    /// any other asleep in it, filtered out of pairs and queries, its pairs gone.
+    static void SettleDozing();
+    static void SettleDoze(Rigidbody* b);
     static void LeaveDormant(Rigidbody* b);
     static void AddObjectToWorld(Collider* c);
     static void SyncPoses();

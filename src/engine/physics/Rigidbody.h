@@ -105,10 +105,13 @@ class Rigidbody : public Component {
     bool _inWorld = false;
     size_t _worldIndex = 0;
     // Parked: its object went inactive; the Bullet body waits for its return, outside the world or,
-    // when `_dormant`, still in it: simulation off, filtered out of every pair and query.
+    // when `_dormant`, still in it: simulation off, filtered out of every pair and query. Until the
+    // next flush it is `_dozing`: still in the world as it was, so a quick return costs nothing.
     bool _parked = false;
     bool _dormant = false;
+    bool _dozing = false;
     size_t _dormantIndex = 0;
+    size_t _dozingIndex = 0;
     bool _parkStale = false;  // settings or solids changed while parked: built anew on return
     std::unique_ptr<btRigidBody> _btBody;
     /// A compound or empty shape; null when the body uses its single collider's shape directly.

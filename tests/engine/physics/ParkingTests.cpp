@@ -224,6 +224,73 @@ TEST_F(ParkingTest, ABodyParkedInPlaceComesBackToTheWorldAsItIsNow) {
     }
 }
 
+// A crate resting on the floor is handed back and out again before the next step, as a pool does
+// within one frame: it meets the world as the world is on its return, wherever it was put, starts at
+// rest, and nothing is built. The same holds for a crate of a layer that ignores itself.
+TEST_F(ParkingTest, ABodyBackBeforeTheNextStepMeetsTheWorldAsItIsNow) {
+    struct Case {
+        const char* change;
+        std::function<void(GameObject* crate)> apply;
+        float x;              // where the crate is put while away
+        float yAfterASecond;  // its height 50 steps after its return
+    };
+    const std::vector<Case> cases = {
+        {"nothing", [](GameObject*) {}, 0, 0.5f},
+        {"put elsewhere on the floor", [](GameObject*) {}, 10, 0.5f},
+        {"the floor's layer no longer meets the crate's",
+         [](GameObject* crate) { Physics::IgnoreLayerCollision(crate->Layer(), 1); }, 0, 0.5f - 9.81f * 0.51f},
+        {"the crate moved to a layer the floor ignores",
+         [](GameObject* crate) {
+             Physics::IgnoreLayerCollision(3, 1);
+             crate->SetLayer(3);
+         },
+         0, 0.5f - 9.81f * 0.51f},
+        {"gravity doubled and the floor gone",
+         [](GameObject* crate) {
+             Physics::Gravity = {0, -19.62f, 0};
+             Physics::IgnoreLayerCollision(crate->Layer(), 1);
+         },
+         0, 0.5f - 19.62f * 0.51f},
+    };
+    for (bool loose : {false, true})
+        for (const auto& c : cases) {
+            SCOPED_TRACE(std::string(c.change) + (loose ? ", loose layer" : ""));
+            Engine::Reset();
+            auto* floor = Box("Floor", {0, -0.5f, 0}, {40, 1, 40});
+            floor->SetLayer(1);
+            auto* crate = Box("Crate", {0, 0.5f, 0});
+            if (loose) {
+                Physics::IgnoreLayerCollision(8, 8);
+                crate->SetLayer(8);
+            }
+            auto* rb = Body(crate, false);
+            StepPhysics(50);
+            ASSERT_NEAR(crate->GetTransform()->Position().y, 0.5f, 0.02f);
+            ASSERT_THAT(Hits({0, 10, 0}, {0, -1, 0}), ElementsAre("Crate", "Floor"));
+            const size_t built = PhysicsWorld::BuiltCount();
+
+            crate->SetActive(false);
+            c.apply(crate);
+            crate->GetTransform()->SetPosition({c.x, 0.5f, 0});
+            crate->SetActive(true);
+            EXPECT_EQ(rb->Velocity(), Vector3::zero());
+            EXPECT_THAT(Hits({c.x, 10, 0}, {0, -1, 0}), ElementsAre("Crate", "Floor")) << "found where it is put";
+            float lowest = crate->GetTransform()->Position().y;
+            for (int i = 0; i < 50; ++i) {
+                StepPhysics();
+                lowest = std::min(lowest, crate->GetTransform()->Position().y);
+            }
+            EXPECT_EQ(PhysicsWorld::BuiltCount(), built);
+            EXPECT_NEAR(crate->GetTransform()->Position().x, c.x, 0.01f);
+            EXPECT_NEAR(crate->GetTransform()->Position().y, c.yAfterASecond, 0.1f);
+            if (c.yAfterASecond > 0) {
+                EXPECT_GT(lowest, 0.49f) << "held up by the floor from its first step";
+                EXPECT_THAT(Hits({c.x, 10, 0}, {0, -1, 0}), ElementsAre("Crate", "Floor"));
+            }
+            Physics::Gravity = {0, -9.81f, 0};
+        }
+}
+
 // Bodies still parked when the scene goes are let go cleanly, and the next world works.
 TEST_F(ParkingTest, ParkedBodiesGoWithTheWorld) {
     auto* crate = Box("Crate", {0, 5, 0});
