@@ -1,10 +1,14 @@
 // Taking an object from a pool and returning it, against instantiating and destroying the same
-// template, without and with a rigid body and box collider on it (argument 0 or 1). With a body, the
-// physics world is brought up to date while the object is out, so both sides pay for its Bullet
-// body as in play, where a step always comes between. Prints how many times cheaper the pool is.
+// template, without and with a rigid body and box collider on it (argument 0, or 1 and 2). With a
+// body, the physics world is brought up to date while the object is out, so both sides pay for its
+// Bullet body as in play, where a step always comes between. With 1 the object is handed out again
+// before the next step, as a bullet that hit is fired again in the same frame; with 2 the world is
+// brought up to date while it is parked as well, as for debris, which go back to the pool after the
+// frame's hits. Prints how many times cheaper the pool is.
 #include <benchmark/benchmark.h>
 
 #include <memory>
+#include <string>
 
 #include "RatioReporter.h"
 #include "engine/core/Engine.h"
@@ -51,6 +55,7 @@ void InstantiateAndDestroy(benchmark::State& state) {
         benchmark::DoNotOptimize(d);
         if (body) engine::Physics::SyncTransforms();
         engine::Object::DestroyImmediate(d->GetGameObject());
+        if (state.range(0) == 2) engine::Physics::SyncTransforms();
     }
     engine::Engine::Reset();
 }
@@ -67,6 +72,7 @@ void PoolGetAndReturn(benchmark::State& state) {
         benchmark::DoNotOptimize(d);
         if (body) engine::Physics::SyncTransforms();
         d->ReturnToPool();
+        if (state.range(0) == 2) engine::Physics::SyncTransforms();
     }
     engine::Engine::Reset();
 }
@@ -74,18 +80,21 @@ void PoolGetAndReturn(benchmark::State& state) {
 }  // namespace
 
 // Medians of five runs: allocation makes single runs of the first case noisy.
-BENCHMARK(InstantiateAndDestroy)->Arg(0)->Arg(1)->Repetitions(5)->ReportAggregatesOnly(true);
-BENCHMARK(PoolGetAndReturn)->Arg(0)->Arg(1)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(InstantiateAndDestroy)->Arg(0)->Arg(1)->Arg(2)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(PoolGetAndReturn)->Arg(0)->Arg(1)->Arg(2)->Repetitions(5)->ReportAggregatesOnly(true);
 
 int main(int argc, char** argv) {
     benchsupport::RatioReporter reporter;
     if (int status = benchsupport::RunWithRatios(argc, argv, reporter)) return status;
-    for (const char* arg : {"/0/", "/1/"}) {
-        double made = reporter.TimeOf(std::string("InstantiateAndDestroy") + arg);
-        double pooled = reporter.TimeOf(std::string("PoolGetAndReturn") + arg);
+    const char* cases[] = {"without a body", "with a rigid body and collider, out again before the next step",
+                           "with a rigid body and collider, parked across a step"};
+    for (int arg = 0; arg < 3; ++arg) {
+        const std::string suffix = "/" + std::to_string(arg) + "/";
+        double made = reporter.TimeOf("InstantiateAndDestroy" + suffix);
+        double pooled = reporter.TimeOf("PoolGetAndReturn" + suffix);
         if (made > 0 && pooled > 0)
             std::printf("\nPool reuse, %s: %.1fx cheaper than instantiate + destroy (target: at least 10x)\n",
-                        arg[1] == '1' ? "with a rigid body and collider" : "without a body", made / pooled);
+                        cases[arg], made / pooled);
     }
     return 0;
 }
