@@ -73,15 +73,20 @@ void GameObject::PropagateActive(bool wasActive) {
 
 void GameObject::NotifyActivation(bool active) {
     auto life = Life();
-    // Index loop: Awake may add components.
-    for (size_t i = 0; i < _components.size(); ++i) {
+    // The transform always comes first; it may need its Awake (a rect transform has one), but it has
+    // no enable callbacks.
+    if (Component* t = _components[0].get(); active && !t->_awoken) {
+        Engine::Awaken(t);
+        if (!life->alive) return;
+    }
+    // Index loop: Awake may add components. Only a callback can end this object's life, so only a
+    // callback is followed by a look.
+    for (size_t i = 1; i < _components.size(); ++i) {
         Component* c = _components[i].get();
         if (c->_destroying) continue;
         if (active) {
             if (!c->_awoken) {
                 Engine::Awaken(c);
-            } else if (c->_isTransform) {
-                continue;  // a transform has no enable callbacks
             } else if (c->_enabled && !c->_enableNotified) {
                 // The engine's checks are made here first: most calls would return at once.
                 c->_enableNotified = true;
@@ -92,8 +97,11 @@ void GameObject::NotifyActivation(bool active) {
                 c->OnEnable();
                 Component::_enablingWithObject = enabling;
                 if (componentLife && componentLife->alive) Engine::QueueStart(c);
+            } else {
+                continue;
             }
-        } else if (!c->_isTransform) {
+        } else {
+            if (!c->_enableNotified && !c->_hasRoutines) continue;
             if (c->_enableNotified) {
                 c->_enableNotified = false;
                 if (c->_listed) Engine::Unlisten(c);
