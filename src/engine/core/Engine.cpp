@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cassert>
 #include <exception>
+#include <vector>
 
 #include "engine/core/Debug.h"
 #include "engine/core/Screen.h"
@@ -27,13 +28,38 @@ struct Tracked {
     bool Alive() const { return life && life->alive; }
 };
 
+// Components that joined the per-frame loops since they last ran: pushed on every enable, so the
+// push is a store and the rare growth is a call of its own.
+class JoinQueue {
+  public:
+    size_t size() const { return _count; }
+    bool empty() const { return _count == 0; }
+    Component** begin() { return _slots.data(); }
+    Component** end() { return _slots.data() + _count; }
+    Component*& operator[](size_t i) { return _slots[i]; }
+    Component*& back() { return _slots[_count - 1]; }
+    void push_back(Component* c) {
+        if (_count == _slots.size()) [[unlikely]]
+            Grow();
+        _slots[_count++] = c;
+    }
+    void pop_back() { --_count; }
+    void clear() { _count = 0; }
+
+  private:
+    [[gnu::noinline]] void Grow() { _slots.resize(std::max<size_t>(64, _slots.size() * 2)); }
+
+    std::vector<Component*> _slots;  // every slot is storage; the first `_count` are queued
+    size_t _count = 0;
+};
+
 struct State {
     std::vector<std::unique_ptr<GameObject>> objects;
     // The components the per-frame loops visit: those with OnEnable delivered, in creation order,
     // null where one left. Those that joined since the last loop wait in `joining`.
     std::vector<Component*> components;
     size_t holes = 0;
-    std::vector<Component*> joining;
+    JoinQueue joining;
     uint64_t creationSeq = 0;
     std::vector<Tracked> pendingStart;
     std::vector<Tracked> deferredAwake;
@@ -47,9 +73,12 @@ struct State {
     uint64_t updating = 0;  // creation order of the one the Update loop is visiting; 0 outside it
 };
 
+// Built before any code runs (nothing to construct), so other files' start-up code may use it and
+// the hot paths need no first-use check.
+constinit State g_state;
+
 State& S() {
-    static State s;
-    return s;
+    return g_state;
 }
 
 // No exception crosses the frame loop: a failing callback is logged and the frame goes on.
@@ -100,8 +129,9 @@ void Engine::Listen(Component* c) {
     c->_listed = true;
     c->_joining = true;
     // While joining, the index is the place in `joining`, whose order Compact sorts out.
-    c->_registryIndex = S().joining.size();
-    S().joining.push_back(c);
+    auto& joining = S().joining;
+    c->_registryIndex = joining.size();
+    joining.push_back(c);
 }
 
 void Engine::Unlisten(Component* c) {
