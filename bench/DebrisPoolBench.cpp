@@ -1,11 +1,13 @@
 // A voxel's burst of physical debris: 1000 pieces taken from the scene's debris pool, thrown and
 // handed back, against instantiating the same template and destroying it. With argument 1 the
-// physics world is brought up to date before the pieces go, so both sides pay for their Bullet
-// bodies (as in play, where a step always comes between); with 0 they go before any body is built.
-// A debris body waits outside Bullet's world while parked (its layer ignores itself, so it is in no
-// broadphase tree and comes back in constant time); the pairs it makes with the ground and walls
-// are looked up at the next step, which neither side runs here. Prints how many times cheaper the
-// pool is in each case, and how much of the pool's time the pieces' own throw takes (PlaceOnly).
+// physics world is brought up to date before the pieces go and again once they are gone, so both
+// sides pay for their Bullet bodies as in play, where a step comes between (pieces go back to the
+// pool after the frame's hits, so a returned piece's body always leaves the world before its next
+// throw); with 0 they go before any body is built. A debris body waits outside Bullet's world while
+// parked (its layer ignores itself, so it is in no broadphase tree and comes back in constant
+// time); the pairs it makes with the ground and walls are looked up at the next step, which neither
+// side runs here. Prints how many times cheaper the pool is in each case, and how much of the
+// pool's time the pieces' own throw takes (PlaceOnly).
 #include <benchmark/benchmark.h>
 
 #include <string>
@@ -49,6 +51,7 @@ void InstantiateAndDestroy(benchmark::State& state) {
         }
         if (state.range(0)) engine::Physics::SyncTransforms();
         for (auto* piece : pieces) engine::Object::DestroyImmediate(piece->GetGameObject());
+        if (state.range(0)) engine::Physics::SyncTransforms();
     }
     state.SetItemsProcessed(state.iterations() * PIECES);
     engine::Engine::Reset();
@@ -69,6 +72,7 @@ void PoolTakeAndReturn(benchmark::State& state) {
         }
         if (state.range(0)) engine::Physics::SyncTransforms();
         for (auto* piece : pieces) piece->ReturnToPool();
+        if (state.range(0)) engine::Physics::SyncTransforms();
     }
     state.SetItemsProcessed(state.iterations() * PIECES);
     engine::Engine::Reset();
