@@ -811,6 +811,12 @@ bool PhysicsWorld::Reshape(Collider* c, Vector3 scale) {
     auto shape = c->MakeShape(scale);
     // Pair algorithms are chosen by shape type: only a shape of the same type may take the old one's place.
     if (!c->_shape || shape->getShapeType() != c->_shape->getShapeType()) return false;
+    // A parked body still in the world from before leaves it now: it comes back as one parked across
+    // a step, with bounds worked out afresh for its new shape.
+    if (!c->_object && b->_dozing) {
+        CancelDoze(b);
+        SettleDoze(b);
+    }
     holder->setCollisionShape(shape.get());
     if (!c->_object && !b->_isKinematic) {
         btRigidBody* rb = b->_btBody.get();

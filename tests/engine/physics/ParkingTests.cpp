@@ -291,6 +291,22 @@ TEST_F(ParkingTest, ABodyBackBeforeTheNextStepMeetsTheWorldAsItIsNow) {
         }
 }
 
+// A crate handed back, grown and handed out again before the next step is found at its new size
+// at once, by rays and overlap queries alike.
+TEST_F(ParkingTest, ABodyGrownWhileAwayIsFoundAtItsNewSize) {
+    Box("Floor", {0, -0.5f, 0}, {40, 1, 40});
+    auto* crate = Box("Crate", {0, 0.5f, 0});
+    Body(crate, false);
+    StepPhysics(50);
+    ASSERT_THAT(Hits({1.2f, 10, 0}, {0, -1, 0}), ElementsAre("Floor"));
+
+    crate->SetActive(false);
+    crate->GetTransform()->SetLocalScale({3, 1, 3});
+    crate->SetActive(true);
+    EXPECT_THAT(Hits({1.2f, 10, 0}, {0, -1, 0}), ElementsAre("Crate", "Floor"));
+    EXPECT_EQ(Physics::OverlapSphere({1.2f, 0.5f, 1.2f}, 0.1f).size(), 1u);
+}
+
 // Bodies still parked when the scene goes are let go cleanly, and the next world works.
 TEST_F(ParkingTest, ParkedBodiesGoWithTheWorld) {
     auto* crate = Box("Crate", {0, 5, 0});
