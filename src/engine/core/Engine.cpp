@@ -73,6 +73,7 @@ struct State {
     uint64_t updating = 0;  // creation order of the one the Update loop is visiting; 0 outside it
 };
 
+#if defined(__cpp_lib_constexpr_vector)
 // Built before any code runs (nothing to construct), so other files' start-up code may use it and
 // the hot paths need no first-use check.
 constinit State g_state;
@@ -80,6 +81,13 @@ constinit State g_state;
 State& S() {
     return g_state;
 }
+#else
+// A standard library whose containers cannot be built at compile time: made on first use.
+State& S() {
+    static State s;
+    return s;
+}
+#endif
 
 // No exception crosses the frame loop: a failing callback is logged and the frame goes on.
 template <class F>
