@@ -37,6 +37,15 @@ class ParkingTest : public physicstest::PhysicsFixture {
             ->SetParent(root->GetTransform());
         return rb;
     }
+    /// A crate of `layer` with its body, given a second to come to rest on a floor of layer 1.
+    GameObject* RestingCrate(int layer = 0) {
+        Box("Floor", {0, -0.5f, 0}, {40, 1, 40})->SetLayer(1);
+        auto* crate = Box("Crate", {0, 0.5f, 0});
+        crate->SetLayer(layer);
+        Body(crate, false);
+        StepPhysics(50);
+        return crate;
+    }
 };
 
 // A falling crate parked in mid-air, moved while away, comes back where it was put, at rest, with
@@ -198,11 +207,7 @@ TEST_F(ParkingTest, ABodyParkedInPlaceComesBackToTheWorldAsItIsNow) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.change);
         Engine::Reset();
-        auto* floor = Box("Floor", {0, -0.5f, 0}, {40, 1, 40});
-        floor->SetLayer(1);
-        auto* crate = Box("Crate", {0, 0.5f, 0});
-        Body(crate, false);
-        StepPhysics(50);
+        auto* crate = RestingCrate();
         ASSERT_NEAR(crate->GetTransform()->Position().y, 0.5f, 0.02f);
 
         crate->SetActive(false);
@@ -256,15 +261,9 @@ TEST_F(ParkingTest, ABodyBackBeforeTheNextStepMeetsTheWorldAsItIsNow) {
         for (const auto& c : cases) {
             SCOPED_TRACE(std::string(c.change) + (loose ? ", loose layer" : ""));
             Engine::Reset();
-            auto* floor = Box("Floor", {0, -0.5f, 0}, {40, 1, 40});
-            floor->SetLayer(1);
-            auto* crate = Box("Crate", {0, 0.5f, 0});
-            if (loose) {
-                Physics::IgnoreLayerCollision(8, 8);
-                crate->SetLayer(8);
-            }
-            auto* rb = Body(crate, false);
-            StepPhysics(50);
+            if (loose) Physics::IgnoreLayerCollision(8, 8);
+            auto* crate = RestingCrate(loose ? 8 : 0);
+            auto* rb = crate->GetComponent<Rigidbody>();
             ASSERT_NEAR(crate->GetTransform()->Position().y, 0.5f, 0.02f);
             ASSERT_THAT(Hits({0, 10, 0}, {0, -1, 0}), ElementsAre("Crate", "Floor"));
             const size_t built = PhysicsWorld::BuiltCount();
