@@ -12,12 +12,15 @@
 #include "app/BootSession.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Time.h"
+#include "engine/core/assets/AssetDatabase.h"
+#include "engine/core/assets/SpriteSheet.h"
 #include "engine/core/audio/Sound.h"
 #include "engine/core/storage/DataFolder.h"
 #include "engine/platform/DebugConsole.h"
 #include "engine/platform/GameWindow.h"
 #include "engine/platform/MainLoop.h"
 #include "engine/platform/SdlAudio.h"
+#include "engine/render/SpriteLibrary.h"
 
 #ifdef __EMSCRIPTEN__
 #include <emscripten.h>
@@ -121,10 +124,13 @@ class WindowedRun {
             engine::DebugConsole::Uninstall();
             return false;
         }
+        // Pictures need the renderer the window brought: a headless run registers none.
+        engine::SpriteLibrary::Load(engine::AssetDatabase::DefaultRoot(), engine::SpriteSheet::ASSET_PATH);
         // Only a windowed run may open an audio device; it opens on the first effect played.
         engine::Sound::SetBackend(std::make_unique<engine::SdlAudio>());
         if (!_session.Start()) {
             engine::Sound::SetBackend(nullptr);
+            engine::SpriteLibrary::Clear();
             _window.Close();
             engine::DebugConsole::Uninstall();
             if (_session.AnotherInstance()) _startStatus = BootSession::ANOTHER_INSTANCE_STATUS;
@@ -161,6 +167,7 @@ class WindowedRun {
         // The scenes go first: their renderers still need the GL context.
         int bootStatus = AutoplayStatus(_bot, _session.Finish(_frames, _options.frames.value_or(0)));
         engine::Sound::SetBackend(nullptr);
+        engine::SpriteLibrary::Clear();
         _window.Close();
         engine::DebugConsole::Uninstall();
         return loopStatus != 0 ? loopStatus : bootStatus;

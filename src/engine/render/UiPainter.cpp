@@ -197,14 +197,21 @@ void UiPainter::PaintImage(Image& image) {
     const Texture2D* texture = ProceduralTextures::White().get();
     Rect uv{0, 0, 1, 1};
     const Sprite& sprite = image.GetSprite();
+    // A sprite named without a size takes its picture's size and border.
+    Vector2 spriteSize = sprite.size;
+    Vector4 border = sprite.border;
     if (const auto* entry = image.HasSprite() ? SpriteLibrary::Find(sprite.name) : nullptr) {
         texture = entry->texture.get();
         uv = entry->uv;
+        if (spriteSize.x <= 0 || spriteSize.y <= 0) {
+            spriteSize = entry->size;
+            if (border == Vector4{}) border = entry->border;
+        }
     }
     Rect st{0, 0, 1, 1};
-    if (image.PreserveAspect() && sprite.size.x > 0 && sprite.size.y > 0 && local.width > 0 &&
+    if (image.PreserveAspect() && spriteSize.x > 0 && spriteSize.y > 0 && local.width > 0 &&
         local.height > 0) {
-        float want = sprite.size.x / sprite.size.y, have = local.width / local.height;
+        float want = spriteSize.x / spriteSize.y, have = local.width / local.height;
         if (have > want) {
             float w = want / have;
             st = {(1 - w) * image.GetRectTransform()->Pivot().x, 0, w, 1};
@@ -263,9 +270,8 @@ void UiPainter::PaintImage(Image& image) {
             }
         }
     }
-    Vector4 border = sprite.border;
-    bool sliced = image.GetType() == Image::Type::Sliced && image.HasSprite() && sprite.size.x > 0 &&
-                  sprite.size.y > 0 && local.width > 0 && local.height > 0 &&
+    bool sliced = image.GetType() == Image::Type::Sliced && image.HasSprite() && spriteSize.x > 0 &&
+                  spriteSize.y > 0 && local.width > 0 && local.height > 0 &&
                   (border.x > 0 || border.y > 0 || border.z > 0 || border.w > 0);
     if (!sliced) {
         Quad(texture, inner, {0, 0, 1, 1}, uv, color);
@@ -279,8 +285,8 @@ void UiPainter::PaintImage(Image& image) {
           fy = b + t > local.height ? local.height / (b + t) : 1;
     float xs[4] = {0, l * fx / local.width, 1 - r * fx / local.width, 1};
     float ys[4] = {0, b * fy / local.height, 1 - t * fy / local.height, 1};
-    float us[4] = {0, border.x / sprite.size.x, 1 - border.z / sprite.size.x, 1};
-    float vs[4] = {0, border.y / sprite.size.y, 1 - border.w / sprite.size.y, 1};
+    float us[4] = {0, border.x / spriteSize.x, 1 - border.z / spriteSize.x, 1};
+    float vs[4] = {0, border.y / spriteSize.y, 1 - border.w / spriteSize.y, 1};
     for (int j = 0; j < 3; ++j)
         for (int i = 0; i < 3; ++i) {
             Rect part{xs[i], ys[j], xs[i + 1] - xs[i], ys[j + 1] - ys[j]};
