@@ -10,12 +10,14 @@
 #include <unordered_map>
 
 #include "engine/core/Debug.h"
+#include "engine/core/assets/SpriteSheet.h"
 #include "engine/core/json/Json.h"
 #include "engine/core/storage/AtomicFile.h"
 #include "framework/services/ResourceData.h"
 #include "game/configs/ConfigJson.h"
 #include "game/configs/ConfigTypes.h"
 #include "game/configs/MachinegunWeaponConfig.h"
+#include "game/configs/SpriteCheck.h"
 #include "game/configs/dice/DiceLevelConfig.h"
 #include "game/configs/tetris/TetrisLevelModel.h"
 #include "game/logic/GameService.h"
@@ -59,6 +61,8 @@ bool LoadAs(engine::AssetDatabase& database, const std::string& type, const std:
          [](AssetDatabase& db, const std::string& p) { db.Load<Tetris::Models::TetrisConfig>(p); }},
         {"TetrisGridConfig",
          [](AssetDatabase& db, const std::string& p) { db.Load<Tetris::Models::TetrisGridConfig>(p); }},
+        {engine::SpriteSheet::TYPE_NAME,
+         [](AssetDatabase& db, const std::string& p) { engine::SpriteSheet::Load(db, p); }},
     };
     auto it = RECORDS.find(type);
     if (it == RECORDS.end()) return false;
@@ -391,6 +395,7 @@ std::vector<std::string> ContentCheck::CheckAssets(const std::filesystem::path& 
     std::sort(files.begin(), files.end());
 
     engine::AssetDatabase database(root);
+    SpriteCheck sprites;
     std::vector<std::pair<std::shared_ptr<GameConfig>, std::string>> gameConfigs;
     for (const auto& file : files) {
         std::string path = file.substr(0, file.size() - std::string(".json").size());
@@ -408,6 +413,7 @@ std::vector<std::string> ContentCheck::CheckAssets(const std::filesystem::path& 
             out.push_back(file + ": $type: missing; every asset file names its record type");
             continue;
         }
+        sprites.Collect(file, *json);
         const auto& typeName = type->get_ref<const std::string&>();
         if (!engine::AssetDatabase::NormalisePath(path)) {
             out.push_back(file + ": not a valid asset path");
@@ -437,6 +443,8 @@ std::vector<std::string> ContentCheck::CheckAssets(const std::filesystem::path& 
             out.insert(out.end(), tetris.begin(), tetris.end());
         }
     }
+    auto spriteLines = sprites.Check(root);
+    out.insert(out.end(), spriteLines.begin(), spriteLines.end());
     // A file that fails to load is reported when it is read and again by every reference to it.
     std::set<std::string> seen;
     std::erase_if(out, [&](const std::string& line) { return !seen.insert(line).second; });
