@@ -2,7 +2,8 @@
 // path, so references resolve to real content. The first input byte picks the path the text replaces
 // (one of PATHS); the rest is the text. The text is loaded as each record type in a fresh database, then
 // the shipped game configurations are loaded whole (the Tetris one with its shapes, dice kinds and
-// field), so a replaced file is also reached through references.
+// field), so a replaced file is also reached through references. The whole input is also decoded as a
+// sprite sheet's picture.
 //
 // Invariants: no crash or undefined behaviour; every problem line starts with a file the database read
 // (content check lines with the file they were given); a load without problems gives records their users
@@ -27,6 +28,7 @@
 #include "engine/core/Debug.h"
 #include "engine/core/Random.h"
 #include "engine/core/assets/AssetDatabase.h"
+#include "engine/core/assets/SpriteSheet.h"
 #include "engine/core/json/Json.h"
 #include "game/configs/ConfigTypes.h"
 #include "game/configs/ContentCheck.h"
@@ -324,6 +326,31 @@ void Visit(const TetrisGridConfig& grid, bool clean) {
     }
 }
 
+void Visit(const engine::SpriteSheet& sheet, bool clean) {
+    std::set<std::string_view> names;
+    for (const auto& e : sheet.Sprites) {
+        if (clean && (!sheet.Fits(e) || e.Name.empty() || !names.insert(e.Name).second))
+            Fail("a clean sprite sheet with a sprite outside its picture, nameless or twice");
+        if (sheet.Find(e.Name) == nullptr) Fail("a listed sprite not found by its name");
+    }
+}
+
+// The text as the bytes of a sheet's picture, for a sheet of the size its header claims.
+void DecodeAsPicture(std::string_view bytes) {
+    engine::SpriteSheet sheet;
+    sheet.Picture = "sprites/Fuzz.png";
+    sheet.Size = engine::SpriteSheet::PngSize(bytes).value_or(engine::Vector2Int{1, 1});
+    std::vector<std::string> problems;
+    auto picture = sheet.DecodePicture(bytes, problems);
+    if (picture.has_value() == !problems.empty()) Fail("a picture both decoded and refused, or neither");
+    if (picture &&
+        (picture->Width != sheet.Size.x || picture->Height != sheet.Size.y ||
+         picture->Width > engine::SpriteSheet::MAX_SIDE || picture->Height > engine::SpriteSheet::MAX_SIDE))
+        Fail("a decoded picture of another size than its header's, or past the limit");
+    for (const auto& line : problems)
+        if (!line.starts_with(sheet.Picture + ": ")) Fail("picture problem not led by its file: " + line);
+}
+
 // The shipped Tetris game with `text` in place of `path`, checked as the game service checks it.
 void VisitTetrisGame(const std::string& path, std::string_view text) {
     Database database(path, text);
@@ -364,6 +391,8 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
     engine::Debug::SetSink([](engine::LogLevel, std::string_view) {});
     engine::Random::InitState(1);
     RegisterConfigTypes();
+    engine::AssetDatabase::RegisterType<engine::SpriteSheet, engine::SpriteSheet>(
+        engine::SpriteSheet::TYPE_NAME);
     Shipped();
     return 0;
 }
@@ -373,6 +402,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::string path = PATHS[data[0] % PATH_COUNT];
     const std::string_view text(reinterpret_cast<const char*>(data) + 1, size - 1);
 
+    DecodeAsPicture(std::string_view(reinterpret_cast<const char*>(data), size));
     // Text that is no JSON object fails the same way as every record type; one load shows its problem line.
     auto json = engine::Json::Parse(text);
     if (!json || !json->is_object()) {
@@ -397,6 +427,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     LoadAs<TetrisDiceModel>(path, text);
     LoadAs<TetrisConfig>(path, text);
     LoadAs<TetrisGridConfig>(path, text);
+    LoadAs<engine::SpriteSheet>(path, text);
 
     // The replaced file as the game reaches it: through the shipped configuration's references.
     if (path != GAME_CONFIG && path != UNREFERENCED) {
