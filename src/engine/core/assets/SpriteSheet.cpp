@@ -29,6 +29,12 @@ std::string SizeText(int64_t width, int64_t height) {
     return std::to_string(width) + " x " + std::to_string(height);
 }
 
+// 64-bit sums: a corner near INT_MAX must not wrap back inside.
+bool Inside(const SpriteSheet::Entry& e, Vector2Int size) {
+    return e.Width >= 1 && e.Height >= 1 && e.X >= 0 && e.Y >= 0 && int64_t(e.X) + e.Width <= size.x &&
+           int64_t(e.Y) + e.Height <= size.y;
+}
+
 uint32_t BigEndian(std::string_view bytes, size_t at) {
     auto b = [&](size_t i) { return uint32_t(static_cast<unsigned char>(bytes[at + i])); };
     return b(0) << 24 | b(1) << 16 | b(2) << 8 | b(3);
@@ -92,13 +98,11 @@ void SpriteSheet::Validate(AssetContext& context) const {
         if (auto [at, fresh] = first.emplace(e.Name, i); !fresh && !e.Name.empty())
             context.Problem(where + ".Name", "'" + e.Name + "' is listed twice (first at Sprites[" +
                                                  std::to_string(at->second) + "])");
-        if (Fits(e)) continue;
-        if (e.Width < 1 || e.Height < 1 || e.X < 0 || e.Y < 0 || int64_t(e.X) + e.Width > Size.x ||
-            int64_t(e.Y) + e.Height > Size.y)
+        if (!Inside(e, Size))
             context.Problem(where + ".Rect", SizeText(e.Width, e.Height) + " at (" + std::to_string(e.X) +
                                                  ", " + std::to_string(e.Y) + ") is not inside the " +
                                                  SizeText(Size.x, Size.y) + " picture");
-        else
+        else if (!Fits(e))
             context.Problem(where + ".Border",
                             "left, bottom, right and top must not be negative and must fit the " +
                                 SizeText(e.Width, e.Height) + " rectangle");
@@ -106,11 +110,8 @@ void SpriteSheet::Validate(AssetContext& context) const {
 }
 
 bool SpriteSheet::Fits(const Entry& e) const {
-    // 64-bit sums: a corner near INT_MAX must not wrap back inside.
-    bool inside = e.Width >= 1 && e.Height >= 1 && e.X >= 0 && e.Y >= 0 && int64_t(e.X) + e.Width <= Size.x &&
-                  int64_t(e.Y) + e.Height <= Size.y;
     const Vector4& b = e.Border;
-    return inside && b.x >= 0 && b.y >= 0 && b.z >= 0 && b.w >= 0 && b.x + b.z <= float(e.Width) &&
+    return Inside(e, Size) && b.x >= 0 && b.y >= 0 && b.z >= 0 && b.w >= 0 && b.x + b.z <= float(e.Width) &&
            b.y + b.w <= float(e.Height);
 }
 
