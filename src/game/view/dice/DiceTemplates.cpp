@@ -15,6 +15,7 @@
 #include "engine/render/ParticleSystem.h"
 #include "framework/ui/TextWithIcon.h"
 #include "framework/ui/UniversalText.h"
+#include "game/view/CameraFit.h"
 #include "game/view/GameLayers.h"
 #include "game/view/LightBoxView.h"
 #include "game/view/MeshParts.h"
@@ -48,6 +49,9 @@ const Vector3 FACE_NORMALS[DiceTemplates::FACE_COUNT] = {{0, 1, 0},  {0, 0, -1},
                                                          {-1, 0, 0}, {0, 0, 1},  {0, -1, 0}};
 const Vector3 FACE_ANGLES[DiceTemplates::FACE_COUNT] = {{0, 0, 0},   {90, 0, 0},  {0, 0, 90},
                                                         {0, 0, -90}, {-90, 0, 0}, {180, 0, 0}};
+
+// Where the platforms ride on the machine.
+constexpr Vector3 DECK_ANCHOR{0, 1.42f, -0.3f};
 
 /// The model's faces as children of `content`: numbers readable from behind and above the machine
 /// when their face is on top, and a thin probe target on each.
@@ -245,10 +249,21 @@ DicePlayerView* DiceTemplates::Player(const DiceTuning& tuning, Transform* paren
         MachineBody::Build(root->GetTransform(), tuning.hullColor, tuning.wheelColor));
 
     auto* deckAnchor = GameObject::Create("Platforms", root->GetTransform());
-    deckAnchor->GetTransform()->SetLocalPosition({0, 1.42f, -0.3f});
+    deckAnchor->GetTransform()->SetLocalPosition(DECK_ANCHOR);
     for (const auto& size : tuning.platformSizes)
         view->_platforms.emplace_back(Platform(tuning, size, deckAnchor->GetTransform()));
     return view;
+}
+
+std::vector<Vector3> DiceTemplates::BoardCorners(const DiceTuning& tuning, engine::Vector2Int size) {
+    // The deck's rim around the cells, and a dice standing on a cell.
+    constexpr float RIM = 0.25f, DECK_DEPTH = 0.4f;
+    const float halfX = tuning.cellSize.x * static_cast<float>(size.x) / 2 + RIM;
+    const float halfZ = tuning.cellSize.y * static_cast<float>(size.y) / 2 + RIM;
+    const Vector3 half{halfX, 0, halfZ};
+    return CameraFit::BoxCorners(
+        DECK_ANCHOR - half + Vector3{0, -DECK_DEPTH, 0},
+        DECK_ANCHOR + half + Vector3{0, NonPhysicDiceView::REST_HEIGHT + tuning.diceSize / 2, 0});
 }
 
 TouchControl* DiceTemplates::Touch(const DiceTuning& tuning) {

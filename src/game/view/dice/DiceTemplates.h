@@ -74,6 +74,8 @@ class DiceTemplates {
     static DicePlayerView* Player(const DiceTuning& tuning, engine::Transform* parent = nullptr);
     /// The tap area for the cells on its own full-screen canvas.
     static TouchControl* Touch(const DiceTuning& tuning);
+    /// Corners of the board of a `size` grid with dice standing on it, in the machine's space.
+    static std::vector<engine::Vector3> BoardCorners(const DiceTuning& tuning, engine::Vector2Int size);
 };
 
 }  // namespace Morvane::View

@@ -13,6 +13,7 @@
 #include "game/configs/tetris/BlockModel.h"
 #include "game/configs/tetris/TetrisConfig.h"
 #include "game/configs/tetris/TetrisGridConfig.h"
+#include "game/view/CameraFit.h"
 #include "game/view/MeshParts.h"
 #include "game/view/tetris/BlockController.h"
 #include "game/view/tetris/BlockSpawner.h"
@@ -181,6 +182,17 @@ FieldView* FieldTemplates::Field(const FieldTuning& tuning,
     }
     field->GridConfig = std::move(grid);
     return field;
+}
+
+std::vector<Vector3> FieldTemplates::FieldCorners(const FieldTuning& tuning,
+                                                  const Models::TetrisGridConfig& grid) {
+    const float step = 1 + grid.Spacing;
+    const float width = step * float(std::max(1, grid.ColCount));
+    const float depth = step * float(std::max(1, grid.RowCount));
+    // The board's edges as Field() lays them, and the dice row beyond the far edge.
+    const Vector3 min{-0.8f, -0.25f, tuning.spawnDepth - 1};
+    const Vector3 max{width - 0.2f, Logic::BlockController::LIFT_HEIGHT + tuning.blockHeight, depth + 0.7f};
+    return Morvane::View::CameraFit::BoxCorners(min, max);
 }
 
 BlockSpawner* FieldTemplates::Spawner(const FieldTuning& tuning,
