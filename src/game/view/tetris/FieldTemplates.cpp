@@ -35,6 +35,9 @@ using engine::Vector3;
 using Morvane::View::MeshParts::AddMesh;
 using Morvane::View::MeshParts::Lit;
 
+// Top of the dice standing along the far edge, over the field's cells.
+constexpr float DICE_ROW_HEIGHT = 1.3f;
+
 /// From the flat layout (x the column, y up, z the row) into the shape child's axes.
 Quaternion FlatToChild() {
     return Quaternion::Inverse(Quaternion::Euler({Logic::BlockController::ANGLE_FAR, 0, 0}));
@@ -189,10 +192,17 @@ std::vector<Vector3> FieldTemplates::FieldCorners(const FieldTuning& tuning,
     const float step = 1 + grid.Spacing;
     const float width = step * float(std::max(1, grid.ColCount));
     const float depth = step * float(std::max(1, grid.RowCount));
-    // The board's edges as Field() lays them, and the dice row beyond the far edge.
-    const Vector3 min{-0.8f, -0.25f, tuning.spawnDepth - 1};
-    const Vector3 max{width - 0.2f, Logic::BlockController::LIFT_HEIGHT + tuning.blockHeight, depth + 0.7f};
-    return Morvane::View::CameraFit::BoxCorners(min, max);
+    // The board as Field() lays it, with the blocks waiting on its near side; a block held over the
+    // cells; the dice standing beyond the far edge.
+    auto corners = Morvane::View::CameraFit::BoxCorners(
+        {-0.8f, -0.25f, tuning.spawnDepth - 1}, {width - 0.2f, 0.3f + tuning.blockHeight, depth - 0.5f});
+    const float held = Logic::BlockController::LIFT_HEIGHT + tuning.blockHeight;
+    for (auto box :
+         {Morvane::View::CameraFit::BoxCorners({-0.5f, 0, -0.5f}, {width - 0.5f, held, depth - 0.5f}),
+          Morvane::View::CameraFit::BoxCorners({-0.5f, 0, depth - 0.5f},
+                                               {width - 0.5f, DICE_ROW_HEIGHT, depth + 0.7f})})
+        corners.insert(corners.end(), box.begin(), box.end());
+    return corners;
 }
 
 BlockSpawner* FieldTemplates::Spawner(const FieldTuning& tuning,
