@@ -4,17 +4,13 @@
 
 #include "engine/core/anim/Animator.h"
 #include "engine/core/scene/GameObject.h"
-#include "engine/core/ui/Canvas.h"
 #include "engine/core/ui/Image.h"
 #include "engine/core/ui/RectTransform.h"
-#include "engine/core/ui/Text.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
-#include "framework/ui/TextWithIcon.h"
-#include "framework/ui/UniversalText.h"
 #include "game/view/CameraFit.h"
 #include "game/view/GameLayers.h"
 #include "game/view/LightBoxView.h"
@@ -133,25 +129,13 @@ DiceView* BuildDice(const DiceTuning& tuning, Transform* parent) {
     return view;
 }
 
-/// The lock button on the cell's own screen canvas, with the price under the lock.
-void AddLockButton(GridCellView* view, const DiceTuning& tuning) {
-    auto* canvasGo = GameObject::CreateUI("LockCanvas", view->GetTransform());
-    auto* canvas = canvasGo->AddComponent<engine::Canvas>();
-    canvas->SetScaleMode(engine::CanvasScaleMode::ScaleWithScreenSize);
-    canvas->SetReferenceResolution(UiFactory::REFERENCE_RESOLUTION);
-    canvas->SetMatchWidthOrHeight(0.5f);
-    canvas->SetSortingOrder(tuning.lockCanvasOrder);
-    auto* button = UiFactory::CreateButton("Lock", canvasGo->GetTransform(), "", {0, 0}, {84, 60},
-                                           Color{0.12f, 0.12f, 0.16f, 0.9f});
-    UiFactory::CreateLabel("Title", button->GetTransform(), "LOCKED", {0, 13}, {84, 24}, 14,
-                           Color{0.85f, 0.85f, 0.9f, 1});
-    auto* label = UiFactory::CreateLabel("Price", button->GetTransform(), "0", {0, -10}, {84, 30}, 22);
-    auto* text = label->GetGameObject()->AddComponent<tamsel::UniversalText>();
-    auto* price = label->GetGameObject()->AddComponent<tamsel::TextWithIcon>();
-    price->_text = text;
-    view->_lockedBtn = button;
-    view->_priceText = price;
-    button->GetGameObject()->SetActive(false);
+/// The lock label lying on the cell's tile, hidden until the level starts with the cell locked.
+void AddLockLabel(GridCellView* view, Transform* content, const DiceTuning& tuning) {
+    auto* label = AddMesh("LockLabel", content, engine::Mesh::Quad(), Lit(Color::white()), {0, 0.053f, 0},
+                          Vector3::one() * (tuning.tileSize * 0.84f), {90, 0, 0});
+    label->SetMaterial(engine::Material::Copy(*label->SharedMaterial()));
+    view->_lockLabel = label;
+    label->GetGameObject()->SetActive(false);
 }
 
 GridCellView* BuildCell(const DiceTuning& tuning, const std::shared_ptr<engine::Material>& lightMaterial,
@@ -187,7 +171,7 @@ GridCellView* BuildCell(const DiceTuning& tuning, const std::shared_ptr<engine::
     view->_lockedMaterial = Lit(tuning.lockedColor);
     view->_unlockAvailableColor = tuning.unlockAvailableColor;
     view->_unlockUnavailableColor = tuning.unlockUnavailableColor;
-    AddLockButton(view, tuning);
+    AddLockLabel(view, content, tuning);
     return view;
 }
 

@@ -66,7 +66,7 @@ std::shared_ptr<engine::Mesh> ShapeMesh(const Models::BlockModel& model, float h
     return mesh;
 }
 
-/// The shape child: its mesh, and the label on top of its central cell facing up.
+/// The shape child: its mesh, and the label on top of its central cell facing up, lit like the mesh.
 BlockVariant AddVariant(Transform* root, const std::shared_ptr<Models::BlockModel>& model, Color color,
                         float height, float pitch) {
     auto* child = GameObject::Create("Shape", root);
@@ -78,7 +78,7 @@ BlockVariant AddVariant(Transform* root, const std::shared_ptr<Models::BlockMode
                            Vector3::zero(), Vector3::one());
     const Quaternion toChild = FlatToChild();
     auto* label =
-        AddMesh("Text", child->GetTransform(), engine::Mesh::Quad(), engine::Material::Create("Unlit"),
+        AddMesh("Text", child->GetTransform(), engine::Mesh::Quad(), engine::Material::Create("Standard"),
                 toChild * Vector3{0, height + 0.01f, 0}, Vector3::one() * 0.8f);
     // The quad faces -z; turned to face up once the child lies flat, reading along the rows.
     label->GetTransform()->SetLocalRotation(
@@ -153,9 +153,11 @@ engine::Prefab<LockedBlockView> FieldTemplates::Cover(const FieldTuning& tuning,
                 AddPressCollider(root, tuning.blockHeight);
                 auto* view = root->AddComponent<LockedBlockView>();
                 view->cellPitch = pitch;
-                for (const auto& shape : shapes)
+                for (const auto& shape : shapes) {
                     view->variants.push_back(AddVariant(root->GetTransform(), shape, tuning.coverColor,
                                                         tuning.blockHeight, pitch));
+                    view->variants.back().LabelHeight = LockedBlockView::PRICE_HEIGHT;
+                }
                 return view;
             }};
 }

@@ -345,6 +345,36 @@ TEST_F(BlockDragTest, APlacedBlockShowsGrayOutOfReachAndEveryLookIsWorkedOutAgai
         << "without the player no dice reaches a block";
 }
 
+// The label quad lies on the shape's top face; with a clear background it would hide that face
+// wherever it is drawn first. It paints the face's own colour, lit like it, and follows the look.
+TEST_F(BlockDragTest, ABlocksLabelIsOpaqueInTheColourOfTheLookItShows) {
+    single->BlockMaterial->Color = {0.3f, 0.7f, 0.4f, 1};
+    single->GrayMaterial->Color = {0.5f, 0.5f, 0.5f, 1};
+    IBlockController::OnPlaced.Bind(this, [](IBlockController*) { return false; });
+    spawner->SpawnBlock(&Point(0), 0);
+    BlockController* block = Held(Point(0));
+    const Morvane::BlockVariant& variant = *block->CurrentVariant();
+    auto expectFace = [&](engine::Color face, const char* state) {
+        SCOPED_TRACE(state);
+        const auto& texture = variant.Text->GetMaterial()->MainTexture();
+        EXPECT_EQ(variant.Text->GetMaterial()->Shader(), variant.Mesh->SharedMaterial()->Shader());
+        for (int y = 0; y < texture->Height(); ++y)
+            for (int x = 0; x < texture->Width(); ++x) ASSERT_EQ(texture->GetPixel(x, y).a, 255);
+        const engine::Color32 corner = texture->GetPixel(0, 0);
+        EXPECT_NEAR(corner.r, face.r * 255, 1);
+        EXPECT_NEAR(corner.g, face.g * 255, 1);
+        EXPECT_NEAR(corner.b, face.b * 255, 1);
+        EXPECT_GT(InkSize(variant).y, 0) << "the value still shows";
+    };
+    expectFace(single->BlockMaterial->Color, "waiting");
+    Press(ShapePosition(block));
+    MoveTo(TileAt(1, 1));
+    expectFace(single->BlockMaterial->Color, "held");
+    Release();
+    ASSERT_TRUE(block->IsPlaced());
+    expectFace(single->GrayMaterial->Color, "placed out of reach");
+}
+
 TEST_F(BlockDragTest, WithoutSpawnPointHandlersBlocksStillPlaceAndReturn) {
     spawner->SpawnBlock(&Point(0), 0);
     spawner->SpawnBlock(&Point(1), 0);
