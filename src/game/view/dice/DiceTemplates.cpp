@@ -46,6 +46,10 @@ const Vector3 FACE_NORMALS[DiceTemplates::FACE_COUNT] = {{0, 1, 0},  {0, 0, -1},
 const Vector3 FACE_ANGLES[DiceTemplates::FACE_COUNT] = {{0, 0, 0},   {90, 0, 0},  {0, 0, 90},
                                                         {0, 0, -90}, {-90, 0, 0}, {180, 0, 0}};
 
+// A thrown dice's surface.
+constexpr float DICE_FRICTION = 0.9f;
+constexpr float DICE_RESTITUTION = 0.1f;
+
 // Where the platforms ride on the machine.
 constexpr Vector3 DECK_ANCHOR{0, 1.42f, -0.3f};
 
@@ -108,7 +112,10 @@ DiceView* BuildDice(const DiceTuning& tuning, Transform* parent) {
         body->SetIsKinematic(true);
         body->SetMass(0.5f);
         body->SetAngularDrag(0.5f);
-        root->AddComponent<engine::BoxCollider>()->SetSize(Vector3::one() * tuning.diceSize);
+        auto* box = root->AddComponent<engine::BoxCollider>();
+        box->SetSize(Vector3::one() * tuning.diceSize);
+        // Grippy and dull, so a landing dice tumbles to rest near where it came down.
+        box->SetMaterial({DICE_FRICTION, DICE_RESTITUTION});
         auto* physic = root->AddComponent<PhysicDiceView>();
         physic->_rigidbody = body;
         physic->_groundLayerMask = GameLayers::Mask(GameLayers::GROUND);
