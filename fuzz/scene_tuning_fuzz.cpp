@@ -44,7 +44,8 @@ void CheckTuning(const DiceSceneConfig& t) {
         if (!Finite(c)) Fail("a clean tuning with a colour that is not finite");
     if (!(t.WallsOrigin.z > t.PlayerStart.z)) Fail("a clean tuning with the walls behind the player");
     if (!(t.CameraFieldOfView >= 10 && t.CameraFieldOfView <= 150)) Fail("a clean tuning's field of view");
-    if (!(t.CameraFitWidth >= 1 && t.CameraFitWidth <= 100)) Fail("a clean tuning's fit width");
+    for (float margin : {t.CameraTopMargin, t.CameraBottomMargin, t.CameraSideMargin})
+        if (!(margin >= 0 && margin <= 0.4f)) Fail("a clean tuning's screen margin");
     if (!(t.LightIntensity >= 0 && t.LightIntensity <= 10)) Fail("a clean tuning's light intensity");
     if (t.DiceView != "NonPhysic" && t.DiceView != "Physic") Fail("a clean tuning's dice view");
     if (!(t.DiceAnimationDuration > 0 && t.DiceAnimationDuration <= 5)) Fail("a clean tuning's hop time");

@@ -237,14 +237,16 @@ std::string Autoplay::TetrisSummary() const {
 }
 
 std::string Autoplay::Header() {
-    return "level  walls  voxels  game_s  coins  levelups  cards  dice  frames  mean_ms  p95_ms  start_mb  rss_mb";
+    return "level  walls  voxels  game_s  coins  levelups  cards  dice  frames  mean_ms  p95_ms  start_mb  "
+           "rss_mb";
 }
 
 std::string Autoplay::Format(const Row& r) {
     char line[160];
-    std::snprintf(line, sizeof line, "%5d  %5d  %6d  %6.1f  %5d  %8d  %5d  %4d  %6d  %7.2f  %6.2f  %8.1f  %6.1f",
-                  r.level, r.walls, r.voxels, r.gameSeconds, r.coins, r.levelUps, r.cards, r.dice, r.frames,
-                  r.meanMs, r.p95Ms, r.startRssMb, r.rssMb);
+    std::snprintf(line, sizeof line,
+                  "%5d  %5d  %6d  %6.1f  %5d  %8d  %5d  %4d  %6d  %7.2f  %6.2f  %8.1f  %6.1f", r.level,
+                  r.walls, r.voxels, r.gameSeconds, r.coins, r.levelUps, r.cards, r.dice, r.frames, r.meanMs,
+                  r.p95Ms, r.startRssMb, r.rssMb);
     return line;
 }
 
@@ -354,10 +356,13 @@ bool Autoplay::TryScreens() {
     if (game && game->IsStart() && player && resources) {
         for (auto* view : AllCellViews()) {
             const auto& cell = view->Cell();
-            auto* lock = view->_lockedBtn.Get();
             if (!cell || !cell->IsLocked() || cell->Price() > resources->GetCoinsInLevel()) continue;
-            if (lock && lock->GetGameObject()->ActiveInHierarchy() && lock->IsInteractable()) {
-                Tap(lock);
+            // The lock lies on the cell: a tap there, released a frame later.
+            const engine::Vector2 at = view->LockScreenPosition();
+            if (view->IsLockShown() && at.x >= 0) {
+                engine::Input::FeedPointerDown(0, at);
+                _releaseAt = at;
+                _wait = TAP_INTERVAL;
                 return true;
             }
         }

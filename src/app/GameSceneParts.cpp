@@ -14,6 +14,7 @@
 #include "game/configs/GameSceneConfig.h"
 #include "game/logic/GameService.h"
 #include "game/logic/MorvaneGame.h"
+#include "game/view/CameraFraming.h"
 #include "game/view/UiFactory.h"
 #include "game/view/WallsSpawnerView.h"
 #include "game/view/WorldTemplates.h"
@@ -27,14 +28,12 @@ using engine::GameObject;
 // Above the scene's own canvases (tap area, lock buttons).
 constexpr int SCREENS_CANVAS_ORDER = 10;
 
-// How wide the walls of the level about to play are, in world units; 0 when unknown.
-float WallWidth(const Configs::GameConfig& config) {
-    auto* resources = tamsel::InjectService::Get<tamsel::ResourcesService>();
-    auto level = config.GetLevelConfig(resources ? resources->GetLevel() : 1);
-    return level ? level->GridSize.x * level->VoxelScale : 0;
-}
-
 }  // namespace
+
+std::shared_ptr<Configs::BaseLevelConfig> LevelToPlay(const Configs::GameConfig& config) {
+    auto* resources = tamsel::InjectService::Get<tamsel::ResourcesService>();
+    return config.GetLevelConfig(resources ? resources->GetLevel() : 1);
+}
 
 std::shared_ptr<Configs::GameConfig> CurrentConfig(engine::AssetDatabase& database,
                                                    const std::string& fallbackPath) {
@@ -70,17 +69,41 @@ View::WallsSpawnerView* BuildWorld(const Configs::GameSceneConfig& tuning) {
     return spawner;
 }
 
-void BuildCamera(const Configs::GameSceneConfig& tuning, const Configs::GameConfig& config,
+std::vector<engine::Vector3> WallCorners(const Configs::GameSceneConfig& tuning,
+                                         const Configs::GameConfig& config) {
+    auto level = LevelToPlay(config);
+    if (!level) return {};
+    // The spawner scales its walls by the voxel scale; voxels are unit cubes centred on their cell, a
+    // wall's columns centred on its origin and its first row on the floor's line.
+    const float scale = level->VoxelScale;
+    const float halfWidth = static_cast<float>(level->GridSize.x) * scale / 2;
+    const float top = (static_cast<float>(level->GridSize.y) - 0.5f) * scale;
+    const engine::Vector3 offset = tuning.WallsOrigin - tuning.PlayerStart;
+    // The player drives up to each wall until it stands StopDistance from it.
+    const float stop = config.Player ? config.Player->StopDistance : offset.z;
+    std::vector<engine::Vector3> corners;
+    for (float ahead : {offset.z, std::min(stop, offset.z)}) {
+        const engine::Vector3 centre{offset.x, offset.y, ahead};
+        auto box = View::CameraFit::BoxCorners(centre + engine::Vector3{-halfWidth, -scale / 2, -scale / 2},
+                                               centre + engine::Vector3{halfWidth, top, scale / 2});
+        corners.insert(corners.end(), box.begin(), box.end());
+    }
+    return corners;
+}
+
+void BuildCamera(const Configs::GameSceneConfig& tuning, std::vector<engine::Vector3> framed,
                  engine::Transform* player) {
     auto* go = GameObject::Create("MainCamera", player);
     go->SetTag("MainCamera");
-    // Wider walls than the view fits push the camera back along its own offset.
-    float back = std::max(1.0f, WallWidth(config) / tuning.CameraFitWidth);
-    go->GetTransform()->SetLocalPosition(tuning.CameraOffset * back);
-    go->GetTransform()->SetLocalEulerAngles(tuning.CameraAngles);
     auto* camera = go->AddComponent<engine::Camera>();
     camera->SetFieldOfView(tuning.CameraFieldOfView);
     camera->SetBackgroundColor(tuning.BackgroundColor);
+    auto* framing = go->AddComponent<View::CameraFraming>();
+    framing->points = std::move(framed);
+    framing->pose = {tuning.CameraOffset, engine::Quaternion::Euler(tuning.CameraAngles)};
+    framing->margins = {tuning.CameraTopMargin, tuning.CameraBottomMargin, tuning.CameraSideMargin,
+                        tuning.CameraSideMargin};
+    framing->Refit();
 }
 
 tamsel::UIService* BuildScreens(std::shared_ptr<const tamsel::UIsConfig> screens) {

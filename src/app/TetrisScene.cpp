@@ -13,6 +13,7 @@
 #include "game/ui/tetris/BuyBlockButton.h"
 #include "game/ui/tetris/TetrisScreens.h"
 #include "game/ui/tetris/Tutorial.h"
+#include "game/view/CameraFit.h"
 #include "game/view/GameLauncher.h"
 #include "game/view/GameLayers.h"
 #include "game/view/MeshParts.h"
@@ -93,7 +94,13 @@ void BuildTetrisScene() {
     player->spawnerContainer = spawner->GetGameObject();
     player->diceViewPrefab = Tetris::View::TetrisDiceViewTemplate::Build(0.9f, tuning->PopupPoolSize);
     AddWeaponViews(player, *config, world);
-    GameSceneParts::BuildCamera(*tuning, *config, root->GetTransform());
+    auto framed = GameSceneParts::WallCorners(*tuning, *config);
+    for (const auto& corner : Tetris::View::FieldTemplates::FieldCorners(fieldTuning, *grid))
+        framed.push_back(tuning->FieldOffset + corner);
+    for (const auto& corner :
+         View::CameraFit::BoxCorners(View::MachineBody::MIN_CORNER, View::MachineBody::MAX_CORNER))
+        framed.push_back(corner);
+    GameSceneParts::BuildCamera(*tuning, std::move(framed), root->GetTransform());
 
     UI::DiceScreensTuning screens;
     screens.RerollPrice = tuning->RerollPrice;

@@ -17,14 +17,31 @@ constexpr Uint16 BUFFER_FRAMES = 1024;
 SdlAudio::SdlAudio() = default;
 
 SdlAudio::~SdlAudio() {
-    // Closing waits for a running callback to return, so the mixer outlives it.
-    if (_device) SDL_CloseAudioDevice(_device);
-    if (_audioStarted) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    // Closing the device and SDL's audio system waits for SDL's audio threads: a drain delay, and a
+    // device scan that can take seconds, so quitting the game did. Paused instead, the device calls
+    // back no more once this returns (a running callback is waited for), and it stays open, with the
+    // audio system, until another backend opens or the process ends.
+    if (_device) SDL_PauseAudioDevice(_device, 1);
+    LastLeftOpen() = {_device, _audioStarted};
+}
+
+SdlAudio::LeftOpen& SdlAudio::LastLeftOpen() {
+    static LeftOpen left;
+    return left;
+}
+
+void SdlAudio::CloseLeftOpen() {
+    LeftOpen& left = LastLeftOpen();
+    if (left.device) SDL_CloseAudioDevice(left.device);
+    if (left.audioStarted) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    left = {};
 }
 
 bool SdlAudio::Open() {
     if (_tried) return IsOpen();
     _tried = true;
+    // A fresh start, so the driver asked for now is the one used.
+    CloseLeftOpen();
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         Debug::LogWarning(std::string("no sound: cannot start audio: ") + SDL_GetError());
         return false;

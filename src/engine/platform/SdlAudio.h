@@ -14,7 +14,9 @@ namespace engine {
 /// Plays the synthesised effects on the default SDL audio device (mono float at 44100 Hz; SDL
 /// converts to what the device takes). The device opens on the first Play, so a run that never
 /// plays a sound never opens one. When it cannot be opened (no audio hardware) one console line
-/// says so and every later request is dropped: the game runs on in silence.
+/// says so and every later request is dropped: the game runs on in silence. Going, it leaves the
+/// device paused and open for the process's end (or the next backend's open) to close, so that
+/// quitting does not wait for SDL's audio threads.
 class SdlAudio : public ISoundBackend {
   public:
     SdlAudio();
@@ -35,6 +37,13 @@ class SdlAudio : public ISoundBackend {
     int ActiveVoices();
 
   private:
+    /// The device and audio system of the last backend that went, still open.
+    struct LeftOpen {
+        uint32_t device = 0;
+        bool audioStarted = false;
+    };
+    static LeftOpen& LastLeftOpen();
+    static void CloseLeftOpen();
     static void Fill(void* self, uint8_t* stream, int bytes);
 
     uint32_t _device = 0;

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <limits>
 #include <string>
+#include <utility>
 
 #include "game/configs/ConfigJson.h"
 
@@ -50,7 +51,9 @@ void GameSceneConfig::FromJson(const engine::ordered_json& json, engine::AssetCo
     CameraOffset = ReadVector3(json, "CameraOffset", context, CameraOffset);
     CameraAngles = ReadVector3(json, "CameraAngles", context, CameraAngles);
     CameraFieldOfView = context.Field<float>(json, "CameraFieldOfView", CameraFieldOfView);
-    CameraFitWidth = context.Field<float>(json, "CameraFitWidth", CameraFitWidth);
+    CameraTopMargin = context.Field<float>(json, "CameraTopMargin", CameraTopMargin);
+    CameraBottomMargin = context.Field<float>(json, "CameraBottomMargin", CameraBottomMargin);
+    CameraSideMargin = context.Field<float>(json, "CameraSideMargin", CameraSideMargin);
     BackgroundColor = ConfigJson::ReadColor(json, "BackgroundColor", context, BackgroundColor);
     LightAngles = ReadVector3(json, "LightAngles", context, LightAngles);
     LightColor = ConfigJson::ReadColor(json, "LightColor", context, LightColor);
@@ -74,8 +77,10 @@ void GameSceneConfig::Validate(engine::AssetContext& context) const {
         context.Problem("WallsOrigin", "must stand ahead of PlayerStart (larger z)");
     if (!(CameraFieldOfView >= 10 && CameraFieldOfView <= 150))
         context.Problem("CameraFieldOfView", "must be 10 to 150 degrees");
-    if (!(CameraFitWidth >= 1 && CameraFitWidth <= 100))
-        context.Problem("CameraFitWidth", "must be 1 to 100");
+    for (auto [field, margin] :
+         {std::pair{"CameraTopMargin", CameraTopMargin}, std::pair{"CameraBottomMargin", CameraBottomMargin},
+          std::pair{"CameraSideMargin", CameraSideMargin}})
+        if (!(margin >= 0 && margin <= 0.4f)) context.Problem(field, "must be 0 to 0.4 of the screen");
     if (!(LightIntensity >= 0 && LightIntensity <= 10)) context.Problem("LightIntensity", "must be 0 to 10");
     if (!(DebrisLifetimeCap > 0 && DebrisLifetimeCap <= 30))
         context.Problem("DebrisLifetimeCap", "must be more than 0 and at most 30 seconds");

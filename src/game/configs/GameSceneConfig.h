@@ -12,13 +12,17 @@ class GameSceneConfig {
   public:
     virtual ~GameSceneConfig() = default;
 
-    /// The camera rides with the player: offset and Euler angles relative to it.
+    /// The camera rides with the player: offset and Euler angles relative to it. The offset is where
+    /// the framing starts; the camera moves from there to the nearest place that shows the whole wall
+    /// and the player's board between the margins below.
     engine::Vector3 CameraOffset{0, 9, -7.5f};
     engine::Vector3 CameraAngles{38, 0, 0};
     float CameraFieldOfView = 70;
-    /// Walls up to this wide (world units) fit the view; the camera backs off along its offset for
-    /// wider ones.
-    float CameraFitWidth = 8;
+    /// Shares of the screen the framed level keeps clear for the screens: the top band of its height
+    /// (the HUD), the bottom band, and a band of its width at either side (the experience bar).
+    float CameraTopMargin = 0.15f;
+    float CameraBottomMargin = 0.03f;
+    float CameraSideMargin = 0.1f;
     engine::Color BackgroundColor{0.55f, 0.72f, 0.9f, 1};
     engine::Vector3 LightAngles{50, -30, 0};
     engine::Color LightColor{1, 0.97f, 0.9f, 1};

@@ -38,6 +38,9 @@ namespace MachineBody {
 
 /// Builds the body under `parent`; returns its animator for the player view.
 engine::Animator* Build(engine::Transform* parent, engine::Color hull, engine::Color wheels);
+/// The box the body fills, in its parent's space.
+constexpr engine::Vector3 MIN_CORNER{-3, 0, -2.9f};
+constexpr engine::Vector3 MAX_CORNER{3, 1.5f, 3.7f};
 
 }  // namespace MachineBody
 

@@ -3,6 +3,7 @@
 #include <memory>
 #include <vector>
 
+#include "framework/ui/UIService.h"
 #include "game/logic/Voxel.h"
 #include "game/logic/Wall.h"
 #include "game/logic/WallsSpawner.h"
@@ -78,7 +79,9 @@ TEST_F(GameLauncherTest, TheLastDeathShowsTheCompleteScreenAndTheLevelGoesAtTheE
 TEST_F(GameLauncherTest, LevelUpsOfTheFrameThatEndsTheLevelOpenNoCardScreen) {
     StartLevel();
     Logic::Xp* xp = Level()->Xp();
-    int levelUps = 0;
+    int levelUps = 0, cardShows = 0;
+    engine::ScopedSubscription shows = tamsel::UIService::OnShowUIRegistr(
+        [&](tamsel::BaseUI* ui) { cardShows += dynamic_cast<Morvane::UI::CardSelectionUI*>(ui) != nullptr; });
     auto sub = xp->OnChange.Subscribe([&](int, int, bool up) { levelUps += up; });
     // Every kill, the last one too, pushes the experience over a threshold.
     KillEverything([&] {
@@ -86,11 +89,41 @@ TEST_F(GameLauncherTest, LevelUpsOfTheFrameThatEndsTheLevelOpenNoCardScreen) {
         if (state.MaxCount > state.Count)
             resources->ChangeResource(tamsel::ResourcesService::XpKey, state.MaxCount - state.Count);
     });
-    Settle();
     EXPECT_GT(levelUps, 0);
+    // Right after the last kill, in its frame, and once the screens have settled: no card screen was
+    // ever shown, not even one the complete screen then covered.
+    EXPECT_EQ(cardShows, 0) << "in the frame of the last kill";
+    EXPECT_TRUE(Ui<Morvane::UI::LevelCompleteUI>()->IsShow());
+    Step();
+    Settle();
+    EXPECT_EQ(cardShows, 0);
     auto* cards = Ui<Morvane::UI::CardSelectionUI>();
     EXPECT_TRUE(cards == nullptr || !cards->IsOpen());
     EXPECT_TRUE(Ui<Morvane::UI::LevelCompleteUI>()->IsShow());
+}
+
+TEST_F(GameLauncherTest, TheCompleteScreenBanksTheLevelsCoinsOnceHoweverOftenItShows) {
+    StartLevel();
+    resources->ChangeResource(tamsel::ResourcesService::CoinInLevelKey, 40);
+    const int wallet = resources->GetResourceValueInt(tamsel::ResourcesService::CoinKey, 0);
+    KillEverything([] {});
+    Settle();
+    auto* complete = Ui<Morvane::UI::LevelCompleteUI>();
+    ASSERT_TRUE(complete->IsShow());
+    const int banked = resources->GetResourceValueInt(tamsel::ResourcesService::CoinKey, 0) - wallet;
+    EXPECT_GE(banked, 40) << "the level's coins, those of the kills too";
+    EXPECT_EQ(resources->GetCoinsInLevel(), 0) << "moved, not copied";
+
+    // Coins that reach the level's purse afterwards (a late reward) stay there when the screen shows
+    // again.
+    resources->ChangeResource(tamsel::ResourcesService::CoinInLevelKey, 7);
+    tamsel::UIService::Hide(complete);
+    Settle();
+    tamsel::UIService::Show("LevelCompleteUI");
+    Settle();
+    ASSERT_TRUE(complete->IsShow());
+    EXPECT_EQ(resources->GetResourceValueInt(tamsel::ResourcesService::CoinKey, 0) - wallet, banked);
+    EXPECT_EQ(resources->GetCoinsInLevel(), 7);
 }
 
 TEST_F(GameLauncherTest, LeavingTheSceneMidLevelStopsTheLevel) {

@@ -4,17 +4,14 @@
 
 #include "engine/core/anim/Animator.h"
 #include "engine/core/scene/GameObject.h"
-#include "engine/core/ui/Canvas.h"
 #include "engine/core/ui/Image.h"
 #include "engine/core/ui/RectTransform.h"
-#include "engine/core/ui/Text.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
-#include "framework/ui/TextWithIcon.h"
-#include "framework/ui/UniversalText.h"
+#include "game/view/CameraFit.h"
 #include "game/view/GameLayers.h"
 #include "game/view/LightBoxView.h"
 #include "game/view/MeshParts.h"
@@ -48,6 +45,13 @@ const Vector3 FACE_NORMALS[DiceTemplates::FACE_COUNT] = {{0, 1, 0},  {0, 0, -1},
                                                          {-1, 0, 0}, {0, 0, 1},  {0, -1, 0}};
 const Vector3 FACE_ANGLES[DiceTemplates::FACE_COUNT] = {{0, 0, 0},   {90, 0, 0},  {0, 0, 90},
                                                         {0, 0, -90}, {-90, 0, 0}, {180, 0, 0}};
+
+// A thrown dice's surface.
+constexpr float DICE_FRICTION = 0.9f;
+constexpr float DICE_RESTITUTION = 0.1f;
+
+// Where the platforms ride on the machine.
+constexpr Vector3 DECK_ANCHOR{0, 1.42f, -0.3f};
 
 /// The model's faces as children of `content`: numbers readable from behind and above the machine
 /// when their face is on top, and a thin probe target on each.
@@ -108,7 +112,10 @@ DiceView* BuildDice(const DiceTuning& tuning, Transform* parent) {
         body->SetIsKinematic(true);
         body->SetMass(0.5f);
         body->SetAngularDrag(0.5f);
-        root->AddComponent<engine::BoxCollider>()->SetSize(Vector3::one() * tuning.diceSize);
+        auto* box = root->AddComponent<engine::BoxCollider>();
+        box->SetSize(Vector3::one() * tuning.diceSize);
+        // Grippy and dull, so a landing dice tumbles to rest near where it came down.
+        box->SetMaterial({DICE_FRICTION, DICE_RESTITUTION});
         auto* physic = root->AddComponent<PhysicDiceView>();
         physic->_rigidbody = body;
         physic->_groundLayerMask = GameLayers::Mask(GameLayers::GROUND);
@@ -129,25 +136,13 @@ DiceView* BuildDice(const DiceTuning& tuning, Transform* parent) {
     return view;
 }
 
-/// The lock button on the cell's own screen canvas, with the price under the lock.
-void AddLockButton(GridCellView* view, const DiceTuning& tuning) {
-    auto* canvasGo = GameObject::CreateUI("LockCanvas", view->GetTransform());
-    auto* canvas = canvasGo->AddComponent<engine::Canvas>();
-    canvas->SetScaleMode(engine::CanvasScaleMode::ScaleWithScreenSize);
-    canvas->SetReferenceResolution(UiFactory::REFERENCE_RESOLUTION);
-    canvas->SetMatchWidthOrHeight(0.5f);
-    canvas->SetSortingOrder(tuning.lockCanvasOrder);
-    auto* button = UiFactory::CreateButton("Lock", canvasGo->GetTransform(), "", {0, 0}, {84, 60},
-                                           Color{0.12f, 0.12f, 0.16f, 0.9f});
-    UiFactory::CreateLabel("Title", button->GetTransform(), "LOCKED", {0, 13}, {84, 24}, 14,
-                           Color{0.85f, 0.85f, 0.9f, 1});
-    auto* label = UiFactory::CreateLabel("Price", button->GetTransform(), "0", {0, -10}, {84, 30}, 22);
-    auto* text = label->GetGameObject()->AddComponent<tamsel::UniversalText>();
-    auto* price = label->GetGameObject()->AddComponent<tamsel::TextWithIcon>();
-    price->_text = text;
-    view->_lockedBtn = button;
-    view->_priceText = price;
-    button->GetGameObject()->SetActive(false);
+/// The lock label lying on the cell's tile, hidden until the level starts with the cell locked.
+void AddLockLabel(GridCellView* view, Transform* content, const DiceTuning& tuning) {
+    auto* label = AddMesh("LockLabel", content, engine::Mesh::Quad(), Lit(Color::white()), {0, 0.053f, 0},
+                          Vector3::one() * (tuning.tileSize * 0.84f), {90, 0, 0});
+    label->SetMaterial(engine::Material::Copy(*label->SharedMaterial()));
+    view->_lockLabel = label;
+    label->GetGameObject()->SetActive(false);
 }
 
 GridCellView* BuildCell(const DiceTuning& tuning, const std::shared_ptr<engine::Material>& lightMaterial,
@@ -183,7 +178,7 @@ GridCellView* BuildCell(const DiceTuning& tuning, const std::shared_ptr<engine::
     view->_lockedMaterial = Lit(tuning.lockedColor);
     view->_unlockAvailableColor = tuning.unlockAvailableColor;
     view->_unlockUnavailableColor = tuning.unlockUnavailableColor;
-    AddLockButton(view, tuning);
+    AddLockLabel(view, content, tuning);
     return view;
 }
 
@@ -245,10 +240,21 @@ DicePlayerView* DiceTemplates::Player(const DiceTuning& tuning, Transform* paren
         MachineBody::Build(root->GetTransform(), tuning.hullColor, tuning.wheelColor));
 
     auto* deckAnchor = GameObject::Create("Platforms", root->GetTransform());
-    deckAnchor->GetTransform()->SetLocalPosition({0, 1.42f, -0.3f});
+    deckAnchor->GetTransform()->SetLocalPosition(DECK_ANCHOR);
     for (const auto& size : tuning.platformSizes)
         view->_platforms.emplace_back(Platform(tuning, size, deckAnchor->GetTransform()));
     return view;
+}
+
+std::vector<Vector3> DiceTemplates::BoardCorners(const DiceTuning& tuning, engine::Vector2Int size) {
+    // The deck's rim around the cells, and a dice standing on a cell.
+    constexpr float RIM = 0.25f, DECK_DEPTH = 0.4f;
+    const float halfX = tuning.cellSize.x * static_cast<float>(size.x) / 2 + RIM;
+    const float halfZ = tuning.cellSize.y * static_cast<float>(size.y) / 2 + RIM;
+    const Vector3 half{halfX, 0, halfZ};
+    return CameraFit::BoxCorners(
+        DECK_ANCHOR - half + Vector3{0, -DECK_DEPTH, 0},
+        DECK_ANCHOR + half + Vector3{0, NonPhysicDiceView::REST_HEIGHT + tuning.diceSize / 2, 0});
 }
 
 TouchControl* DiceTemplates::Touch(const DiceTuning& tuning) {

@@ -34,9 +34,8 @@ struct DiceTuning {
     bool physicDice = false;
     /// Grid sizes with a platform each, in the order PlayerView searches them.
     std::vector<engine::Vector2Int> platformSizes{{3, 3}, {3, 4}, {4, 4}};
-    /// Canvas orders: both below the screens, the lock buttons above the tap area.
+    /// The tap area's canvas order, below the screens.
     int touchCanvasOrder = -20;
-    int lockCanvasOrder = -10;
     engine::Color unlockAvailableColor{0.45f, 0.9f, 0.4f, 1};
     engine::Color unlockUnavailableColor{0.95f, 0.35f, 0.3f, 1};
     engine::Color lockedColor{0.32f, 0.33f, 0.38f, 1};
@@ -74,6 +73,8 @@ class DiceTemplates {
     static DicePlayerView* Player(const DiceTuning& tuning, engine::Transform* parent = nullptr);
     /// The tap area for the cells on its own full-screen canvas.
     static TouchControl* Touch(const DiceTuning& tuning);
+    /// Corners of the board of a `size` grid with dice standing on it, in the machine's space.
+    static std::vector<engine::Vector3> BoardCorners(const DiceTuning& tuning, engine::Vector2Int size);
 };
 
 }  // namespace Morvane::View

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <string>
 #include <tuple>
 
 #include "engine/core/ui/FontMetrics.h"
@@ -34,22 +35,26 @@ uint8_t Mix(uint8_t a, uint8_t b, float t) {
     return static_cast<uint8_t>(std::lround(a + (b - a) * t));
 }
 
-// Text height in pixels of the texture; wider texts are scaled down to fit the width.
-constexpr float TEXT_HEIGHT = 0.62f * FaceTextures::SIZE;
-constexpr float MAX_WIDTH = 0.86f * FaceTextures::SIZE;
+// Text height as a share of the texture; wider texts are scaled down to fit the width.
+constexpr float TEXT_HEIGHT = 0.62f;
+constexpr float MAX_WIDTH = 0.86f;
 
-void Draw(engine::Texture& pixels, const std::string& text, engine::Color32 ink) {
+// `text` centred across the texture with its cap height centred on row `middle` (counted from the
+// top); `height` is the text height as a share of the texture's width, kept unless the text is wider
+// than MAX_WIDTH.
+void Draw(engine::Texture& pixels, const std::string& text, engine::Color32 ink, float height, float middle) {
     if (!engine::FontMetrics::HasFont() || text.empty()) return;
-    float fontSize = TEXT_HEIGHT / std::max(engine::FontMetrics::Ascent(1.0f), 0.01f);
+    const float side = static_cast<float>(pixels.Width);
+    const float maxWidth = MAX_WIDTH * side;
+    float fontSize = height * side / std::max(engine::FontMetrics::Ascent(1.0f), 0.01f);
     float width = engine::FontMetrics::LineWidth(text, fontSize);
-    if (width > MAX_WIDTH) fontSize *= MAX_WIDTH / width;
+    if (width > maxWidth) fontSize *= maxWidth / width;
     width = engine::FontMetrics::LineWidth(text, fontSize);
     int pixelSize = static_cast<int>(std::lround(fontSize));
     const float em = engine::GlyphAtlas::EmScale(static_cast<float>(pixelSize));
     const float ascent = engine::FontMetrics::Ascent(static_cast<float>(pixelSize));
-    // Baseline so that the cap height sits in the middle (rows counted from the top).
-    const float baseline = (FaceTextures::SIZE + ascent * 0.72f) / 2.0f;
-    float pen = (FaceTextures::SIZE - width) / 2.0f;
+    const float baseline = middle + ascent * 0.72f / 2.0f;
+    float pen = (side - width) / 2.0f;
     int previous = 0;
     // Each text is drawn once and kept, and the size follows the text's width: the glyphs are
     // rasterised here rather than through an atlas, whose pages would stay for a size used once.
@@ -75,18 +80,17 @@ void Draw(engine::Texture& pixels, const std::string& text, engine::Color32 ink)
     }
 }
 
-}  // namespace
-
-std::shared_ptr<engine::Texture2D> FaceTextures::Text(const std::string& text, engine::Color ink,
-                                                      engine::Color background) {
-    Key key{text, Pack(ink), Pack(background)};
+// A texture from the cache, or drawn by `paint` on `background` and kept while in use.
+template <class Paint>
+std::shared_ptr<engine::Texture2D> Shared(Key key, int size, engine::Color background,
+                                          const std::string& name, Paint paint) {
     auto& cache = Cache();
     if (auto found = cache.find(key); found != cache.end())
         if (auto shared = found->second.lock()) return shared;
     std::erase_if(cache, [](const auto& entry) { return entry.second.expired(); });
     engine::Texture pixels;
-    pixels.Width = pixels.Height = SIZE;
-    pixels.Pixels.resize(size_t(SIZE) * SIZE * 4);
+    pixels.Width = pixels.Height = size;
+    pixels.Pixels.resize(size_t(size) * size * 4);
     const engine::Color32 back = To32(background);
     for (size_t i = 0; i < pixels.Pixels.size(); i += 4) {
         pixels.Pixels[i] = back.r;
@@ -94,11 +98,44 @@ std::shared_ptr<engine::Texture2D> FaceTextures::Text(const std::string& text, e
         pixels.Pixels[i + 2] = back.b;
         pixels.Pixels[i + 3] = back.a;
     }
-    Draw(pixels, text, To32(ink));
-    auto texture = std::make_shared<engine::Texture2D>(std::move(pixels), "Face " + text);
+    paint(pixels);
+    auto texture = std::make_shared<engine::Texture2D>(std::move(pixels), "Face " + name);
     texture->SetWrap(engine::Texture2D::Wrap::Clamp);
     cache.insert_or_assign(std::move(key), texture);
     return texture;
+}
+
+}  // namespace
+
+std::shared_ptr<engine::Texture2D> FaceTextures::Text(const std::string& text, engine::Color ink,
+                                                      engine::Color background) {
+    return Shared({text, Pack(ink), Pack(background)}, SIZE, background, text,
+                  [&](engine::Texture& pixels) { Draw(pixels, text, To32(ink), TEXT_HEIGHT, SIZE / 2.0f); });
+}
+
+std::shared_ptr<engine::Texture2D> FaceTextures::Lines(const std::vector<Line>& lines,
+                                                       engine::Color background, int size) {
+    // The key spells out every line; a separator no label uses keeps "1" + "23" apart from "12" + "3".
+    std::string name, key;
+    for (const auto& line : lines) {
+        name += (name.empty() ? "" : " ") + line.text;
+        key += line.text + '\x1f' + std::to_string(Pack(line.ink)) + '\x1f' +
+               std::to_string(std::lround(line.height * 1000)) + '\x1e';
+    }
+    key += std::to_string(size);
+    return Shared({key, 0, Pack(background)}, size, background, name, [&](engine::Texture& pixels) {
+        // The lines stacked with a gap of a fifth of the larger neighbour, centred as a whole.
+        float total = 0;
+        for (size_t i = 0; i < lines.size(); ++i)
+            total += lines[i].height + (i ? std::max(lines[i].height, lines[i - 1].height) * 0.2f : 0);
+        float top = (1 - total) / 2 * static_cast<float>(size);
+        for (size_t i = 0; i < lines.size(); ++i) {
+            const float height = lines[i].height * static_cast<float>(size);
+            if (i) top += std::max(lines[i].height, lines[i - 1].height) * 0.2f * static_cast<float>(size);
+            Draw(pixels, lines[i].text, To32(lines[i].ink), lines[i].height, top + height / 2);
+            top += height;
+        }
+    });
 }
 
 void FaceTextures::Clear() {

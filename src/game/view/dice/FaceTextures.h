@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/core/math/Color.h"
 #include "engine/render/Texture2D.h"
@@ -9,7 +10,8 @@
 namespace Morvane::View {
 
 /// Small square textures with a short text drawn in the game font: dice face numbers, cell weapon
-/// letters, the doubled-roll mark. Each text and colour pair is drawn once and shared while in use.
+/// letters, the doubled-roll mark, price labels. Each text and colour pair is drawn once and shared while in
+/// use.
 class FaceTextures {
   public:
     static constexpr int SIZE = 64;
@@ -17,6 +19,16 @@ class FaceTextures {
     /// `text` centred on `background`, scaled down to fit; plain background without a font file.
     static std::shared_ptr<engine::Texture2D> Text(const std::string& text, engine::Color ink,
                                                    engine::Color background);
+    /// One line of a label: its text, colour and height (the font's ascent) as a share of the texture's side.
+    struct Line {
+        std::string text;
+        engine::Color ink;
+        float height;
+    };
+    /// `lines` stacked and centred on `background` in a square of `size` pixels. A line keeps its height
+    /// unless it is wider than the texture, so labels of one height read alike whatever their length.
+    static std::shared_ptr<engine::Texture2D> Lines(const std::vector<Line>& lines, engine::Color background,
+                                                    int size = SIZE);
     /// Drops the shared textures (tests, font changes).
     static void Clear();
 };

@@ -3,6 +3,7 @@
 #include "engine/core/scene/Camera.h"
 #include "engine/core/scene/GameObject.h"
 #include "framework/injector/InjectService.h"
+#include "framework/utils/ConvertUtil.h"
 #include "game/configs/MaterialConfig.h"
 #include "game/logic/dice/GridCell.h"
 #include "game/view/RenderMaterials.h"
@@ -27,6 +28,12 @@ const char* WeaponLetter(WeaponType type) {
     }
 }
 
+// The lock label: pixels of its texture, and its lines' heights as shares of it.
+constexpr int LOCK_LABEL_SIZE = 128;
+constexpr float LOCK_TITLE_HEIGHT = 0.14f;
+constexpr float LOCK_PRICE_HEIGHT = 0.4f;
+constexpr engine::Color LOCK_TITLE_COLOR{0.85f, 0.85f, 0.9f, 1};
+
 void SetShown(engine::Component* component, bool shown) {
     if (component) component->GetGameObject()->SetActive(shown);
 }
@@ -49,17 +56,16 @@ void GridCellView::Init(std::shared_ptr<Logic::GridCell> cell, engine::Vector2In
     _cell = std::move(cell);
     if (!_cell) return;
     _unlockSubscription = _cell->OnUnlock.Subscribe(this, [this](Logic::GridCell&) { Refresh(); });
+    _tapSubscription = _cell->OnClick.Subscribe(this, [this] { OnTap(); });
     Refresh();
     _cell->SetView(this);
     RefreshMeshes(index, size);
     if (auto* box = _lightBox.Get()) box->Init(_cell->WeaponType());
 }
 
-void GridCellView::Start() {
-    if (auto* button = _lockedBtn.Get())
-        _clickSubscription = button->OnClick.Subscribe(this, [this] {
-            if (_cell && _resourcesService) _cell->BuyUnlock(*_resourcesService);
-        });
+void GridCellView::OnTap() {
+    // The cell refuses the purchase itself when the level's coins fall short.
+    if (IsLockShown() && _resourcesService) _cell->BuyUnlock(*_resourcesService);
 }
 
 void GridCellView::RefreshMeshes(engine::Vector2Int index, engine::Vector2Int size) {
@@ -82,7 +88,7 @@ void GridCellView::RefreshMeshes(engine::Vector2Int index, engine::Vector2Int si
 void GridCellView::Refresh() {
     if (!_cell) return;
     const bool locked = _isStart && _cell->IsLocked();
-    SetShown(_lockedBtn.Get(), locked);
+    SetShown(_lockLabel.Get(), locked);
     SetShown(_iconImage.Get(), !locked);
     ShowIcon();
     std::shared_ptr<engine::Material> material =
@@ -93,10 +99,20 @@ void GridCellView::Refresh() {
     const int coins = _resourcesService ? _resourcesService->GetCoinsInLevel() : 0;
     _priceColor =
         _cell->Price() <= static_cast<float>(coins) ? _unlockAvailableColor : _unlockUnavailableColor;
-    if (auto* price = _priceText.Get()) {
-        price->SetFloat(_cell->Price());
-        price->SetTextColor(_priceColor);
-    }
+    ShowLockLabel();
+}
+
+void GridCellView::ShowLockLabel() {
+    auto* label = _lockLabel.Get();
+    const auto& material = label ? label->GetMaterial() : nullptr;
+    if (!material) return;
+    // Printed on the tile: the locked tile's colour behind, lit as the tile is.
+    engine::Color back = _lockedMaterial ? _lockedMaterial->GetColor() : engine::Color::gray();
+    back.a = 1;
+    material->SetMainTexture(FaceTextures::Lines(
+        {{"LOCKED", LOCK_TITLE_COLOR, LOCK_TITLE_HEIGHT},
+         {Utils::ConvertUtil::ConvertFloat(_cell->Price()), _priceColor, LOCK_PRICE_HEIGHT}},
+        back, LOCK_LABEL_SIZE));
 }
 
 void GridCellView::ShowIcon() {
@@ -133,11 +149,11 @@ void GridCellView::StartLevel() {
 }
 
 bool GridCellView::IsLockShown() const {
-    auto* button = _lockedBtn.Get();
-    return button && button->GetGameObject()->ActiveSelf();
+    auto* label = _lockLabel.Get();
+    return label && label->GetGameObject()->ActiveSelf();
 }
 
-engine::Vector2 GridCellView::LockButtonScreenPosition() const {
+engine::Vector2 GridCellView::LockScreenPosition() const {
     auto* camera = engine::Camera::Main();
     if (!camera) return {-1, -1};
     const engine::Vector3 screen = camera->WorldToScreenPoint(WorldCenterPosition());
@@ -145,17 +161,10 @@ engine::Vector2 GridCellView::LockButtonScreenPosition() const {
     return {screen.x, screen.y};
 }
 
-void GridCellView::LateUpdate() {
-    auto* button = _lockedBtn.Get();
-    if (!button || !IsLockShown()) return;
-    // Screen canvases measure their world space in pixels.
-    const engine::Vector2 screen = LockButtonScreenPosition();
-    if (screen.x >= 0) button->GetTransform()->SetPosition({screen.x, screen.y, 0});
-}
-
 void GridCellView::Clear() {
     _resourceSubscription.Reset();
     _unlockSubscription.Reset();
+    _tapSubscription.Reset();
     if (_cell && _cell->View() == this) _cell->SetView(nullptr);
     _cell = nullptr;
 }

@@ -8,12 +8,10 @@
 #include "engine/core/math/Color.h"
 #include "engine/core/math/Vector.h"
 #include "engine/core/scene/Component.h"
-#include "engine/core/ui/Button.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
 #include "framework/injector/InjectField.h"
 #include "framework/services/ResourcesService.h"
-#include "framework/ui/TextWithIcon.h"
 #include "game/logic/dice/IGridCellView.h"
 #include "game/view/LightBoxView.h"
 
@@ -24,8 +22,9 @@ class GridCell;
 namespace Morvane::View {
 
 /// One tile of the player's grid: its weapon's look and letter, the highlight while a dice stands on
-/// it, and, once the level has started, the lock button with the unlock price of a locked cell. The
-/// lock button sits on the cell's own screen canvas and follows the cell's place on the screen.
+/// it, and, once the level has started, the lock label of a locked cell: "LOCKED" and the unlock price
+/// drawn on the tile itself, so that it stays on its cell and a dice in front hides it. A tap on a
+/// locked cell buys it.
 class GridCellView : public engine::Component, public Logic::IGridCellView, public tamsel::IInjectable {
   public:
     /// `index` is (column, row), `size` (columns, rows); the corner tiles take the border mesh.
@@ -34,15 +33,15 @@ class GridCellView : public engine::Component, public Logic::IGridCellView, publ
     /// The view's local position plus the content's, in the cells parent's coordinates.
     engine::Vector3 CenterPosition() const override;
     engine::Vector3 WorldCenterPosition() const;
-    /// The level has started: lock buttons may show.
+    /// The level has started: lock labels may show.
     void StartLevel();
 
     const std::shared_ptr<Logic::GridCell>& Cell() const { return _cell; }
     bool IsSelected() const { return _isSelected; }
     bool IsLockShown() const;
-    /// Centre of the lock button in screen pixels (origin bottom-left), from the main camera; (-1, -1)
-    /// without a camera or with the cell behind it.
-    engine::Vector2 LockButtonScreenPosition() const;
+    /// Where a tap opens the lock: the cell's centre in screen pixels (origin bottom-left), from the
+    /// main camera; (-1, -1) without a camera or with the cell behind it.
+    engine::Vector2 LockScreenPosition() const;
     /// The colour the price label was last given.
     engine::Color PriceColor() const { return _priceColor; }
 
@@ -54,8 +53,8 @@ class GridCellView : public engine::Component, public Logic::IGridCellView, publ
     engine::Ref<engine::Transform> _contentTr;
     /// A quad on the tile whose own material shows the weapon's letter.
     engine::Ref<engine::MeshRenderer> _iconImage;
-    engine::Ref<engine::Button> _lockedBtn;
-    engine::Ref<tamsel::TextWithIcon> _priceText;
+    /// A quad on the tile whose own material shows "LOCKED" and the price.
+    engine::Ref<engine::MeshRenderer> _lockLabel;
     engine::Ref<engine::Animator> _animator;
     engine::Color _unlockAvailableColor{0.45f, 0.9f, 0.4f, 1};
     engine::Color _unlockUnavailableColor{0.95f, 0.35f, 0.3f, 1};
@@ -63,8 +62,6 @@ class GridCellView : public engine::Component, public Logic::IGridCellView, publ
     engine::Ref<LightBoxView> _lightBox;
 
   protected:
-    void Start() override;
-    void LateUpdate() override;
     void OnDestroy() override { Clear(); }
 
   private:
@@ -72,6 +69,8 @@ class GridCellView : public engine::Component, public Logic::IGridCellView, publ
     void Refresh();
     void RefreshMeshes(engine::Vector2Int index, engine::Vector2Int size);
     void ShowIcon();
+    void ShowLockLabel();
+    void OnTap();
 
     engine::Ref<tamsel::ResourcesService> _resourcesService;
     std::shared_ptr<Logic::GridCell> _cell;
@@ -80,7 +79,7 @@ class GridCellView : public engine::Component, public Logic::IGridCellView, publ
     engine::Color _priceColor = engine::Color::white();
     engine::ScopedSubscription _resourceSubscription;
     engine::ScopedSubscription _unlockSubscription;
-    engine::ScopedSubscription _clickSubscription;
+    engine::ScopedSubscription _tapSubscription;
 };
 
 }  // namespace Morvane::View

@@ -1,5 +1,7 @@
 #include "game/view/dice/PhysicDiceView.h"
 
+#include <algorithm>
+
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/physics/Physics.h"
@@ -12,6 +14,8 @@ namespace Morvane::View {
 namespace {
 
 constexpr float REST_HEIGHT = 0.5f;
+// Farther than this from its cell's centre (units, across the board) a resting dice stands elsewhere.
+constexpr float CELL_HALF_WIDTH = 0.5f;
 
 }  // namespace
 
@@ -33,18 +37,27 @@ void PhysicDiceView::MoveTo(const std::shared_ptr<Logic::GridCell>& cell) {
     }
     body->SetIsKinematic(false);
     using engine::Random;
-    body->SetVelocity({Random::Range(-1.0f, 1.0f) * _throwVelocity.x,
-                       Random::Range(1.0f, 2.0f) * _throwVelocity.y,
-                       Random::Range(-1.0f, 1.0f) * _throwVelocity.z});
-    body->SetAngularVelocity(
-        {Random::Range(-1.0f, 1.0f), Random::Range(-1.0f, 1.0f), Random::Range(-1.0f, 1.0f) * _throwSpin});
+    // The flight that lands on the aimed point in _throwSeconds under gravity. The body rides with the
+    // machine (its parent moves it), so the aim holds while the machine drives.
+    const engine::Vector3 aim = RestPoint() + engine::Vector3{Random::Range(-1.0f, 1.0f) * _throwSpread, 0,
+                                                              Random::Range(-1.0f, 1.0f) * _throwSpread};
+    const float seconds = std::max(_throwSeconds, 0.05f);
+    _farthest = (GetTransform()->Position() - RestPoint()).magnitude() + _leash;
+    body->SetVelocity((aim - GetTransform()->Position()) / seconds -
+                      engine::Physics::Gravity * (seconds / 2));
+    body->SetAngularVelocity({Random::Range(-1.0f, 1.0f) * _throwSpin,
+                              Random::Range(-1.0f, 1.0f) * _throwSpin,
+                              Random::Range(-1.0f, 1.0f) * _throwSpin});
 }
 
 void PhysicDiceView::Update() {
     if (!_isMoved) return;
     _moveSeconds += engine::Time::DeltaTime();
     auto* body = _rigidbody.Get();
-    if (body && body->Speed() < _settleSpeed && IsGrounded()) {
+    if ((GetTransform()->Position() - RestPoint()).magnitude() > _farthest) {
+        SnapOntoCell();
+        MoveEnd();
+    } else if (body && body->Speed() < _settleSpeed && IsGrounded()) {
         MoveEnd();
     } else if (_moveSeconds >= _settleTimeout) {
         SnapOntoCell();
@@ -57,11 +70,16 @@ bool PhysicDiceView::IsGrounded() const {
                                     _groundLayerMask);
 }
 
-void PhysicDiceView::SnapOntoCell() {
-    engine::Transform* transform = GetTransform();
+engine::Vector3 PhysicDiceView::RestPoint() const {
     if (_target)
         if (auto* cellView = dynamic_cast<GridCellView*>(_target->View()))
-            transform->SetPosition(cellView->WorldCenterPosition() + engine::Vector3::up() * REST_HEIGHT);
+            return cellView->WorldCenterPosition() + engine::Vector3::up() * REST_HEIGHT;
+    return GetTransform()->Position();
+}
+
+void PhysicDiceView::SnapOntoCell() {
+    engine::Transform* transform = GetTransform();
+    transform->SetPosition(RestPoint());
     // Turn the face nearest the top straight up, keeping the heading.
     const int top = DiceView::FallbackEdgeIndex();
     if (top >= 0 && _edges[static_cast<size_t>(top)]) {
@@ -80,6 +98,10 @@ void PhysicDiceView::SnapOntoCell() {
 }
 
 void PhysicDiceView::MoveEnd() {
+    // The rules have the dice on its target cell: one that came to rest off it goes there.
+    engine::Vector3 off = GetTransform()->Position() - RestPoint();
+    off.y = 0;
+    if (off.magnitude() > CELL_HALF_WIDTH) SnapOntoCell();
     DiceView::MoveEnd();
     if (auto* body = _rigidbody.Get()) body->SetIsKinematic(true);
 }

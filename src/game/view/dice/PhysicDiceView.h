@@ -6,8 +6,10 @@
 
 namespace Morvane::View {
 
-/// A dice thrown by the physics engine. The throw is random; the move ends once the dice is slow and
-/// on the ground, or after a timeout that puts it onto its cell with a face up.
+/// A dice thrown by the physics engine: a short hop aimed at its target cell, landing a little off its
+/// centre with a random spin, so it tumbles onto a random face in view over the board. The move ends
+/// once the dice is slow and on the ground, or after a timeout; a dice that ends off its cell, or
+/// strays beyond a leash around it, is put onto the cell with a face up.
 class PhysicDiceView : public DiceView {
   public:
     /// Puts the dice at rest on its first cell.
@@ -16,10 +18,15 @@ class PhysicDiceView : public DiceView {
 
     // Set by the template.
     engine::Ref<engine::Rigidbody> _rigidbody;
-    /// Velocity of a throw: (a x, b y, c z) with a, c in [-1, 1] and b in [1, 2]; spin (d, e, f z)
-    /// with d, e, f in [-1, 1]. Units per second and radians per second.
-    engine::Vector3 _throwVelocity{10, 15, 10};
-    float _throwSpin = 15;
+    /// Seconds of a throw's flight to its cell; the hop peaks about g t^2 / 8 above the straight line.
+    float _throwSeconds = 0.8f;
+    /// Largest distance (units) of the aimed landing point from the cell's centre, along x and z.
+    float _throwSpread = 0.2f;
+    /// Spin of a throw: each component random in [-_throwSpin, _throwSpin], radians per second.
+    float _throwSpin = 6;
+    /// How much farther (units) than where it was thrown from a dice may get from its cell's rest point
+    /// before it is put onto the cell.
+    float _leash = 2;
     /// Below this speed (units per second) a grounded dice has settled.
     float _settleSpeed = 1;
     /// Length of the downward ray from the centre that finds the ground; above half the dice's diagonal.
@@ -34,10 +41,13 @@ class PhysicDiceView : public DiceView {
 
   private:
     bool IsGrounded() const;
+    /// Where the dice rests on its target cell; its own position without a cell view.
+    engine::Vector3 RestPoint() const;
     void SnapOntoCell();
 
     std::shared_ptr<Logic::GridCell> _target;
     float _moveSeconds = 0;
+    float _farthest = 0;
 };
 
 }  // namespace Morvane::View

@@ -164,7 +164,8 @@ void BlockController::OnMouseDown() {
 }
 
 void BlockController::OnMouseHold(View::BlockView& view) {
-    if (!_isSelected) return;
+    // Paused play holds the block where it is; the pointer moves over the screen that paused it.
+    if (!_isSelected || engine::Time::TimeScale() == 0) return;
     _pointerPosition = PointerPosition();
     SetChildAngle(TiltAngle(_transform->LocalPosition().z));
     OnHoverSpawnPoint.Call(RaycastToSpawnPoint(), this);
@@ -180,7 +181,7 @@ void BlockController::OnMouseHold(View::BlockView& view) {
 }
 
 void BlockController::Moving(View::BlockView& view) {
-    if (!_isDragging) return;
+    if (!_isDragging || engine::Time::TimeScale() == 0) return;
     RepaintField();
     if (_isPlaced) return;
     const Vector3 hit = GetMouseWorldPos();
@@ -190,19 +191,25 @@ void BlockController::Moving(View::BlockView& view) {
 void BlockController::CheckRelease(View::BlockView& view) {
     if (!_isSelected) return;
     const auto* pointer = engine::Input::GetPointer(_pointerId);
-    if (pointer) _pointerPosition = pointer->position;
+    if (pointer && !pointer->canceled) _pointerPosition = pointer->position;
+    // A cancelled press (the window lost focus) never places the block where it was let go.
+    if (pointer && pointer->canceled) _isValidatePosition = false;
     if (!pointer || pointer->up || pointer->canceled || !pointer->held) OnMouseUp(view);
 }
 
 void BlockController::OnMouseUp(View::BlockView& view) {
-    if (!_isSelected || engine::Time::TimeScale() == 0) return;
+    if (!_isSelected) return;
     if (_currentVariant && _currentVariant->Transform) {
         engine::Transform* child = _currentVariant->Transform.Get();
         const Vector3 at = child->LocalPosition();
         child->SetLocalPosition({at.x, 0, at.z});
     }
     OnHoverSpawnPoint.Call(nullptr, this);
-    engine::Transform* plane = RaycastToSpawnPoint();
+    // Released while paused, the block stays where play left it: placed there when it fits, else back
+    // where it came from. The pointer may be anywhere over the pausing screen by then, so no spawn
+    // point under it counts.
+    const bool paused = engine::Time::TimeScale() == 0;
+    engine::Transform* plane = paused ? nullptr : RaycastToSpawnPoint();
     if (plane && OnMerge.Call(false, this, plane)) return;  // this block is gone
 
     _isDragging = false;
@@ -268,12 +275,14 @@ void BlockController::ResetBlockPosition(View::BlockView& view) {
         // free spawn point instead, or takes other free cells; with neither it lies where it was,
         // unplaced, until it is dragged again.
         if (View::SpawnPoint* point = OnNeedFreeSpawnPoint.Call(nullptr)) {
+            // Parked on the point's anchor, where the anchor puts it.
             point->SetBlock(&view);
             if (_currentVariant && Model()) _currentVariant->SetMaterial(Model()->BlockMaterial);
         } else if (PlaceOnFreeCells(view)) {
             return;
+        } else {
+            _transform->SetLocalPosition(_localStartPoint);
         }
-        _transform->SetLocalPosition(_localStartPoint);
         _centralTile = nullptr;
         _isValidatePosition = false;
         return;
@@ -323,7 +332,8 @@ void BlockController::RemoveBlock() {
 }
 
 void BlockController::RefreshLook() {
-    if (!_isPlaced || !_currentVariant || !Model()) return;
+    // Without the player (the level is over) nothing tells what reaches the block: it keeps its look.
+    if (!_isPlaced || !_currentVariant || !Model() || !OnPlaced.IsBound()) return;
     const bool attached = OnPlaced.Call(false, this);
     _currentVariant->SetMaterial(attached ? Model()->BlockMaterial : Model()->GrayMaterial);
 }

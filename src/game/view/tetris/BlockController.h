@@ -76,21 +76,24 @@ class BlockController : public IBlockController {
     void Reset();
     /// Polled every frame: selects the block when a pointer went down on it this frame.
     void OnMouseDown();
-    /// Every frame while selected: tilt, spawn point highlight, and the pick-up of a placed block.
+    /// Every frame while selected and play runs: tilt, spawn point highlight, and the pick-up of a
+    /// placed block.
     void OnMouseHold(View::BlockView& view);
-    /// Every frame while dragging: repaint and snap under the pointer.
+    /// Every frame while dragging and play runs: repaint and snap under the pointer.
     void Moving(View::BlockView& view);
-    /// The release; nothing for a block that is not selected or while the time scale is 0 (the release
-    /// then waits until play resumes).
+    /// The release; nothing for a block that is not selected. While the time scale is 0 it neither
+    /// merges nor parks: the block is placed where it stands when it fits there, else returned.
     void OnMouseUp(View::BlockView& view);
-    /// Releases once the pressing pointer is up, cancelled or gone.
+    /// Releases once the pressing pointer is up, cancelled (then the block returns) or gone, paused or
+    /// not, so a later press with the same pointer id never takes the block over.
     void CheckRelease(View::BlockView& view);
     /// Parks the block on `spawnPoint`.
     void SetSpawnPoint(View::SpawnPoint* spawnPoint);
     /// Takes the block out of play: its spawn point and cells are freed, OnRemoved is raised.
     void RemoveBlock();
     void SetVariant(BlockVariant* variant) { _currentVariant = variant; }
-    /// A placed block shows its normal look when some dice reaches it (OnPlaced), else its gray look.
+    /// A placed block shows its normal look when some dice reaches it (OnPlaced), else its gray look;
+    /// without an OnPlaced handler it keeps the look it has.
     void RefreshLook();
 
   private:

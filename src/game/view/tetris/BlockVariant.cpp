@@ -11,8 +11,15 @@ void BlockVariant::SetText(const std::string& text, engine::Color color) {
     _labelColor = color;
     auto* label = Text.Get();
     if (!label) return;
-    if (const auto& material = label->GetMaterial())
-        material->SetMainTexture(View::FaceTextures::Text(text, color, engine::Color::clear()));
+    const auto& material = label->GetMaterial();
+    if (!material) return;
+    engine::Color back = engine::Color::clear();
+    if (auto* mesh = Mesh.Get(); mesh && mesh->SharedMaterial()) back = mesh->SharedMaterial()->GetColor();
+    back.a = 1;
+    if (LabelHeight > 0)
+        material->SetMainTexture(View::FaceTextures::Lines({{text, color, LabelHeight}}, back));
+    else
+        material->SetMainTexture(View::FaceTextures::Text(text, color, back));
 }
 
 void BlockVariant::SetMaterial(const std::shared_ptr<Configs::MaterialConfig>& material) {
@@ -20,6 +27,7 @@ void BlockVariant::SetMaterial(const std::shared_ptr<Configs::MaterialConfig>& m
     _shownMaterial = material;
     if (auto* mesh = Mesh.Get())
         if (auto render = View::RenderMaterials::For(material, "Standard")) mesh->SetSharedMaterial(render);
+    if (!_label.empty()) SetText(_label, _labelColor);
 }
 
 }  // namespace Morvane

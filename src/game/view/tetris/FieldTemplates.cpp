@@ -13,6 +13,7 @@
 #include "game/configs/tetris/BlockModel.h"
 #include "game/configs/tetris/TetrisConfig.h"
 #include "game/configs/tetris/TetrisGridConfig.h"
+#include "game/view/CameraFit.h"
 #include "game/view/MeshParts.h"
 #include "game/view/tetris/BlockController.h"
 #include "game/view/tetris/BlockSpawner.h"
@@ -33,6 +34,9 @@ using engine::Transform;
 using engine::Vector3;
 using Morvane::View::MeshParts::AddMesh;
 using Morvane::View::MeshParts::Lit;
+
+// Top of the dice standing along the far edge, over the field's cells.
+constexpr float DICE_ROW_HEIGHT = 1.3f;
 
 /// From the flat layout (x the column, y up, z the row) into the shape child's axes.
 Quaternion FlatToChild() {
@@ -62,7 +66,7 @@ std::shared_ptr<engine::Mesh> ShapeMesh(const Models::BlockModel& model, float h
     return mesh;
 }
 
-/// The shape child: its mesh, and the label on top of its central cell facing up.
+/// The shape child: its mesh, and the label on top of its central cell facing up, lit like the mesh.
 BlockVariant AddVariant(Transform* root, const std::shared_ptr<Models::BlockModel>& model, Color color,
                         float height, float pitch) {
     auto* child = GameObject::Create("Shape", root);
@@ -74,7 +78,7 @@ BlockVariant AddVariant(Transform* root, const std::shared_ptr<Models::BlockMode
                            Vector3::zero(), Vector3::one());
     const Quaternion toChild = FlatToChild();
     auto* label =
-        AddMesh("Text", child->GetTransform(), engine::Mesh::Quad(), engine::Material::Create("Unlit"),
+        AddMesh("Text", child->GetTransform(), engine::Mesh::Quad(), engine::Material::Create("Standard"),
                 toChild * Vector3{0, height + 0.01f, 0}, Vector3::one() * 0.8f);
     // The quad faces -z; turned to face up once the child lies flat, reading along the rows.
     label->GetTransform()->SetLocalRotation(
@@ -149,9 +153,11 @@ engine::Prefab<LockedBlockView> FieldTemplates::Cover(const FieldTuning& tuning,
                 AddPressCollider(root, tuning.blockHeight);
                 auto* view = root->AddComponent<LockedBlockView>();
                 view->cellPitch = pitch;
-                for (const auto& shape : shapes)
+                for (const auto& shape : shapes) {
                     view->variants.push_back(AddVariant(root->GetTransform(), shape, tuning.coverColor,
                                                         tuning.blockHeight, pitch));
+                    view->variants.back().LabelHeight = LockedBlockView::PRICE_HEIGHT;
+                }
                 return view;
             }};
 }
@@ -181,6 +187,24 @@ FieldView* FieldTemplates::Field(const FieldTuning& tuning,
     }
     field->GridConfig = std::move(grid);
     return field;
+}
+
+std::vector<Vector3> FieldTemplates::FieldCorners(const FieldTuning& tuning,
+                                                  const Models::TetrisGridConfig& grid) {
+    const float step = 1 + grid.Spacing;
+    const float width = step * float(std::max(1, grid.ColCount));
+    const float depth = step * float(std::max(1, grid.RowCount));
+    // The board as Field() lays it, with the blocks waiting on its near side; a block held over the
+    // cells; the dice standing beyond the far edge.
+    auto corners = Morvane::View::CameraFit::BoxCorners(
+        {-0.8f, -0.25f, tuning.spawnDepth - 1}, {width - 0.2f, 0.3f + tuning.blockHeight, depth - 0.5f});
+    const float held = Logic::BlockController::LIFT_HEIGHT + tuning.blockHeight;
+    for (auto box :
+         {Morvane::View::CameraFit::BoxCorners({-0.5f, 0, -0.5f}, {width - 0.5f, held, depth - 0.5f}),
+          Morvane::View::CameraFit::BoxCorners({-0.5f, 0, depth - 0.5f},
+                                               {width - 0.5f, DICE_ROW_HEIGHT, depth + 0.7f})})
+        corners.insert(corners.end(), box.begin(), box.end());
+    return corners;
 }
 
 BlockSpawner* FieldTemplates::Spawner(const FieldTuning& tuning,

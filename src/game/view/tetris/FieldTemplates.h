@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/core/math/Color.h"
+#include "engine/core/math/Vector.h"
 #include "engine/core/scene/Prefab.h"
 
 namespace engine {
@@ -57,6 +58,10 @@ class FieldTemplates {
     /// along the far edge, under `parent`; not yet built (Init).
     static FieldView* Field(const FieldTuning& tuning, std::shared_ptr<const Models::TetrisGridConfig> grid,
                             engine::Transform* parent = nullptr);
+    /// Corners of what the field shows, in the field's space: its board with the spawn points, the
+    /// dice along its far edge and a block held above it.
+    static std::vector<engine::Vector3> FieldCorners(const FieldTuning& tuning,
+                                                     const Models::TetrisGridConfig& grid);
     /// The spawner with its spawn points on the near side of `field` and its pool of blocks.
     static BlockSpawner* Spawner(const FieldTuning& tuning,
                                  std::shared_ptr<const Models::TetrisConfig> config, FieldView* field);

@@ -30,6 +30,9 @@ class LockedBlockView : public BaseBlockView, public tamsel::IInjectable {
     using ToggleBoxAction = std::function<void(BaseBlockView*, const BlockVariant*, TileView*, bool)>;
 
     static constexpr float COVER_SCALE = 0.9f;
+    /// Height of the price on a cover as a share of its label: one size for every price, with three
+    /// digits fitting.
+    static constexpr float PRICE_HEIGHT = 0.4f;
     /// Seconds of the pop when opened.
     static constexpr float OPEN_SECONDS = 0.3f;
     static constexpr engine::Color AFFORDABLE_COLOR{0, 1, 0, 1};

@@ -22,8 +22,10 @@ void TetrisPlayerView::Start() {
 }
 
 void TetrisPlayerView::Update() {
+    // A level that ended took its dice along; the blocks keep the looks they had.
     auto* controller = Controller();
-    const int count = controller ? controller->DicesCount() : 0;
+    if (!controller) return;
+    const int count = controller->DicesCount();
     if (count == _lookedDicesCount) return;
     _lookedDicesCount = count;
     if (auto* field = fieldView.Get()) field->RefreshLooks();

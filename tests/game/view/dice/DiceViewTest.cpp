@@ -2,6 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "engine/core/Random.h"
+
 #include "BoardFixture.h"
 #include "engine/core/tween/Tweens.h"
 #include "engine/physics/Collider.h"
@@ -173,33 +179,53 @@ TEST_F(DiceViewTest, RemovedOrDestroyedViewsLetGoOfTheirDice) {
     EXPECT_EQ(dices[1]->View(), nullptr);
 }
 
-TEST_F(DiceViewTest, AThrownDiceSettlesOnTheGroundOrIsPutOntoItsCell) {
+// Thrown over several seeds to near and far cells, a dice hops low over the board and comes to rest on
+// its target cell with a face up, in view all along; one that never settles, or lands far off, is put
+// onto its cell.
+TEST_F(DiceViewTest, AThrownDiceHopsOntoItsCellWithinSightOfTheBoard) {
     tuning.physicDice = true;
     struct Case {
-        Vector3 throwVelocity;
-        float settledBy;
+        const char* name;
+        float spread, settleSpeed, within;
+        bool overTheBoard;
     };
-    for (auto c : {Case{Vector3::zero(), 0.1f}, Case{{10, 15, 10}, 3.05f}}) {
-        View::DiceView* view = MakeDice();
-        auto* thrown = dynamic_cast<View::PhysicDiceView*>(view);
-        ASSERT_NE(thrown, nullptr);
-        thrown->_throwVelocity = c.throwVelocity;
-        thrown->_throwSpin = c.throwVelocity.y;
-        const auto& target = grid->Cells()[2];
-        view->MoveTo(target);
-        Step();
-        EXPECT_TRUE(view->IsMoved() || c.settledBy < 0.2f);
-        StepSeconds(c.settledBy);
-        EXPECT_FALSE(view->IsMoved()) << c.throwVelocity.y;
-        EXPECT_TRUE(thrown->_rigidbody->IsKinematic());
-        EXPECT_NE(view->GetCurrentEdge(), nullptr);
-        if (c.throwVelocity.y > 0) {
-            auto* cellView = dynamic_cast<View::GridCellView*>(target->View());
-            ExpectNear(view->GetTransform()->Position(),
-                       cellView->WorldCenterPosition() + Vector3::up() * 0.5f);
-        }
-        dices.back()->Destroy();
-    }
+    for (auto c :
+         {Case{"a plain throw", 0.2f, 1, 2.5f, true}, Case{"one that never settles", 0.2f, 0, 3.1f, false},
+          Case{"one aimed off the board", 8, 1, 2.5f, false}})
+        for (uint64_t seed : {1u, 2u, 3u})
+            for (int target : {1, 6, 8}) {
+                SCOPED_TRACE(std::string(c.name) + ", seed " + std::to_string(seed) + ", cell " +
+                             std::to_string(target));
+                engine::Random::InitState(seed);
+                auto* thrown = dynamic_cast<View::PhysicDiceView*>(MakeDice());
+                ASSERT_NE(thrown, nullptr);
+                thrown->_throwSpread = c.spread;
+                thrown->_settleSpeed = c.settleSpeed;
+                const Vector3 board = gridView->GetTransform()->Position();
+                thrown->MoveTo(grid->Cells()[size_t(target)]);
+                float seconds = 0, highest = 0, widest = 0;
+                while (thrown->IsMoved() && seconds < 5) {
+                    Step();
+                    seconds += 1.0f / 60;
+                    const Vector3 at = thrown->GetTransform()->Position() - board;
+                    highest = std::max(highest, at.y);
+                    widest = std::max(widest, std::max(std::abs(at.x), std::abs(at.z)));
+                }
+                EXPECT_FALSE(thrown->IsMoved());
+                EXPECT_LT(seconds, c.within);
+                EXPECT_LT(highest, 2.5f) << "a low hop";
+                if (c.overTheBoard) {
+                    EXPECT_LT(widest, 2.5f) << "over the board";
+                }
+                EXPECT_TRUE(thrown->_rigidbody->IsKinematic());
+                EXPECT_NE(thrown->GetCurrentEdge(), nullptr);
+                auto* cell = dynamic_cast<View::GridCellView*>(grid->Cells()[size_t(target)]->View());
+                Vector3 off = thrown->GetTransform()->Position() - cell->WorldCenterPosition();
+                off.y = 0;
+                EXPECT_LE(off.magnitude(), 0.5f + 1e-4f) << "on its cell";
+                dices.back()->Destroy();
+                Step();
+            }
 }
 
 }  // namespace

@@ -2,8 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <vector>
 #include "BoardFixture.h"
-#include "engine/core/ui/Button.h"
+
+#include "engine/core/ui/Canvas.h"
 #include "framework/injector/InjectService.h"
 #include "framework/services/ResourcesService.h"
 #include "game/logic/dice/GridCell.h"
@@ -71,14 +74,27 @@ TEST_F(GridViewTest, CornersShowTheBorderMeshTurnedOutwards) {
     }
 }
 
-TEST_F(GridViewTest, LockButtonShowsAfterStartAndThePriceColourFollowsTheLevelCoins) {
+// Whether the label's texture shows ink within a byte's step of `color` somewhere.
+bool Inked(View::GridCellView* cell, engine::Color color) {
+    const auto& texture = cell->_lockLabel->GetMaterial()->MainTexture();
+    for (int y = 0; y < texture->Height(); ++y)
+        for (int x = 0; x < texture->Width(); ++x) {
+            const engine::Color32 p = texture->GetPixel(x, y);
+            if (std::abs(p.r - color.r * 255) < 3 && std::abs(p.g - color.g * 255) < 3 &&
+                std::abs(p.b - color.b * 255) < 3)
+                return true;
+        }
+    return false;
+}
+
+TEST_F(GridViewTest, TheLockShowsAfterStartAndItsPriceColourFollowsTheLevelCoins) {
     ResourcesService* resources = BootResources();
     auto grid = MakeLogicGrid(2, 1, {{WeaponType::Laser, true, 50}, {WeaponType::Saw}});
     View::GridView* view = MakeGridView(grid);
     View::GridCellView* locked = view->Cells()[0];
     View::GridCellView* open = view->Cells()[1];
     Step();
-    EXPECT_FALSE(locked->IsLockShown()) << "no lock button before the level starts";
+    EXPECT_FALSE(locked->IsLockShown()) << "no lock before the level starts";
     EXPECT_TRUE(locked->_iconImage->GetGameObject()->ActiveSelf());
 
     grid->Start();
@@ -87,18 +103,49 @@ TEST_F(GridViewTest, LockButtonShowsAfterStartAndThePriceColourFollowsTheLevelCo
     EXPECT_FALSE(open->IsLockShown());
     EXPECT_EQ(locked->_meshCenter->SharedMaterial(), locked->_lockedMaterial);
     EXPECT_EQ(locked->PriceColor(), locked->_unlockUnavailableColor);
+    EXPECT_TRUE(Inked(locked, locked->_unlockUnavailableColor));
 
     resources->SetResource(ResourcesService::CoinInLevelKey, 49, false);
     EXPECT_EQ(locked->PriceColor(), locked->_unlockUnavailableColor);
+    grid->Cells()[0]->Click();
+    EXPECT_TRUE(grid->Cells()[0]->IsLocked()) << "a tap short of coins opens nothing";
     resources->ChangeResource(ResourcesService::CoinInLevelKey, 1);
     EXPECT_EQ(locked->PriceColor(), locked->_unlockAvailableColor);
+    EXPECT_TRUE(Inked(locked, locked->_unlockAvailableColor));
+    EXPECT_FALSE(Inked(locked, locked->_unlockUnavailableColor));
 
-    // The lock button buys the cell with the level's coins.
-    locked->_lockedBtn->OnClick.Raise();
+    // A tap on the cell buys it with the level's coins; an open cell's tap buys nothing.
+    grid->Cells()[0]->Click();
     EXPECT_FALSE(grid->Cells()[0]->IsLocked());
     EXPECT_EQ(resources->GetCoinsInLevel(), 0);
     EXPECT_FALSE(locked->IsLockShown());
     EXPECT_NE(locked->_meshCenter->SharedMaterial(), locked->_lockedMaterial);
+    resources->SetResource(ResourcesService::CoinInLevelKey, 80, false);
+    grid->Cells()[1]->Click();
+    EXPECT_EQ(resources->GetCoinsInLevel(), 80);
+}
+
+// The lock is drawn in the world on its own tile, so a dice standing in front hides it, and on the
+// largest grid it stays inside its cell.
+TEST_F(GridViewTest, EveryLockLiesOnItsOwnTileOfTheLargestGrid) {
+    BootResources();
+    std::vector<CellSetup> cells(16, CellSetup{WeaponType::Laser, true, 120});
+    auto grid = MakeLogicGrid(4, 4, cells);
+    View::GridView* view = MakeGridView(grid);
+    grid->Start();
+    for (View::GridCellView* cell : view->Cells()) {
+        ASSERT_TRUE(cell->IsLockShown());
+        auto* label = cell->_lockLabel.Get();
+        EXPECT_EQ(label->GetGameObject()->GetComponentInParent<engine::Canvas>(), nullptr)
+            << "not on a screen";
+        const Vector3 centre = cell->WorldCenterPosition();
+        for (const auto& vertex : label->GetMesh()->Vertices()) {
+            const Vector3 at = label->GetTransform()->TransformPoint(vertex.position) - centre;
+            EXPECT_LT(std::abs(at.x), tuning.tileSize / 2);
+            EXPECT_LT(std::abs(at.z), tuning.tileSize / 2);
+            EXPECT_GT(at.y, 0) << "above the tile";
+        }
+    }
 }
 
 TEST_F(GridViewTest, SelectionLightsOnlyThatCellsOwnBox) {

@@ -88,18 +88,18 @@ TEST_F(TouchControlTest, APressOnAScreenButtonNeverReachesTheCells) {
     EXPECT_EQ(clicks, 0);
 }
 
-TEST_F(TouchControlTest, TheLockButtonIsTappedWhereTheCellShowsOnScreen) {
-    resources->SetResource(tamsel::ResourcesService::CoinInLevelKey, 30, false);
+TEST_F(TouchControlTest, ALockedCellOpensToATapWhereItShowsOnScreen) {
     grid->Start();
     Step();
-    const Vector2 lock = gridView->Cells()[0]->LockButtonScreenPosition();
+    const Vector2 lock = gridView->Cells()[0]->LockScreenPosition();
     EXPECT_NEAR(lock.x, CENTRE.x, 1);
     EXPECT_NEAR(lock.y, CENTRE.y, 1);
     Press(FINGER, lock, lock);
-    EXPECT_FALSE(grid->Cells()[0]->IsLocked());
-    EXPECT_EQ(clicks, 0) << "the button took the press";
+    EXPECT_TRUE(grid->Cells()[0]->IsLocked()) << "not yet affordable";
+    resources->SetResource(tamsel::ResourcesService::CoinInLevelKey, 30, false);
     Press(FINGER, lock, lock);
-    EXPECT_EQ(clicks, 1) << "with the button gone the cell is tapped";
+    EXPECT_FALSE(grid->Cells()[0]->IsLocked());
+    EXPECT_EQ(clicks, 2);
 }
 
 }  // namespace

@@ -172,14 +172,28 @@ TEST_F(BlockDragTest, MergesAreRefusedForOtherShapesTheLastShapeAndAFailedSpawn)
     EXPECT_FALSE(spawner->MergeBlocks(last, Point(1).backPlane->GetTransform())) << "last shape";
     EXPECT_FALSE(spawner->MergeBlocks(Held(Point(2)), Point(1).backPlane->GetTransform())) << "other shape";
 
-    config->BlockModels[1] = nullptr;  // the next shape cannot be made
-    BlockController* small = Held(Point(2));
-    spawner->SpawnBlock(nullptr, 0);
-    Drag(last, PointAt(2));
-    EXPECT_EQ(Held(Point(2)), small);
-    EXPECT_EQ(Held(Point(0)), last);
-    auto* lone = spawner->SpawnBlock(&Point(2), 0);
-    EXPECT_EQ(lone, nullptr) << "the point is taken";
+    // Two single cells whose next shape cannot be made: the drop of one on the other merges nothing
+    // and both wait where they were.
+    for (int i = 0; i < 3; ++i) Held(Point(i))->RemoveBlock();
+    spawner->SpawnBlock(&Point(0), 0);
+    spawner->SpawnBlock(&Point(2), 0);
+    BlockController* dragged = Held(Point(2));
+    BlockController* target = Held(Point(0));
+    config->BlockModels[1] = nullptr;
+    int spawned = 0;
+    engine::ScopedSubscription counted = TView::BlockSpawner::OnSpawn.Subscribe([&] { ++spawned; });
+    ASSERT_EQ(config->GetNextModelIndex(single.get()), 1) << "the shapes pass; only the spawn fails";
+    Press(ShapePosition(dragged));
+    MoveTo(PointAt(0));
+    EXPECT_EQ(Point(0).backPlane->SharedMaterial(), spawner->_selectedSpawnPointMaterial) << "would merge";
+    Release();
+    EXPECT_EQ(Held(Point(0)), target);
+    EXPECT_EQ(Held(Point(2)), dragged) << "back on its own point";
+    EXPECT_EQ(dragged->Root()->Parent(), Point(2).Transform.Get());
+    EXPECT_TRUE(ViewOf(dragged)->GetGameObject()->ActiveSelf());
+    EXPECT_TRUE(ViewOf(target)->GetGameObject()->ActiveSelf());
+    EXPECT_EQ(target->Model(), single.get());
+    EXPECT_EQ(spawned, 0);
 }
 
 TEST_F(BlockDragTest, DroppingABlockOnItsOwnPointNeitherMergesNorMovesIt) {
@@ -272,6 +286,9 @@ TEST_F(BlockDragTest, ABlockWhoseOldCellsAFingerTookNeverLandsOnThem) {
             EXPECT_FALSE(held->IsPlaced());
             EXPECT_EQ(cells, 0);
             EXPECT_EQ(Held(Point(0)), held) << "back on the first free spawn point";
+            EXPECT_EQ(held->Root()->Parent(), Point(0).Transform.Get());
+            EXPECT_NEAR((held->Root()->Position() - PointAt(0)).magnitude(), 0, 1e-4f) << "drawn on it";
+            EXPECT_NEAR(held->Root()->LocalScale().x, 1, 1e-5f);
             continue;
         }
         EXPECT_EQ(held->SpawnPoint(), nullptr);
@@ -283,7 +300,7 @@ TEST_F(BlockDragTest, ABlockWhoseOldCellsAFingerTookNeverLandsOnThem) {
     }
 }
 
-TEST_F(BlockDragTest, OnlyThePressingPointerReleasesAndAPausedReleaseWaitsForPlay) {
+TEST_F(BlockDragTest, OnlyThePressingPointerReleasesAndPressesAreIgnoredWhilePaused) {
     spawner->SpawnBlock(&Point(0), 0);
     BlockController* block = Held(Point(0));
     Press(ShapePosition(block), FINGER);
@@ -293,22 +310,70 @@ TEST_F(BlockDragTest, OnlyThePressingPointerReleasesAndAPausedReleaseWaitsForPla
     engine::Input::FeedPointerUp(MOUSE);
     Step();
     EXPECT_TRUE(block->IsSelected()) << "the mouse did not press it";
-
-    engine::Time::SetTimeScale(0);
     Release(FINGER);
-    EXPECT_TRUE(block->IsSelected()) << "no release while paused";
-    EXPECT_FALSE(block->IsPlaced());
-    engine::Time::SetTimeScale(1);
-    Step();
-    EXPECT_FALSE(block->IsSelected());
     EXPECT_TRUE(block->IsPlaced());
-    EXPECT_EQ(field->Tile(1, 1)->BlockView(), ViewOf(block));
 
     engine::Time::SetTimeScale(0);
     Press(ShapePosition(block));
     EXPECT_FALSE(block->IsSelected()) << "presses are ignored while paused";
     Release();
     engine::Time::SetTimeScale(1);
+}
+
+// Play pauses (a card hand, a lost focus) while a block is held: the block stays where play left it,
+// and the pressing pointer's release during the pause places it there when it fits, or sends it back,
+// so neither the mouse's next tap nor a new finger given the same pointer id moves it afterwards.
+TEST_F(BlockDragTest, APauseHoldsTheBlockAndAReleaseDuringItPlacesOrReturnsIt) {
+    for (int pointer : {MOUSE, FINGER}) {
+        SCOPED_TRACE(pointer == MOUSE ? "mouse" : "finger");
+        TearDown();
+        SetUp();
+        spawner->SpawnBlock(&Point(0), 0);
+        spawner->SpawnBlock(&Point(1), 0);
+        BlockController* fits = Held(Point(0));
+        BlockController* misses = Held(Point(1));
+
+        Press(ShapePosition(fits), pointer);
+        MoveTo(TileAt(1, 1), pointer);
+        engine::Time::SetTimeScale(0);
+        MoveTo(TileAt(0, 3), pointer);
+        Release(pointer);
+        EXPECT_FALSE(fits->IsSelected());
+        EXPECT_TRUE(fits->IsPlaced()) << "placed where play left it";
+        EXPECT_EQ(field->Tile(1, 1)->BlockView(), ViewOf(fits));
+        Press(TileAt(0, 3), pointer);
+        MoveTo(TileAt(2, 3), pointer);
+        engine::Time::SetTimeScale(1);
+        Step();
+        Release(pointer);
+        EXPECT_EQ(field->Tile(1, 1)->BlockView(), ViewOf(fits)) << "the pointer's next press moves nothing";
+        EXPECT_TRUE(field->Tile(0, 3)->IsFree());
+        EXPECT_TRUE(field->Tile(2, 3)->IsFree());
+
+        Press(ShapePosition(misses), pointer);
+        MoveTo(PointAt(2) + Vector3{0, 0, -2.5f}, pointer);
+        ASSERT_FALSE(misses->IsValidatePosition());
+        engine::Time::SetTimeScale(0);
+        Release(pointer);
+        EXPECT_FALSE(misses->IsSelected());
+        EXPECT_EQ(Held(Point(1)), misses) << "back on its point";
+        EXPECT_EQ(misses->Root()->Parent(), Point(1).Transform.Get());
+        engine::Time::SetTimeScale(1);
+    }
+}
+
+TEST_F(BlockDragTest, ACancelledPressSendsTheBlockBackEvenOverAFittingSpot) {
+    spawner->SpawnBlock(&Point(0), 0);
+    BlockController* block = Held(Point(0));
+    Press(ShapePosition(block), FINGER);
+    MoveTo(TileAt(1, 1), FINGER);
+    ASSERT_TRUE(block->IsValidatePosition());
+    engine::Input::FeedPointerCancel(FINGER);
+    Step();
+    EXPECT_FALSE(block->IsSelected());
+    EXPECT_FALSE(block->IsPlaced());
+    EXPECT_EQ(Held(Point(0)), block);
+    EXPECT_TRUE(field->Tile(1, 1)->IsFree());
 }
 
 TEST_F(BlockDragTest, APlacedBlockShowsGrayOutOfReachAndEveryLookIsWorkedOutAgain) {
@@ -338,11 +403,44 @@ TEST_F(BlockDragTest, APlacedBlockShowsGrayOutOfReachAndEveryLookIsWorkedOutAgai
     EXPECT_EQ(first->CurrentVariant()->ShownMaterial(), single->GrayMaterial.get());
     EXPECT_EQ(second->CurrentVariant()->ShownMaterial(), single->GrayMaterial.get());
 
-    IBlockController::OnPlaced.Unbind(this);
     reached = true;
     field->RefreshLooks();
-    EXPECT_EQ(first->CurrentVariant()->ShownMaterial(), single->GrayMaterial.get())
-        << "without the player no dice reaches a block";
+    EXPECT_EQ(first->CurrentVariant()->ShownMaterial(), single->BlockMaterial.get());
+    IBlockController::OnPlaced.Unbind(this);
+    reached = false;
+    field->RefreshLooks();
+    EXPECT_EQ(first->CurrentVariant()->ShownMaterial(), single->BlockMaterial.get())
+        << "without the player to ask, a block keeps its look";
+}
+
+// The label quad lies on the shape's top face; with a clear background it would hide that face
+// wherever it is drawn first. It paints the face's own colour, lit like it, and follows the look.
+TEST_F(BlockDragTest, ABlocksLabelIsOpaqueInTheColourOfTheLookItShows) {
+    single->BlockMaterial->Color = {0.3f, 0.7f, 0.4f, 1};
+    single->GrayMaterial->Color = {0.5f, 0.5f, 0.5f, 1};
+    IBlockController::OnPlaced.Bind(this, [](IBlockController*) { return false; });
+    spawner->SpawnBlock(&Point(0), 0);
+    BlockController* block = Held(Point(0));
+    const Morvane::BlockVariant& variant = *block->CurrentVariant();
+    auto expectFace = [&](engine::Color face, const char* state) {
+        SCOPED_TRACE(state);
+        const auto& texture = variant.Text->GetMaterial()->MainTexture();
+        EXPECT_EQ(variant.Text->GetMaterial()->Shader(), variant.Mesh->SharedMaterial()->Shader());
+        for (int y = 0; y < texture->Height(); ++y)
+            for (int x = 0; x < texture->Width(); ++x) ASSERT_EQ(texture->GetPixel(x, y).a, 255);
+        const engine::Color32 corner = texture->GetPixel(0, 0);
+        EXPECT_NEAR(corner.r, face.r * 255, 1);
+        EXPECT_NEAR(corner.g, face.g * 255, 1);
+        EXPECT_NEAR(corner.b, face.b * 255, 1);
+        EXPECT_GT(InkSize(variant).y, 0) << "the value still shows";
+    };
+    expectFace(single->BlockMaterial->Color, "waiting");
+    Press(ShapePosition(block));
+    MoveTo(TileAt(1, 1));
+    expectFace(single->BlockMaterial->Color, "held");
+    Release();
+    ASSERT_TRUE(block->IsPlaced());
+    expectFace(single->GrayMaterial->Color, "placed out of reach");
 }
 
 TEST_F(BlockDragTest, WithoutSpawnPointHandlersBlocksStillPlaceAndReturn) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <memory>
 #include <vector>
 
@@ -126,6 +127,23 @@ class FieldFixture : public testsupport::StoreFixture {
         for (int x = 0; x < 3; ++x)
             for (int y = 0; y < 4; ++y) count += Tinted(x, y);
         return count;
+    }
+
+    /// Rows and columns of the label's texture that differ from its corner, the background.
+    static engine::Vector2Int InkSize(const Morvane::BlockVariant& variant) {
+        const auto& texture = variant.Text->GetMaterial()->MainTexture();
+        const engine::Color32 back = texture->GetPixel(0, 0);
+        int left = texture->Width(), right = -1, top = texture->Height(), bottom = -1;
+        for (int y = 0; y < texture->Height(); ++y)
+            for (int x = 0; x < texture->Width(); ++x) {
+                const engine::Color32 p = texture->GetPixel(x, y);
+                if (p.r == back.r && p.g == back.g && p.b == back.b && p.a == back.a) continue;
+                left = std::min(left, x);
+                right = std::max(right, x);
+                top = std::min(top, y);
+                bottom = std::max(bottom, y);
+            }
+        return right < 0 ? engine::Vector2Int{0, 0} : engine::Vector2Int{right - left + 1, bottom - top + 1};
     }
 
     TView::FieldTuning tuning;

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <tuple>
+
 #include "FieldFixture.h"
 #include "engine/core/Time.h"
 #include "framework/save/SaveHelper.h"
@@ -152,6 +154,28 @@ TEST_F(LockedBlockViewTest, ABlockFitsOnTheCellsOfAnOpenedCover) {
     StepSeconds(TView::LockedBlockView::OPEN_SECONDS + 0.1f);
     Drag(block, TileAt(1, 1));
     EXPECT_TRUE(block->IsPlaced());
+}
+
+using CoverPriceTest = FieldFixture;
+
+// Prices of every length share one text height on their covers.
+TEST_F(CoverPriceTest, PricesOfEveryLengthAreDrawnAtOneHeight) {
+    for (auto [id, price, column] : {std::tuple{0, 20, 0}, std::tuple{1, 100, 2}}) {
+        Models::LockData lock;
+        lock.ID = id;
+        lock.BlockModel = single;
+        lock.UnlockPrice = price;
+        lock.ColIndex = column;
+        grid->LockData.push_back(lock);
+    }
+    Build();
+    ASSERT_EQ(field->Covers().size(), 2u);
+    const auto twenty = InkSize(*field->Covers()[0]->CurrentVariant());
+    const auto hundred = InkSize(*field->Covers()[1]->CurrentVariant());
+    EXPECT_EQ(field->Covers()[1]->CurrentVariant()->Label(), "100");
+    EXPECT_GT(twenty.y, 0);
+    EXPECT_NEAR(hundred.y, twenty.y, 1) << "one text height";
+    EXPECT_GT(hundred.x, twenty.x) << "a longer price is wider";
 }
 
 }  // namespace

@@ -190,6 +190,25 @@ TEST_F(TetrisPlayerViewTest, TheWeaponTableGetsOneViewPerKindOfTheGame) {
     EXPECT_EQ(view->weapons[WeaponType::Saw]->Config(), gameConfig->Weapons[1]);
 }
 
+TEST_F(TetrisPlayerViewTest, PlacedBlocksKeepTheirLooksWhenTheLevelEnds) {
+    Bind();
+    player->AddDice(config->GetDiceModel(WeaponType::Saw));
+    spawner->SpawnBlock(&Point(0), 0);
+    spawner->SpawnBlock(&Point(1), 0);
+    auto* reached = Held(Point(0));
+    auto* apart = Held(Point(1));
+    Drag(reached, TileAt(field->dicePlacements[0].ColIndex, 3));
+    Drag(apart, TileAt(2, 0));
+    ASSERT_EQ(reached->CurrentVariant()->ShownMaterial(), single->BlockMaterial.get());
+    ASSERT_EQ(apart->CurrentVariant()->ShownMaterial(), single->GrayMaterial.get());
+
+    player.reset();  // the level ends and drops its player; the scene stays until the player continues
+    Step(2);
+    field->RefreshLooks();
+    EXPECT_EQ(reached->CurrentVariant()->ShownMaterial(), single->BlockMaterial.get());
+    EXPECT_EQ(apart->CurrentVariant()->ShownMaterial(), single->GrayMaterial.get());
+}
+
 TEST_F(TetrisPlayerViewTest, TheSpawnerShowsWhenTheStartButtonIsPressed) {
     Bind();
     auto* spawner = view->spawnerContainer.Get();
