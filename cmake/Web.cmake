@@ -34,7 +34,12 @@ morvane_web_library(PkgConfig::IMGUI INCLUDES ${_inc}/imgui LIBS imgui)
 
 # libc++ 13: <coroutine> through its experimental header, floating-point charconv from the C library;
 # the routines' symmetric transfer needs tail calls, and the game uses exceptions.
-add_compile_options(-fexceptions -mtail-call "SHELL:-include ${PROJECT_SOURCE_DIR}/web/Libcxx13Compat.h")
+# Only those required tail calls are made: this toolchain's optimiser also turns plain calls that
+# pass a struct by value (a Color, a Vector3) into tail calls, whose copy of the struct sits in the
+# caller's released stack frame and is overwritten before the callee reads it (every Unlit
+# material came out black, so dice faces and cell letters were black squares).
+add_compile_options(-fexceptions -mtail-call -fno-optimize-sibling-calls
+                    "SHELL:-include ${PROJECT_SOURCE_DIR}/web/Libcxx13Compat.h")
 # Options meant for g++ (see the native build) are no fault here.
 add_compile_options(-Wno-unknown-warning-option -Wno-deprecated-experimental-coroutine)
 include_directories(BEFORE SYSTEM ${PROJECT_SOURCE_DIR}/web/include)

@@ -2,9 +2,12 @@
 // lives in the browser's IndexedDB, loaded before main and stored again soon after every change.
 
 // Query keys that a page may pass on, and those among them that are switches without a value.
-var MORVANE_KEYS = ['game', 'seed', 'autoplay', 'levels', 'level', 'debug', 'fixed-dt', 'frames'];
-var MORVANE_SWITCHES = ['autoplay', 'debug'];
+var MORVANE_KEYS = ['game', 'seed', 'autoplay', 'levels', 'level', 'debug', 'fixed-dt', 'frames', 'screenshot'];
+var MORVANE_SWITCHES = ['autoplay', 'debug', 'screenshot'];
 var MORVANE_DATA = '/data';
+// Where ?screenshot=1 has the last frame written: a fixed name outside the data folder, so the
+// address never names a file.
+var MORVANE_FRAME = '/frame.png';
 
 // "?game=dice&autoplay=1&levels=1" -> --game dice --autoplay --levels 1. A switch set to 0 is off.
 Module['arguments'] = (function () {
@@ -14,12 +17,26 @@ Module['arguments'] = (function () {
     if (MORVANE_KEYS.indexOf(key) < 0) return;
     if (MORVANE_SWITCHES.indexOf(key) >= 0) {
       if (value !== '0' && value !== 'false') args.push('--' + key);
+      if (key === 'screenshot' && args[args.length - 1] === '--screenshot') args.push(MORVANE_FRAME);
     } else {
       args.push('--' + key, value);
     }
   });
   return args;
 })();
+
+// The frame that ?screenshot=1 wrote, as base64 PNG; null before it is written.
+Module['screenshotBase64'] = function () {
+  var bytes;
+  try {
+    bytes = FS.readFile(MORVANE_FRAME);
+  } catch (e) {
+    return null;
+  }
+  var text = '';
+  for (var i = 0; i < bytes.length; i += 32768) text += String.fromCharCode.apply(null, bytes.subarray(i, i + 32768));
+  return btoa(text);
+};
 
 Module['preRun'] = (Module['preRun'] || []).concat([function () {
   ENV['XDG_DATA_HOME'] = MORVANE_DATA;  // the data folder is /data/morvane
