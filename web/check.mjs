@@ -1,19 +1,26 @@
-// The browser check: serves build/web, opens it in headless Chromium driven over the DevTools pipe,
-// draws one seeded frame of the play screen and compares it with the native build's, lets the
-// autoplay play one Dice level, then reloads the page and closes and reopens the tab, each time
-// expecting the saved level to have moved on by one.
+// The browser check: serves build/web as a host should (web/serve.mjs), opens it in headless
+// Chromium driven over the DevTools pipe, and checks in turn that
+// - the page's files fit the download budget;
+// - one seeded frame of the play screen matches the native build's;
+// - a first visit on an emulated phone (fast 4G, pixel ratio 3) starts, with its times printed,
+//   a manifest without errors, an active service worker, the canvas at pixel ratio 2 in the whole
+//   window in both orientations, and a second tab refused while the first plays;
+// - the autoplay plays a Dice level, then a reload with the network off plays the next one, and
+//   a new tab the one after, each time with the saved level moved on by one; hiding the page
+//   copies its saves at once;
+// - no request was answered 404.
 // node web/check.mjs [build/web] ; prints what it saw and exits 0 when every step held.
 // node web/check.mjs build/web --measure N ; only plays levels 1 to N and prints their rows (the
 // frame times for the comparison with native in bench/README.md).
 // node web/check.mjs build/web --frame ; only the frame comparison.
 // MORVANE_NATIVE names the native game for the frame comparison (default build/dev/morvane).
 import { spawnSync } from 'node:child_process';
-import { existsSync, mkdtempSync, readFileSync, rmSync, statSync, writeFileSync } from 'node:fs';
-import { createServer } from 'node:http';
+import { existsSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
-import { extname, join, normalize } from 'node:path';
+import { join } from 'node:path';
 import { Chromium, sleep, waitFor } from './check/chromium.mjs';
-import { comparePictures, decodePng, distinctColours } from './check/png.mjs';
+import { comparePictures, decodePng, distinctColours } from './png.mjs';
+import { createPageServer } from './serve.mjs';
 
 const root = process.argv[2] || 'build/web';
 const measure = process.argv[3] === '--measure' ? Number(process.argv[4] || 1) : 0;
@@ -22,7 +29,12 @@ const outDir = process.env.MORVANE_CHECK_OUT || root;
 const native = process.env.MORVANE_NATIVE || 'build/dev/morvane';
 // One level on a software renderer; a stuck page fails long before.
 const LEVEL_TIMEOUT_S = Number(process.env.MORVANE_CHECK_TIMEOUT || 900);
-const MIDPLAY_S = 20;
+const MIDPLAY_S = 10;
+// Everything the page downloads, compressed as served with gzip, in bytes.
+const BUDGET_GZIP = 1.2e6;
+// Chromium's presets (DevTools' "Fast 4G"): bytes per second and round-trip milliseconds.
+const FAST_4G = { offline: false, latency: 165, downloadThroughput: 9e6 / 8, uploadThroughput: 1.5e6 / 8 };
+const PHONE = { width: 390, height: 844, deviceScaleFactor: 3, mobile: true };
 
 // The compared frame: the play screen just after the first dice landed, with its faces, the doubled
 // roll's mark and the cells' letters in view, before the first shot. Both sides rasterise on the
@@ -39,21 +51,9 @@ let failed = false;
 const fail = (text) => { failed = true; console.log(`FAIL: ${text}`); };
 const pass = (text) => console.log(`ok: ${text}`);
 
-// ---- the page's files, served as a browser expects them
-const TYPES = { '.html': 'text/html', '.js': 'text/javascript', '.wasm': 'application/wasm',
-                '.data': 'application/octet-stream', '.png': 'image/png' };
-const server = createServer((req, res) => {
-  const path = normalize(decodeURIComponent(new URL(req.url, 'http://x').pathname)).replace(/^(\.\.[/\\])+/, '');
-  const file = join(root, path === '/' ? 'index.html' : path);
-  try {
-    const body = readFileSync(file);
-    res.writeHead(200, { 'Content-Type': TYPES[extname(file)] || 'application/octet-stream' });
-    res.end(body);
-  } catch {
-    res.writeHead(404);
-    res.end();
-  }
-});
+// ---- the page's files, served as a host should; every answer is kept
+const answers = [];
+const server = createPageServer(root, (answer) => answers.push(answer));
 await new Promise((resolve) => server.listen(0, '127.0.0.1', resolve));
 const base = `http://127.0.0.1:${server.address().port}/`;
 
@@ -119,6 +119,79 @@ async function compareFrames() {
   reason ? fail(`the frames cannot be compared: ${reason}`) : share >= MIN_SHARE ? pass(text) : fail(text);
 }
 
+// ---- the download budget, from the sizes web/package.mjs wrote
+function checkSizes() {
+  const sizes = JSON.parse(readFileSync(join(root, 'sizes.json'), 'utf8'));
+  const kb = (n) => `${(n / 1e3).toFixed(0)} KB`;
+  for (const [name, size] of Object.entries(sizes.files))
+    say(`${name}: ${kb(size.raw)} raw, ${kb(size.gzip)} gzip, ${kb(size.br)} brotli`);
+  const text = `the page is ${kb(sizes.total.gzip)} with gzip (${kb(sizes.total.br)} with brotli, ` +
+               `${kb(sizes.total.raw)} raw); the budget is ${kb(BUDGET_GZIP)} with gzip`;
+  sizes.total.gzip <= BUDGET_GZIP ? pass(text) : fail(text);
+}
+
+// Milliseconds from the tab's navigation to its first drawn frame and to its start screen (the boot
+// done: the game-type choice, or the autoplay's first step).
+async function startTimes(tab, from) {
+  await waitFor(() => tab.linesSince(from).includes('boot progress 100%'), LEVEL_TIMEOUT_S, 'the start screen');
+  const origin = await tab.evaluate('performance.timeOrigin');
+  const frame = await tab.evaluate(`performance.getEntriesByName('morvane-first-frame')[0]?.startTime ?? -1`);
+  const done = tab.entriesSince(from).find((l) => l.text === 'boot progress 100%').at - origin;
+  return { frame: Math.round(frame), start: Math.round(done) };
+}
+
+// ---- a phone's first and second visit, its manifest, worker, canvas, and a second tab
+async function phoneVisits() {
+  const emulate = (tab, conditions) => tab.send('Network.emulateNetworkConditions', conditions);
+  say('first visit on an emulated phone (390 x 844 at pixel ratio 3, fast 4G: 9 Mbps, 165 ms)');
+  let from = browser.lines.length;
+  const first = await browser.open(base + 'index.html', { metrics: PHONE, before: (tab) => emulate(tab, FAST_4G) });
+  const cold = await startTimes(first, from);
+  say(`first visit: first frame after ${cold.frame} ms, start screen after ${cold.start} ms`);
+  const encodings = answers.filter((a) => /\.(wasm|data|js)$/.test(a.path)).map((a) => `${a.path.split('.').pop()} ${a.encoding || 'raw'}`);
+  encodings.every((e) => e.endsWith('br')) ? pass(`the runtime came with brotli (${encodings.join(', ')})`)
+                                           : fail(`the runtime was not served compressed: ${encodings.join(', ')}`);
+
+  const manifest = await first.send('Page.getAppManifest');
+  const problems = (manifest.errors || []).map((e) => e.message);
+  manifest.data && !problems.length ? pass(`the manifest has no errors (${manifest.url})`)
+                                    : fail(`the manifest: ${problems.join('; ') || 'none found'}`);
+  const worker = await first.evaluate(`navigator.serviceWorker.ready.then((r) => r.active && r.active.state)`);
+  worker === 'activated' ? pass('the service worker is active') : fail(`the service worker is ${worker}`);
+
+  const canvas = `(() => { const c = document.getElementById('canvas');
+                   return [c.width, c.height, c.clientWidth, c.clientHeight, innerWidth, innerHeight]; })()`;
+  const portrait = await first.evaluate(canvas);
+  await first.send('Emulation.setDeviceMetricsOverride', { ...PHONE, width: PHONE.height, height: PHONE.width });
+  await sleep(1000);
+  const landscape = await first.evaluate(canvas);
+  await first.send('Emulation.setDeviceMetricsOverride', PHONE);
+  for (const [name, [w, h, cssW, cssH, winW, winH]] of [['portrait', portrait], ['landscape', landscape]]) {
+    const text = `${name}: the canvas is ${cssW} x ${cssH} in a ${winW} x ${winH} window, drawn at ${w} x ${h}`;
+    cssW === winW && cssH === winH && w === 2 * cssW && h === 2 * cssH ? pass(text)
+      : fail(`${text} (the whole window at pixel ratio 2 expected)`);
+  }
+
+  say('a second tab while the first one plays');
+  from = browser.lines.length;
+  const second = await browser.open(base + 'index.html');
+  const refused = await waitFor(() => second.evaluate(`document.getElementById('status').textContent`), 30,
+                                'the second tab to say why it waits');
+  await sleep(2000);
+  const started = second.linesSince(from).some((l) => l.startsWith('data folder:'));
+  !started && /already open/.test(refused) ? pass(`the second tab did not start: "${refused}"`)
+                                           : fail(`the second tab started beside the first (it says "${refused}")`);
+  await second.close();
+
+  say('second visit, through the service worker, on the same network');
+  from = browser.lines.length;
+  await first.navigate(base + 'index.html');
+  const warm = await startTimes(first, from);
+  say(`second visit: first frame after ${warm.frame} ms, start screen after ${warm.start} ms`);
+  await first.close();
+  return { cold, warm };
+}
+
 // ---- one autoplayed level in `tab`; returns its row
 async function playLevel(tab, from, picture) {
   await waitFor(() => tab.linesSince(from).some((l) => l.startsWith('choosing Dice')) || exitLine(tab, from),
@@ -157,37 +230,64 @@ if (measure) {
     fail(error.message);
   }
 } else try {
+  checkSizes();
+  // First, while nothing of the page is in the browser's caches.
+  await phoneVisits();
   await compareFrames();
 
-  const url = base + 'index.html?autoplay=1&levels=1';
-  // The later levels only show that the save moved on: long frames play them in a third of the time.
-  const quick = url + '&fixed-dt=0.05';
+  // Long frames play the levels in a third of the time; the frame rate is the page's all the same.
+  const url = base + 'index.html?autoplay=1&levels=1&fixed-dt=0.05';
   say(`opening ${url}`);
-  let tab = await browser.open(url);
-  let from = tab.mark();
-  const first = await playLevel(tab, from, true);
+  // The page's vibrations are counted, as if a player had tapped (the autoplay's taps are not the
+  // browser's).
+  const countPulses = (tab) => tab.send('Page.addScriptToEvaluateOnNewDocument', { source: `
+      Object.defineProperty(navigator, 'userActivation', { value: { hasBeenActive: true, isActive: true } });
+      navigator.vibrate = (ms) => { (window.morvanePulses = window.morvanePulses || []).push(ms); return true; };` });
+  let tab = await browser.open(url, { before: countPulses });
+  const first = await playLevel(tab, tab.mark(), true);
   pass(`the autoplay played level ${first.level}: ${first.line.trim()}`);
+  const pulses = await tab.evaluate('window.morvanePulses || []');
+  const kinds = [...new Set(pulses)].sort((a, b) => a - b).join(', ');
+  // Level 1 has two walls and two level-ups (its row says so): 60 ms pulses and 40 ms ones.
+  pulses.includes(60) && pulses.includes(40) ? pass(`the page vibrated ${pulses.length} times (${kinds} ms)`)
+                                             : fail(`the page's vibrations: ${pulses.length} (${kinds} ms)`);
 
-  from = tab.mark();
-  say('reloading the page, with long frames');
-  await tab.navigate(quick);
+  say('reloading the page with the network off');
+  await tab.send('Network.emulateNetworkConditions', { offline: true, latency: 0, downloadThroughput: -1, uploadThroughput: -1 });
+  let from = tab.mark();
+  await tab.navigate(url);
+  const offline = await startTimes(tab, from);
+  say(`offline visit: first frame after ${offline.frame} ms, start screen after ${offline.start} ms`);
   const second = await playLevel(tab, from, false);
-  second.level === first.level + 1 ? pass(`after the reload the level is ${second.level}`)
-                                   : fail(`after the reload the level is ${second.level}, not ${first.level + 1}`);
+  second.level === first.level + 1 ? pass(`offline after the reload the level is ${second.level}`)
+                                   : fail(`offline after the reload the level is ${second.level}, not ${first.level + 1}`);
+  // The page being hidden starts its copy to IndexedDB before the event returns.
+  const copy = await tab.evaluate(`(() => { const before = Module.storeStats().stores;
+      Object.defineProperty(document, 'hidden', { value: true, configurable: true });
+      FS.writeFile('/data/morvane/check-hidden.txt', 'x');
+      document.dispatchEvent(new Event('visibilitychange'));
+      return Module.storeStats().stores - before; })()`);
+  copy >= 1 ? pass('hiding the page started its copy to IndexedDB at once')
+            : fail('hiding the page did not start its copy at once');
+  await tab.evaluate('Module.whenDataStored()');
 
   say('closing the tab and opening a new one');
   await tab.close();
-  tab = await browser.open(quick);
-  const third = await playLevel(tab, 0, false);
+  tab = await browser.open(url);
+  const third = await playLevel(tab, tab.mark(), false);
   third.level === second.level + 1 ? pass(`in a new tab the level is ${third.level}`)
                                    : fail(`in a new tab the level is ${third.level}, not ${second.level + 1}`);
+  const kept = await tab.evaluate(`FS.readdir('/data/morvane').includes('check-hidden.txt')`);
+  kept ? pass('what the hidden page wrote is there in the new tab') : fail('what the hidden page wrote is lost');
+  const stats = await tab.evaluate('Module.storeStats()');
+  say(`the new tab's copies to IndexedDB: ${stats.stores} for its level, ${stats.immediate} asked at once`);
+  await tab.close();
 } catch (error) {
   fail(error.message);
 }
 
-for (const name of ['index.html', 'morvane.js', 'morvane.wasm', 'morvane.data']) {
-  try { say(`${name}: ${statSync(join(root, name)).size} bytes`); } catch { /* reported by the build */ }
-}
+const missing = answers.filter((a) => a.status === 404).map((a) => a.path);
+missing.length ? fail(`answered 404: ${[...new Set(missing)].join(', ')}`) : pass(`no request was answered 404 (${answers.length} answers)`);
 await browser.close();
 server.close();
 console.log(failed ? 'web check: FAILED' : 'web check: passed');

@@ -1,5 +1,5 @@
-// PNG reading and writing for the browser check (8-bit RGB and RGBA, no interlacing: what Chromium
-// and the game write), and the comparison of two pictures.
+// PNG reading and writing for the browser check and the page's icons (8-bit RGB and RGBA, no
+// interlacing: what Chromium and the game write), and the comparison of two pictures.
 import { deflateSync, inflateSync } from 'node:zlib';
 
 // { width, height, channels, rows: [Buffer per row] }

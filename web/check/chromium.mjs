@@ -21,7 +21,7 @@ export class Chromium {
     this.nextId = 1;
     this.pending = new Map();
     this.listeners = [];
-    // Every line printed by any page, in order, as { text, sessionId }.
+    // Every line printed by any page, in order, as { text, sessionId, at } (at: ms since the epoch).
     this.lines = [];
     let buffered = '';
     this.process.stdio[4].on('data', (chunk) => {
@@ -48,9 +48,10 @@ export class Chromium {
   }
 
   onEvent(message, echo) {
+    const at = message.params?.timestamp ?? message.params?.entry?.timestamp ?? Date.now();
     const add = (text) => {
       for (const line of text.split('\n')) {
-        this.lines.push({ text: line, sessionId: message.sessionId });
+        this.lines.push({ text: line, sessionId: message.sessionId, at });
         if (echo) console.log(`  page: ${line}`);
       }
     };
@@ -107,7 +108,11 @@ export class Tab {
   }
   // This tab's lines since `from`.
   linesSince(from) {
-    return this.browser.lines.slice(from).filter((l) => l.sessionId === this.sessionId).map((l) => l.text);
+    return this.entriesSince(from).map((l) => l.text);
+  }
+  // The same with the time each was printed.
+  entriesSince(from) {
+    return this.browser.lines.slice(from).filter((l) => l.sessionId === this.sessionId);
   }
   navigate(url) {
     return this.send('Page.navigate', { url });
