@@ -235,8 +235,8 @@ if (measure) {
   await phoneVisits();
   await compareFrames();
 
-  // Long frames play the levels in a third of the time; the frame rate is the page's all the same.
-  const url = base + 'index.html?autoplay=1&levels=1&fixed-dt=0.05';
+  // Long frames play the levels in a fraction of the time; the frame rate is the page's all the same.
+  const url = base + 'index.html?autoplay=1&levels=1&fixed-dt=0.1';
   say(`opening ${url}`);
   // The page's vibrations are counted, as if a player had tapped (the autoplay's taps are not the
   // browser's).
