@@ -1,17 +1,17 @@
 // The browser check: serves build/web as a host should (web/serve.mjs), opens it in headless
 // Chromium driven over the DevTools pipe, and checks in turn that
 // - the page's files fit the download budget;
-// - one seeded frame of the play screen matches the native build's;
 // - a first visit on an emulated phone (fast 4G, pixel ratio 3) starts, with its times printed,
 //   a manifest without errors, an active service worker, the canvas at pixel ratio 2 in the whole
 //   window in both orientations, and a second tab refused while the first plays;
-// - the autoplay plays a Dice level, then a reload with the network off plays the next one, and
-//   a new tab the one after, each time with the saved level moved on by one; hiding the page
-//   copies its saves at once;
+// - one seeded frame of the play screen matches the native build's;
+// - the autoplay plays a Dice level (the page vibrating), then a reload with the network off plays
+//   the next one, and a new tab the one after, each time with the saved level moved on by one;
+//   hiding the page copies its saves at once;
 // - no request was answered 404.
 // node web/check.mjs [build/web] ; prints what it saw and exits 0 when every step held.
 // node web/check.mjs build/web --measure N ; only plays levels 1 to N and prints their rows (the
-// frame times for the comparison with native in bench/README.md).
+// frame times for the comparison with native in README.md).
 // node web/check.mjs build/web --frame ; only the frame comparison.
 // MORVANE_NATIVE names the native game for the frame comparison (default build/dev/morvane).
 import { spawnSync } from 'node:child_process';
@@ -39,7 +39,7 @@ const PHONE = { width: 390, height: 844, deviceScaleFactor: 3, mobile: true };
 // The compared frame: the play screen just after the first dice landed, with its faces, the doubled
 // roll's mark and the cells' letters in view, before the first shot. Both sides rasterise on the
 // CPU (SwiftShader, llvmpipe) and differ along edges; a channel within TOLERANCE counts as equal,
-// and at least MIN_SHARE of the pixels must be. The dice faces and letters alone cover about 2 %.
+// and at least MIN_SHARE of the pixels must be (99.76 % here; 95.5 % with black dice faces and letters).
 const FRAME = { width: 540, height: 960, seed: 1, fixedDt: 0.02, frames: 350 };
 const TOLERANCE = 24;
 const MIN_SHARE = 0.99;
