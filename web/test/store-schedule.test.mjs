@@ -1,4 +1,4 @@
-// node --test web/test/ : the page's store schedule under a fake clock.
+// node --test web/test/*.test.mjs : the page's store schedule under a fake clock.
 import assert from 'node:assert/strict';
 import { readFileSync } from 'node:fs';
 import { test } from 'node:test';
