@@ -21,7 +21,5 @@ self.addEventListener('fetch', (event) => {
   if (request.method !== 'GET' || new URL(request.url).origin !== self.location.origin) return;
   // The page's address carries its options (?seed=7): every navigation is the one index.html.
   const key = request.mode === 'navigate' ? new URL('./', self.location.href).href : request;
-  event.respondWith(caches.open(CACHE)
-    .then((cache) => cache.match(key, { ignoreSearch: request.mode === 'navigate' }))
-    .then((found) => found || fetch(request)));
+  event.respondWith(caches.open(CACHE).then((cache) => cache.match(key)).then((found) => found || fetch(request)));
 });
