@@ -158,6 +158,9 @@ async function phoneVisits() {
                                     : fail(`the manifest: ${problems.join('; ') || 'none found'}`);
   const worker = await first.evaluate(`navigator.serviceWorker.ready.then((r) => r.active && r.active.state)`);
   worker === 'activated' ? pass('the service worker is active') : fail(`the service worker is ${worker}`);
+  const { installabilityErrors } = await first.send('Page.getInstallabilityErrors');
+  const why = (installabilityErrors || []).map((e) => e.errorId);
+  why.length ? fail(`the page cannot be installed: ${why.join(', ')}`) : pass('Chromium finds the page installable');
 
   const canvas = `(() => { const c = document.getElementById('canvas');
                    return [c.width, c.height, c.clientWidth, c.clientHeight, innerWidth, innerHeight]; })()`;
