@@ -33,27 +33,57 @@ morvane_web_library(OpenGL::OpenGL OPTIONS -sMAX_WEBGL_VERSION=2 -sMIN_WEBGL_VER
 morvane_web_library(PkgConfig::IMGUI INCLUDES ${_inc}/imgui LIBS imgui)
 
 # libc++ 13: <coroutine> through its experimental header, floating-point charconv from the C library;
-# the routines' symmetric transfer needs tail calls, and the game uses exceptions.
-add_compile_options(-fexceptions -mtail-call "SHELL:-include ${PROJECT_SOURCE_DIR}/web/Libcxx13Compat.h")
+# the routines' symmetric transfer needs tail calls, and the game uses exceptions: WebAssembly's own,
+# which every browser with WebGL2 and tail calls has, and which cost a fraction of the code that the
+# toolchain's JavaScript-based ones add around every call that may throw.
+# Only those required tail calls are made: this toolchain's optimiser also turns plain calls that
+# pass a struct by value (a Color, a Vector3) into tail calls, whose copy of the struct sits in the
+# caller's released stack frame and is overwritten before the callee reads it (every Unlit
+# material came out black, so dice faces and cell letters were black squares).
+add_compile_options(-fwasm-exceptions -mtail-call -fno-optimize-sibling-calls
+                    "SHELL:-include ${PROJECT_SOURCE_DIR}/web/Libcxx13Compat.h")
 # Options meant for g++ (see the native build) are no fault here.
 add_compile_options(-Wno-unknown-warning-option -Wno-deprecated-experimental-coroutine)
 include_directories(BEFORE SYSTEM ${PROJECT_SOURCE_DIR}/web/include)
-add_link_options(-fexceptions -mtail-call)
+add_link_options(-fwasm-exceptions -mtail-call)
 
-# The page: index.html of our own beside the engine's .js, .wasm and the packed assets and font.
+# The page: the linker writes the engine's .js, .wasm and the packed assets and font into the link
+# folder; web/package.mjs turns them into the served page (hashed names, index.html, service worker,
+# manifest, icons, precompressed copies) in MORVANE_WEB_OUTPUT.
 function(morvane_web_page target)
-  set_target_properties(${target} PROPERTIES RUNTIME_OUTPUT_DIRECTORY "${MORVANE_WEB_OUTPUT}" SUFFIX ".js")
+  set(_link "${CMAKE_BINARY_DIR}/link")
+  # The font with only the glyphs that the sources and content can show (web/subset-font.py).
+  set(_font "${CMAKE_BINARY_DIR}/font/DejaVuSans.ttf")
+  file(GLOB_RECURSE _texts CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/src/*.cpp ${PROJECT_SOURCE_DIR}/src/*.h
+       ${PROJECT_SOURCE_DIR}/assets/*.json)
+  add_custom_command(OUTPUT ${_font}
+    COMMAND /usr/bin/python3 ${PROJECT_SOURCE_DIR}/web/subset-font.py
+            /usr/share/fonts/truetype/dejavu/DejaVuSans.ttf ${_font} ${PROJECT_SOURCE_DIR}/src ${PROJECT_SOURCE_DIR}/assets
+    DEPENDS ${PROJECT_SOURCE_DIR}/web/subset-font.py ${_texts} VERBATIM)
+  add_custom_target(${target}_font DEPENDS ${_font})
+  add_dependencies(${target} ${target}_font)
+
+  set_target_properties(${target} PROPERTIES RUNTIME_OUTPUT_DIRECTORY "${_link}" SUFFIX ".js")
   target_link_options(${target} PRIVATE
     -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=64MB -sTOTAL_STACK=1MB
     -sEXPORTED_FUNCTIONS=[_main] -lidbfs.js
     -sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${PROJECT_SOURCE_DIR}/web/library_funcs.json
-    --pre-js ${PROJECT_SOURCE_DIR}/web/pre.js
+    --js-library ${PROJECT_SOURCE_DIR}/web/library.js
+    "SHELL:--pre-js ${PROJECT_SOURCE_DIR}/web/store-schedule.js" "SHELL:--pre-js ${PROJECT_SOURCE_DIR}/web/pre.js"
     "SHELL:--preload-file ${PROJECT_SOURCE_DIR}/assets@/assets"
-    "SHELL:--preload-file /usr/share/fonts/truetype/dejavu/DejaVuSans.ttf@/fonts/DejaVuSans.ttf")
+    "SHELL:--preload-file ${_font}@/fonts/DejaVuSans.ttf")
   # The packed files are written by the link: a changed asset links again.
   file(GLOB_RECURSE _assets CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/assets/*)
   set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS ${PROJECT_SOURCE_DIR}/web/pre.js
-                                                             ${PROJECT_SOURCE_DIR}/web/library_funcs.json ${_assets})
-  add_custom_command(TARGET ${target} POST_BUILD
-    COMMAND ${CMAKE_COMMAND} -E copy ${PROJECT_SOURCE_DIR}/web/index.html ${MORVANE_WEB_OUTPUT}/index.html)
+               ${PROJECT_SOURCE_DIR}/web/store-schedule.js ${PROJECT_SOURCE_DIR}/web/library.js
+               ${PROJECT_SOURCE_DIR}/web/library_funcs.json ${_font} ${_assets})
+  # Packed again after each link and after a change to one of the page's own files.
+  set(_page_files ${PROJECT_SOURCE_DIR}/web/index.html ${PROJECT_SOURCE_DIR}/web/sw.js
+      ${PROJECT_SOURCE_DIR}/web/manifest.webmanifest ${PROJECT_SOURCE_DIR}/web/package.mjs
+      ${PROJECT_SOURCE_DIR}/web/icons.mjs ${PROJECT_SOURCE_DIR}/web/png.mjs)
+  add_custom_command(OUTPUT ${CMAKE_BINARY_DIR}/page.stamp
+    COMMAND node ${PROJECT_SOURCE_DIR}/web/package.mjs ${_link} ${MORVANE_WEB_OUTPUT}
+    COMMAND ${CMAKE_COMMAND} -E touch ${CMAKE_BINARY_DIR}/page.stamp
+    DEPENDS ${target} ${_page_files} VERBATIM)
+  add_custom_target(${target}_page ALL DEPENDS ${CMAKE_BINARY_DIR}/page.stamp)
 endfunction()

@@ -1,10 +1,14 @@
-// Runs before the game starts. Plain ES5: the toolchain's minifier reads no newer forms. The page's address becomes the command line; the data folder
-// lives in the browser's IndexedDB, loaded before main and stored again soon after every change.
+// Runs before the game starts. Plain ES5: the toolchain's minifier reads no newer forms. The page's
+// address becomes the command line; the data folder lives in the browser's IndexedDB, loaded before
+// main and stored again as store-schedule.js says.
 
 // Query keys that a page may pass on, and those among them that are switches without a value.
-var MORVANE_KEYS = ['game', 'seed', 'autoplay', 'levels', 'level', 'debug', 'fixed-dt', 'frames'];
-var MORVANE_SWITCHES = ['autoplay', 'debug'];
+var MORVANE_KEYS = ['game', 'seed', 'autoplay', 'levels', 'level', 'debug', 'fixed-dt', 'frames', 'screenshot'];
+var MORVANE_SWITCHES = ['autoplay', 'debug', 'screenshot'];
 var MORVANE_DATA = '/data';
+// Where ?screenshot=1 has the last frame written: a fixed name outside the data folder, so the
+// address never names a file.
+var MORVANE_FRAME = '/frame.png';
 
 // "?game=dice&autoplay=1&levels=1" -> --game dice --autoplay --levels 1. A switch set to 0 is off.
 Module['arguments'] = (function () {
@@ -14,12 +18,26 @@ Module['arguments'] = (function () {
     if (MORVANE_KEYS.indexOf(key) < 0) return;
     if (MORVANE_SWITCHES.indexOf(key) >= 0) {
       if (value !== '0' && value !== 'false') args.push('--' + key);
+      if (key === 'screenshot' && args[args.length - 1] === '--screenshot') args.push(MORVANE_FRAME);
     } else {
       args.push('--' + key, value);
     }
   });
   return args;
 })();
+
+// The frame that ?screenshot=1 wrote, as base64 PNG; null before it is written.
+Module['screenshotBase64'] = function () {
+  var bytes;
+  try {
+    bytes = FS.readFile(MORVANE_FRAME);
+  } catch (e) {
+    return null;
+  }
+  var text = '';
+  for (var i = 0; i < bytes.length; i += 32768) text += String.fromCharCode.apply(null, bytes.subarray(i, i + 32768));
+  return btoa(text);
+};
 
 Module['preRun'] = (Module['preRun'] || []).concat([function () {
   ENV['XDG_DATA_HOME'] = MORVANE_DATA;  // the data folder is /data/morvane
@@ -29,26 +47,21 @@ Module['preRun'] = (Module['preRun'] || []).concat([function () {
   FS.mkdir(MORVANE_DATA);
   FS.mount(IDBFS, {}, MORVANE_DATA);
 
-  // One store at a time; changes made while one runs are stored by the next.
-  var dirty = false, storing = false, queued = false;
-  var waiting = [];
-  function store() {
-    queued = false;
-    if (storing || !dirty) return;
-    dirty = false;
-    storing = true;
+  // Copied to IndexedDB at most once a second, and at once when the game asks (a level's end, a
+  // purchase: engine::PersistNow) or the page is hidden or closed.
+  var schedule = morvaneStoreSchedule(function (done) {
     FS.syncfs(false, function (error) {
-      storing = false;
       if (error) console.error('morvane: cannot store the data: ' + error);
-      if (dirty) return store();
-      while (waiting.length) waiting.shift()();
+      done(error);
     });
-  }
+  }, {
+    now: function () { return performance.now(); },
+    set: function (fn, ms) { return setTimeout(fn, ms); },
+    clear: function (id) { clearTimeout(id); },
+  });
   function changed(path) {
     if (typeof path !== 'string' || !(path === MORVANE_DATA || path.indexOf(MORVANE_DATA + '/') === 0)) return;
-    dirty = true;
-    // After the frame that wrote: a save of several files is stored whole.
-    if (!queued) { queued = true; setTimeout(store, 0); }
+    schedule.changed();
   }
   function watch(name, pathOf) {
     var original = FS[name];
@@ -77,14 +90,15 @@ Module['preRun'] = (Module['preRun'] || []).concat([function () {
     removeRunDependency('morvane-data');
   });
 
+  Module['persistNow'] = function () { schedule.now(false); };
   // Resolves once every change so far is in IndexedDB (used by the browser check).
   Module['whenDataStored'] = function () {
-    return new Promise(function (resolve) {
-      if (!dirty && !storing) resolve(); else waiting.push(resolve);
-    });
+    return new Promise(function (resolve) { schedule.idle(resolve); });
   };
+  // How many copies ran, how many were asked for at once, how many failed.
+  Module['storeStats'] = function () { return JSON.parse(JSON.stringify(schedule.stats)); };
   if (typeof document !== 'undefined') {
-    document.addEventListener('visibilitychange', function () { if (document.hidden) store(); });
-    window.addEventListener('pagehide', store);
+    document.addEventListener('visibilitychange', function () { if (document.hidden) schedule.now(true); });
+    window.addEventListener('pagehide', function () { schedule.now(true); });
   }
 }]);

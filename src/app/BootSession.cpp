@@ -7,6 +7,7 @@
 #include "app/BuildList.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Engine.h"
+#include "engine/core/Haptics.h"
 #include "engine/core/Random.h"
 #include "engine/core/audio/Sound.h"
 #include "engine/core/input/Input.h"
@@ -55,6 +56,7 @@ bool BootSession::Start() {
         static_cast<uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count()));
     engine::Random::InitState(seed);
     engine::Sound::LoadMuted();
+    engine::Haptics::LoadEnabled();
     Print("data folder: " + engine::DataFolder::Path().string());
 
     RegisterScenes(_options.debug);

@@ -8,6 +8,13 @@
 #include "engine/platform/DebugConsole.h"
 #include "engine/render/GlRenderer.h"
 
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+
+#include "engine/core/Haptics.h"
+#include "engine/platform/WebHaptics.h"
+#endif
+
 namespace engine {
 
 namespace {
@@ -88,6 +95,9 @@ bool GameWindow::Open(const Options& options, std::string& error) {
         return false;
     }
     Application::SetHeadless(false);
+#ifdef __EMSCRIPTEN__
+    Haptics::SetBackend(std::make_unique<WebHaptics>());
+#endif
     static bool resetHooked = false;
     if (!resetHooked) {
         resetHooked = true;
@@ -194,7 +204,19 @@ void GameWindow::DrawOverlay() {
 }
 
 void GameWindow::Present() {
-    if (_window) SDL_GL_SwapWindow(_window);
+    if (!_window) return;
+    SDL_GL_SwapWindow(_window);
+#ifdef __EMSCRIPTEN__
+    // The page hides its loading screen and marks the start time (web/index.html, web/check.mjs).
+    static bool first = true;
+    if (first) {
+        first = false;
+        EM_ASM({
+            performance.mark('morvane-first-frame');
+            if (Module['onFirstFrame']) Module['onFirstFrame']();
+        });
+    }
+#endif
 }
 
 }  // namespace engine

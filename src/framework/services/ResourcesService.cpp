@@ -9,6 +9,7 @@
 #include "engine/core/Debug.h"
 #include "engine/core/Engine.h"
 #include "engine/core/assets/AssetDatabase.h"
+#include "engine/core/storage/Persist.h"
 #include "engine/core/storage/SettingsStore.h"
 #include "framework/injector/InjectService.h"
 #include "framework/save/SaveHelper.h"
@@ -125,6 +126,7 @@ void ResourcesService::Spend(const std::string& id, double amount, const std::fu
     if (purchase) purchase();
     Flush();
     batch.Commit();
+    engine::PersistNow();
 }
 
 void ResourcesService::DeleteResource(const std::string& id) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cassert>
 
+#include "engine/core/Haptics.h"
 #include "game/configs/BaseLevelConfig.h"
 #include "game/configs/ConstWallConfig.h"
 #include "game/logic/Wall.h"
@@ -56,6 +57,7 @@ void WallsSpawner::OnDeadWall(const std::shared_ptr<Wall>& wall) {
     _wallSubscriptions[static_cast<size_t>(index)].Unsubscribe();
     _wallSubscriptions.erase(_wallSubscriptions.begin() + index);
     _walls.erase(it);
+    engine::Haptics::Pulse(engine::Haptics::WALL_FALL);
 
     OnRefreshWalls.Raise();
     Init();

@@ -4,6 +4,8 @@
 #include <cstdio>
 #include <memory>
 
+#include "engine/core/Haptics.h"
+#include "engine/core/storage/Persist.h"
 #include "framework/injector/InjectService.h"
 #include "framework/scene_loader/Hashtable.h"
 #include "framework/scene_loader/SceneLoader.h"
@@ -58,6 +60,7 @@ void GameLauncher::OnLevelStart() {
 void GameLauncher::OnXpChange(int, int, bool isLevelUp) {
     // Shown at the end of the frame, so a level-up of the death that ends the level never opens
     // the card screen over the level-complete screen.
+    if (isLevelUp) engine::Haptics::Pulse(engine::Haptics::LEVEL_UP);
     if (isLevelUp && !_completed) ++_owedLevelUps;
 }
 
@@ -72,6 +75,7 @@ void GameLauncher::OnLevelComplete() {
     _disposePending = true;
     tamsel::UIService::Show("LevelCompleteUI");
     if (_resourcesService) _resourcesService->ChangeResource(tamsel::ResourcesService::LevelKey, 1);
+    engine::PersistNow();
 }
 
 void GameLauncher::LateUpdate() {

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Haptics.h"
 #include "engine/core/Random.h"
 #include "engine/core/assets/AssetDatabase.h"
 #include "engine/core/scene/GameObject.h"
@@ -51,11 +52,14 @@ class LevelTest : public testsupport::StoreFixture {
             [](tamsel::BaseService*, bool) {});
         resources = engine::GameObject::Create("resources")->AddComponent<tamsel::ResourcesService>();
     }
-    /// Kills front walls until the game has no level left (the completion handler drops it).
-    static void KillAll(MorvaneGame& game) {
-        while (game.Level())
+    /// Kills front walls until the game has no level left (the completion handler drops it);
+    /// returns how many walls fell.
+    static int KillAll(MorvaneGame& game) {
+        int walls = 0;
+        for (; game.Level(); ++walls)
             for (const auto& voxel : std::vector(game.Level()->WallSpawner()->CurrentWall()->Voxels()))
                 if (voxel) voxel->SetDamage(voxel->Health(), WeaponType::Rocket);
+        return walls;
     }
 
     engine::AssetDatabase database;
@@ -165,7 +169,10 @@ TEST_F(LevelTest, StartAimsThePlayerAndTheLastWallCompletesTheLevelOnce) {
     game.StartLevel(resources);
     EXPECT_EQ(resources->GetCoinsInLevel(), 0);
     EXPECT_TRUE(game.IsStart());
-    KillAll(game);
+    engine::Haptics::ResetCount();
+    const int walls = KillAll(game);
+    EXPECT_GT(walls, 1);
+    EXPECT_EQ(engine::Haptics::PulseCount(), walls) << "one pulse as each wall falls";
     EXPECT_EQ(starts, 1);
     EXPECT_EQ(completes, 1);
     EXPECT_FALSE(game.IsStart());

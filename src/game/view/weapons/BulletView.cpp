@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <set>
 
+#include "engine/core/Haptics.h"
 #include "engine/core/Random.h"
 #include "engine/core/scene/GameObject.h"
 #include "engine/core/tween/Tweens.h"
@@ -106,6 +107,7 @@ void BulletView::Detonate() {
                 if (damaged.insert(view->Voxel().get()).second) targets.push_back(view->Voxel());
         for (const auto& voxel : targets) voxel->SetDamage(_damage, _weaponType);
     }
+    engine::Haptics::Pulse(engine::Haptics::BLAST);
     StartCoroutine(FadeBlast(radius));
 }
 
