@@ -44,6 +44,7 @@ void DiceUpgradeUI::ShowStart() {
         }
     }
     if (_scrollSnap) _scrollSnap->Setup();
+    if (auto* hint = _swipeHint.Get()) hint->SetActive(_scrollSnap && _scrollSnap->PageCount() > 1);
 }
 
 }  // namespace Morvane::UI

@@ -4,6 +4,7 @@
 
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
+#include "engine/core/scene/GameObject.h"
 #include "engine/core/ui/Button.h"
 #include "engine/core/ui/ScrollSnap.h"
 #include "framework/injector/InjectField.h"
@@ -16,7 +17,7 @@ namespace Morvane::UI {
 
 /// Permanent face upgrades between levels: one page per unlocked dice, paged by a snapping
 /// scroller. Rebuilds its pages each time it is shown; the close button goes back to the start
-/// screen.
+/// screen. The swipe hint shows only when there is another page to swipe to.
 class DiceUpgradeUI : public tamsel::BaseUI, public tamsel::IInjectable {
   public:
     void InjectFields() override;
@@ -26,6 +27,8 @@ class DiceUpgradeUI : public tamsel::BaseUI, public tamsel::IInjectable {
     std::vector<engine::Ref<DicePanelView>> _panels;
     engine::Ref<engine::ScrollSnap> _scrollSnap;
     engine::Ref<engine::Button> _closeBtn;
+    /// Says the pages can be swiped; shown only when there is more than one.
+    engine::Ref<engine::GameObject> _swipeHint;
 
   protected:
     void Start() override;
