@@ -4,6 +4,7 @@
 
 #include "engine/core/ui/Button.h"
 #include "engine/core/ui/Canvas.h"
+#include "engine/core/ui/CanvasGroup.h"
 #include "engine/core/ui/Image.h"
 #include "engine/core/ui/RectTransform.h"
 #include "engine/core/ui/Text.h"
@@ -16,7 +17,7 @@ namespace {
 // Measurement rounding is not overflow.
 constexpr float FIT_SLACK = 0.5f;
 
-void Walk(Transform* t, bool screenSpace, std::vector<UiElement>& out) {
+void Walk(Transform* t, bool screenSpace, int order, std::vector<UiElement>& out) {
     GameObject* go = t->GetGameObject();
     if (!go->ActiveSelf()) return;
     for (auto* graphic : go->GetComponents<Graphic>()) {
@@ -28,6 +29,8 @@ void Walk(Transform* t, bool screenSpace, std::vector<UiElement>& out) {
         e.name = go->Name();
         e.rect = rt->GetScreenRect();
         e.screenSpace = screenSpace;
+        e.sortingOrder = order;
+        e.raycastTarget = graphic->RaycastTarget() && CanvasGroup::IsBlockingRaycasts(t);
         bool visible = graphic->DrawColor().a > 0.01f && e.rect.width > 0.5f && e.rect.height > 0.5f;
         if (auto* text = dynamic_cast<TextGraphic*>(graphic)) {
             e.kind = UiElement::Kind::Text;
@@ -51,7 +54,7 @@ void Walk(Transform* t, bool screenSpace, std::vector<UiElement>& out) {
         e.drawn = visible;
         out.push_back(std::move(e));
     }
-    for (auto* child : t->Children()) Walk(child, screenSpace, out);
+    for (auto* child : t->Children()) Walk(child, screenSpace, order, out);
 }
 
 }  // namespace
@@ -77,7 +80,8 @@ std::vector<UiElement> UiInventory::Collect() {
     std::vector<UiElement> out;
     for (auto* c : roots) {
         c->UpdateLayout();
-        Walk(c->GetTransform(), c->GetRenderMode() != RenderMode::WorldSpace, out);
+        bool own = c->GetRenderMode() != RenderMode::WorldSpace && !c->GetTransform()->Parent();
+        Walk(c->GetTransform(), own, c->SortingOrder(), out);
     }
     return out;
 }

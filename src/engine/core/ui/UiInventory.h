@@ -24,8 +24,13 @@ struct UiElement {
     bool drawn = false;
     /// A button that takes clicks now.
     bool interactable = false;
-    /// On a screen-space canvas, not placed in the world.
+    /// On a screen-space canvas of the screen's own, not placed in the world nor following something
+    /// there (a canvas hung below a scene object).
     bool screenSpace = true;
+    /// The sorting order of its root canvas: higher draws over lower.
+    int sortingOrder = 0;
+    /// The pointer can hit it (it would take a press from what lies below).
+    bool raycastTarget = false;
     /// Texts: the drawn font size in screen pixels, and whether the text fits its rect at that size.
     float fontPixels = 0;
     bool fits = true;

@@ -99,7 +99,8 @@ Tetris::Tutorial* BuildTutorial(Transform* parent, const TetrisHudTuning& tuning
         page->GetGameObject()->SetActive(false);
         tutorial->blocks.push_back({page->GetGameObject(), text, {mark}});
     }
-    auto* close = UiFactory::CreateButton("TutorialCloseButton", column, "GOT IT", Anchor::Bottom, {0, 60},
+    // Above the purchase button, which the first page speaks of.
+    auto* close = UiFactory::CreateButton("TutorialCloseButton", column, "GOT IT", Anchor::Bottom, {0, 150},
                                           {320, 96}, PRIMARY);
     UiFactory::Panel(close->GetGameObject()->GetComponent<engine::Image>(), tuning.Sprites.Panel);
     if (!tuning.Sprites.Check.empty()) {
