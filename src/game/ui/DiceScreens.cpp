@@ -269,35 +269,38 @@ DicePanelView* BuildDicePanel(Transform* parent, WeaponType weapon, float height
 }
 
 engine::Prefab<tamsel::BaseUI> DiceUpgradeTemplate(const DiceScreensTuning& tuning) {
-    return engine::Prefab<tamsel::BaseUI>::Of<DiceUpgradeUI>(
-        "DiceUpgradeUI", [weapons = tuning.PanelWeapons, resource = tuning.UpgradeResource,
-                          sprites = tuning.Sprites](Transform* parent) {
-            auto screen = ScreenRoot("DiceUpgradeUI", parent, true);
-            auto* column = screen.Column;
-            FitLabel("Title", column, "UPGRADES", Anchor::Top, {0, -24}, {500, 64}, 48);
-            ResourceCounter("Coins", column, resource, Anchor::Top, {0, -90}, 34, sprites);
-            auto* ui = screen.Root->AddComponent<DiceUpgradeUI>();
-            // The pages run across the whole safe width, so the next one comes in from the screen's edge.
-            constexpr float PAGE_HEIGHT = 620;
-            auto* viewport = UiFactory::CreateBand("Pages", screen.Safe, true, 0, PAGE_HEIGHT);
-            viewport->SetAnchors({0, 0.5f}, {1, 0.5f});
-            viewport->SetPivot({0.5f, 0.5f});
-            viewport->SetAnchoredPosition({0, -5});
-            viewport->GetGameObject()->AddComponent<engine::Image>()->SetColor(Color(0, 0, 0, 0));
-            auto* snap = viewport->GetGameObject()->AddComponent<engine::ScrollSnap>();
-            auto* content = UiFactory::CreateRect("Content", viewport, {0, 0},
-                                                  {UiFactory::REFERENCE_RESOLUTION.x, PAGE_HEIGHT});
-            snap->Content = content;
-            for (auto weapon : weapons)
-                ui->_panels.emplace_back(BuildDicePanel(content, weapon, PAGE_HEIGHT, resource, sprites));
-            ui->_scrollSnap = snap;
-            ui->_swipeHint = FitLabel("SwipeHint", column, "< swipe for more dice >", Anchor::Bottom,
-                                      {0, 126}, {500, 30}, 20, TEXT_DIM)
-                                 ->GetGameObject();
-            ui->_closeBtn = PanelButton("CloseButton", column, "BACK", Anchor::Bottom, {0, 24}, {320, 88},
-                                        NEUTRAL, sprites);
-            return ui;
-        });
+    return engine::Prefab<tamsel::BaseUI>::Of<DiceUpgradeUI>("DiceUpgradeUI", [weapons = tuning.PanelWeapons,
+                                                                               resource =
+                                                                                   tuning.UpgradeResource,
+                                                                               sprites = tuning.Sprites](
+                                                                                  Transform* parent) {
+        auto screen = ScreenRoot("DiceUpgradeUI", parent, true);
+        auto* column = screen.Column;
+        FitLabel("Title", column, "UPGRADES", Anchor::Top, {0, -24}, {500, 64}, 48);
+        ResourceCounter("Coins", column, resource, Anchor::Top, {0, -90}, 34, sprites);
+        auto* ui = screen.Root->AddComponent<DiceUpgradeUI>();
+        ui->_nextDiceTag = IconText("NextDice", column, Anchor::Top, {0, -138}, 20, sprites.Lock, TEXT_DIM);
+        // The pages run across the whole safe width, so the next one comes in from the screen's edge.
+        constexpr float PAGE_HEIGHT = 620;
+        auto* viewport = UiFactory::CreateBand("Pages", screen.Safe, true, 0, PAGE_HEIGHT);
+        viewport->SetAnchors({0, 0.5f}, {1, 0.5f});
+        viewport->SetPivot({0.5f, 0.5f});
+        viewport->SetAnchoredPosition({0, -5});
+        viewport->GetGameObject()->AddComponent<engine::Image>()->SetColor(Color(0, 0, 0, 0));
+        auto* snap = viewport->GetGameObject()->AddComponent<engine::ScrollSnap>();
+        auto* content = UiFactory::CreateRect("Content", viewport, {0, 0},
+                                              {UiFactory::REFERENCE_RESOLUTION.x, PAGE_HEIGHT});
+        snap->Content = content;
+        for (auto weapon : weapons)
+            ui->_panels.emplace_back(BuildDicePanel(content, weapon, PAGE_HEIGHT, resource, sprites));
+        ui->_scrollSnap = snap;
+        ui->_swipeHint = FitLabel("SwipeHint", column, "< swipe for more dice >", Anchor::Bottom, {0, 126},
+                                  {500, 30}, 20, TEXT_DIM)
+                             ->GetGameObject();
+        ui->_closeBtn =
+            PanelButton("CloseButton", column, "BACK", Anchor::Bottom, {0, 24}, {320, 88}, NEUTRAL, sprites);
+        return ui;
+    });
 }
 
 engine::Prefab<tamsel::BaseUI> PauseTemplate(const ScreenSprites& sprites) {

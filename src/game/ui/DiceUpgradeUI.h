@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "engine/core/Event.h"
@@ -10,8 +11,13 @@
 #include "framework/injector/InjectField.h"
 #include "framework/services/ResourcesService.h"
 #include "framework/ui/BaseUI.h"
+#include "framework/ui/TextWithIcon.h"
 #include "game/logic/GameService.h"
 #include "game/ui/DicePanelView.h"
+
+namespace Morvane::Configs {
+class GameConfig;
+}
 
 namespace Morvane::UI {
 
@@ -29,6 +35,10 @@ class DiceUpgradeUI : public tamsel::BaseUI, public tamsel::IInjectable {
     engine::Ref<engine::Button> _closeBtn;
     /// Says the pages can be swiped; shown only when there is more than one.
     engine::Ref<engine::GameObject> _swipeHint;
+    /// Beside a lock: after which level the next dice comes; hidden once every dice is there.
+    engine::Ref<tamsel::TextWithIcon> _nextDiceTag;
+    /// "NEXT DICE AFTER LEVEL 4"; empty when no dice is still to come after `level`.
+    static std::string NextDiceText(const Configs::GameConfig& config, int level);
 
   protected:
     void Start() override;

@@ -110,10 +110,21 @@ TEST_F(DiceUpgradeUITest, OnlyUnlockedDiceGetAPage) {
         EXPECT_EQ(shown, c.shown) << c.level;
         EXPECT_EQ(screen->_scrollSnap->PageCount(), static_cast<int>(c.shown.size()));
         EXPECT_EQ(screen->_swipeHint->ActiveSelf(), c.shown.size() > 1) << "swipe only to another page";
+        EXPECT_EQ(screen->_nextDiceTag->_text->GetText(), UI::DiceUpgradeUI::NextDiceText(*config, c.level));
         // The page names its dice as the dice's content does.
         auto* first = Panel(c.shown.front());
         EXPECT_EQ(first->_titleTag->_text->GetText(), config->GetDice(c.shown.front())->Title);
     }
+}
+
+TEST(DiceUpgradeNextDice, NamesTheNextLevelThatBringsADiceUntilAllAreThere) {
+    Configs::GameConfig config;
+    for (int after : {0, 2, 4}) config.Dices.push_back({after, std::make_shared<Configs::DiceConfig>()});
+    for (auto [level, text] : std::vector<std::pair<int, std::string>>{{1, "NEXT DICE AFTER LEVEL 2"},
+                                                                       {2, "NEXT DICE AFTER LEVEL 2"},
+                                                                       {3, "NEXT DICE AFTER LEVEL 4"},
+                                                                       {5, ""}})
+        EXPECT_EQ(UI::DiceUpgradeUI::NextDiceText(config, level), text) << level;
 }
 
 TEST_F(DiceUpgradeUITest, ADiceWithoutFacesOffersNothingToBuy) {

@@ -88,7 +88,7 @@ Tetris::Tutorial* BuildTutorial(Transform* parent, const TetrisHudTuning& tuning
     auto* column = UiFactory::CreateColumn("Column", safe, UiFactory::REFERENCE_RESOLUTION.x);
     const auto& pages = tuning.TutorialPages;
     const float step = 150;
-    const float top = step * static_cast<float>(pages.size() - 1) / 2 + 50;
+    const float top = step * static_cast<float>(pages.size() - 1) / 2 + 90;
     for (size_t i = 0; i < pages.size(); ++i) {
         auto* page = UiFactory::CreateRect("TutorialPage" + std::to_string(i), column,
                                            {0, top - step * static_cast<float>(i)}, {500, step - 20});
