@@ -87,8 +87,11 @@ Tetris::Tutorial* BuildTutorial(Transform* parent, const TetrisHudTuning& tuning
     auto* safe = UiFactory::CreateSafeArea(root);
     auto* column = UiFactory::CreateColumn("Column", safe, UiFactory::REFERENCE_RESOLUTION.x);
     const auto& pages = tuning.TutorialPages;
-    const float step = 150;
-    const float top = step * static_cast<float>(pages.size() - 1) / 2 + 90;
+    // The pages share the column above the close button, 150 units each while they fit.
+    constexpr float PAGES_TOP = 440, PAGES_BOTTOM = -214;
+    const float count = static_cast<float>(std::max<size_t>(pages.size(), 1));
+    const float step = std::min(150.0f, (PAGES_TOP - PAGES_BOTTOM) / count);
+    const float top = (PAGES_TOP + PAGES_BOTTOM) / 2 + step * (count - 1) / 2;
     for (size_t i = 0; i < pages.size(); ++i) {
         auto* page = UiFactory::CreateRect("TutorialPage" + std::to_string(i), column,
                                            {0, top - step * static_cast<float>(i)}, {500, step - 20});
