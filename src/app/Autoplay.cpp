@@ -1,12 +1,12 @@
 #include "app/Autoplay.h"
 
-#include "app/TapTarget.h"
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <fstream>
 #include <numeric>
 
+#include "app/TapTarget.h"
 #include "engine/core/Screen.h"
 #include "engine/core/Time.h"
 #include "engine/core/audio/Sound.h"
@@ -310,7 +310,8 @@ void Autoplay::Tap(engine::Button* button) {
     auto* rect = button->GetGameObject()->GetRectTransform();
     if (!rect) return;
     engine::Vector2 at = rect->GetScreenRect().center();
-    if (auto problem = TapTarget::Problem(at, button->GetGameObject(), "\"" + button->GetGameObject()->Name() + "\"");
+    if (auto problem =
+            TapTarget::Problem(at, button->GetGameObject(), "\"" + button->GetGameObject()->Name() + "\"");
         !problem.empty()) {
         _failure = problem;
         return;
@@ -341,7 +342,8 @@ bool Autoplay::AfterFrame(float stepSeconds) {
 
 bool Autoplay::TryScreens() {
     if (auto* b = FindButton("ContinueButton")) {
-        if (!Settled("level-complete") || Pictured("level-complete", b->GetGameObject()) || !Ready(b)) return true;
+        if (!Settled("level-complete") || Pictured("level-complete", b->GetGameObject()) || !Ready(b))
+            return true;
         if (_running) {
             // The screen moved the level's coins into the wallet; it shows what it moved.
             auto* screen = b->GetGameObject()->GetComponentInParent<UI::LevelCompleteUI>();

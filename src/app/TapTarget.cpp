@@ -15,7 +15,8 @@ namespace {
 
 bool Receives(const engine::GameObject* go) {
     for (auto& c : go->Components())
-        if ((dynamic_cast<engine::IPointerClickHandler*>(c.get()) || dynamic_cast<engine::IPointerDownHandler*>(c.get())) &&
+        if ((dynamic_cast<engine::IPointerClickHandler*>(c.get()) ||
+             dynamic_cast<engine::IPointerDownHandler*>(c.get())) &&
             c->IsActiveAndEnabled())
             return true;
     return false;
@@ -38,14 +39,16 @@ std::string Where(engine::Vector2 p) {
 
 bool TapTarget::InsideWindow(engine::Vector2 screen) {
     return std::isfinite(screen.x) && std::isfinite(screen.y) && screen.x >= 0 && screen.y >= 0 &&
-           screen.x < static_cast<float>(engine::Screen::Width()) && screen.y < static_cast<float>(engine::Screen::Height());
+           screen.x < static_cast<float>(engine::Screen::Width()) &&
+           screen.y < static_cast<float>(engine::Screen::Height());
 }
 
-std::string TapTarget::Problem(engine::Vector2 screen, const engine::GameObject* target, const std::string& what) {
+std::string TapTarget::Problem(engine::Vector2 screen, const engine::GameObject* target,
+                               const std::string& what) {
     const int width = engine::Screen::Width(), height = engine::Screen::Height();
     if (!InsideWindow(screen))
-        return "a press on " + what + " at " + Where(screen) + " lies outside the " + std::to_string(width) + " x " +
-               std::to_string(height) + " window";
+        return "a press on " + what + " at " + Where(screen) + " lies outside the " + std::to_string(width) +
+               " x " + std::to_string(height) + " window";
     auto hits = engine::EventSystem::RaycastAll(screen);
     const engine::GameObject* taker = hits.empty() ? nullptr : Receiver(hits.front().gameObject);
     if (taker == target) return {};

@@ -16,7 +16,8 @@ struct TapTarget {
     /// and with `target` the receiver the UI would hand it to. A null `target` means a press on the
     /// scene, which must lie inside the window and under no UI element (that element would take it).
     /// Otherwise says why not, naming `what` was meant.
-    static std::string Problem(engine::Vector2 screen, const engine::GameObject* target, const std::string& what);
+    static std::string Problem(engine::Vector2 screen, const engine::GameObject* target,
+                               const std::string& what);
     static bool InsideWindow(engine::Vector2 screen);
 };
 

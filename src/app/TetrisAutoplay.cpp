@@ -1,8 +1,8 @@
 #include "app/TetrisAutoplay.h"
 
-#include "app/TapTarget.h"
 #include <set>
 
+#include "app/TapTarget.h"
 #include "engine/core/input/Input.h"
 #include "engine/core/scene/Camera.h"
 #include "engine/core/scene/GameObject.h"
@@ -94,7 +94,8 @@ bool TetrisAutoplay::PictureOnce(const std::string& screen, const std::vector<en
     return true;
 }
 
-bool TetrisAutoplay::TapAt(engine::Vector2 screen, const engine::GameObject* target, const std::string& what) {
+bool TetrisAutoplay::TapAt(engine::Vector2 screen, const engine::GameObject* target,
+                           const std::string& what) {
     if (auto problem = TapTarget::Problem(screen, target, what); !problem.empty()) {
         _failure = problem;
         return false;

@@ -60,7 +60,8 @@ inline KeyElement ReadNote(const std::filesystem::path& file) {
         e.y = height - (r[1].get<float>() + e.height);
     }
     if (note->contains("points"))
-        for (const auto& p : (*note)["points"]) e.points.push_back({p[0].get<float>(), height - p[1].get<float>()});
+        for (const auto& p : (*note)["points"])
+            e.points.push_back({p[0].get<float>(), height - p[1].get<float>()});
     const auto& c = (*note)["color"];
     e.color = engine::Color(c[0], c[1], c[2], c[3]);
     return e;

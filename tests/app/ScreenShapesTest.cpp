@@ -49,8 +49,8 @@ struct Shape {
 // Portrait phones 9:16 to 9:21.5 (one with a notch and rounded corners), a tablet, a square and
 // landscape.
 const Shape SHAPES[] = {
-    {540, 960, {}},   {390, 844, {}},  {480, 1040, {}}, {1080, 2400, {0, 90, 1080, 2250}},
-    {768, 1024, {}},  {800, 800, {}},  {960, 540, {}},  {1920, 1080, {}},
+    {540, 960, {}},  {390, 844, {}}, {480, 1040, {}}, {1080, 2400, {0, 90, 1080, 2250}},
+    {768, 1024, {}}, {800, 800, {}}, {960, 540, {}},  {1920, 1080, {}},
 };
 
 // The smallest drawn text, in pixels, that still reads on a phone held at arm's length.
@@ -59,8 +59,8 @@ constexpr float LEGIBLE_PIXELS = 8.99f;
 constexpr float SLACK = 0.5f;
 
 bool Inside(const Rect& r, const Rect& area) {
-    return r.xMin() >= area.xMin() - SLACK && r.yMin() >= area.yMin() - SLACK && r.xMax() <= area.xMax() + SLACK &&
-           r.yMax() <= area.yMax() + SLACK;
+    return r.xMin() >= area.xMin() - SLACK && r.yMin() >= area.yMin() - SLACK &&
+           r.xMax() <= area.xMax() + SLACK && r.yMax() <= area.yMax() + SLACK;
 }
 
 bool Overlap(const Rect& a, const Rect& b) {
@@ -74,8 +74,9 @@ bool Covers(const Rect& r, int width, int height) {
 
 std::string Describe(const UiElement& e) {
     std::ostringstream out;
-    out << '"' << e.name << "\" (" << UiElement::KindName(e.kind) << (e.text.empty() ? "" : " \"" + e.text + "\"")
-        << ") at " << e.rect.x << ", " << e.rect.y << " size " << e.rect.width << " x " << e.rect.height;
+    out << '"' << e.name << "\" (" << UiElement::KindName(e.kind)
+        << (e.text.empty() ? "" : " \"" + e.text + "\"") << ") at " << e.rect.x << ", " << e.rect.y
+        << " size " << e.rect.width << " x " << e.rect.height;
     return out.str();
 }
 
@@ -170,13 +171,14 @@ class ScreenShapesTest : public apptest::TempDirTest, public ::testing::WithPara
     void CheckEveryShape(const std::string& screen, const std::string& key) {
         for (const auto& shape : SHAPES) {
             engine::Screen::SetSize(shape.width, shape.height);
-            engine::Screen::SetSafeArea(shape.safe.width > 0 ? shape.safe
-                                                             : Rect{0, 0, float(shape.width), float(shape.height)});
+            engine::Screen::SetSafeArea(
+                shape.safe.width > 0 ? shape.safe : Rect{0, 0, float(shape.width), float(shape.height)});
             // A frame lays out the rows and the pages, a second one sees the result settle.
             Settle(2 * DT);
             auto elements = engine::UiInventory::Collect();
-            EXPECT_TRUE(std::any_of(elements.begin(), elements.end(),
-                                    [&](const UiElement& e) { return e.name == key && (e.drawn || e.interactable); }))
+            EXPECT_TRUE(
+                std::any_of(elements.begin(), elements.end(),
+                            [&](const UiElement& e) { return e.name == key && (e.drawn || e.interactable); }))
                 << screen << " at " << shape.width << " x " << shape.height << " does not show " << key;
             for (const auto& fault : Faults(shape))
                 ADD_FAILURE() << screen << " at " << shape.width << " x " << shape.height << ": " << fault;
@@ -234,7 +236,8 @@ INSTANTIATE_TEST_SUITE_P(Runs, ScreenShapesTest,
                          ::testing::Values(Run{Logic::GameType::Dice, 1}, Run{Logic::GameType::Dice, 6},
                                            Run{Logic::GameType::Tetris, 1}, Run{Logic::GameType::Tetris, 6}),
                          [](const auto& info) {
-                             return std::string(info.param.type == Logic::GameType::Dice ? "Dice" : "Tetris") +
+                             return std::string(info.param.type == Logic::GameType::Dice ? "Dice"
+                                                                                         : "Tetris") +
                                     "Level" + std::to_string(info.param.level);
                          });
 
