@@ -6,6 +6,8 @@
 #include <fstream>
 #include <numeric>
 
+#include "app/TapTarget.h"
+#include "engine/core/Screen.h"
 #include "engine/core/Time.h"
 #include "engine/core/audio/Sound.h"
 #include "engine/core/input/Input.h"
@@ -15,10 +17,13 @@
 #include "engine/core/scene/SceneManager.h"
 #include "engine/core/storage/AtomicFile.h"
 #include "engine/core/ui/Button.h"
+#include "engine/core/ui/CanvasGroup.h"
 #include "engine/core/ui/Image.h"
 #include "engine/core/ui/RectTransform.h"
+#include "engine/core/ui/UiInventory.h"
 #include "framework/injector/InjectService.h"
 #include "framework/services/ResourcesService.h"
+#include "framework/ui/BaseUI.h"
 #include "game/configs/BaseLevelConfig.h"
 #include "game/logic/GameService.h"
 #include "game/logic/Level.h"
@@ -52,12 +57,25 @@ constexpr int BREAK_PICTURE_FRAMES = 12;
 // A level that runs longer than this (game time) is stuck.
 constexpr float MAX_LEVEL_SECONDS = 30 * 60;
 
+// A button a player can use now, or once its screen has finished showing (a screen takes no taps
+// while it shows; the bot waits for it as a player would).
+bool Usable(const engine::Button* b) {
+    if (!b || !b->Interactable() || !b->IsActiveAndEnabled()) return false;
+    auto* screen = b->GetGameObject()->GetComponentInParent<tamsel::BaseUI>();
+    for (const engine::Transform* t = b->GetTransform(); t; t = t->Parent()) {
+        bool showing = screen && screen->IsShow() && t == screen->GetTransform();
+        for (auto* group : t->GetGameObject()->GetComponents<engine::CanvasGroup>())
+            if (group->Enabled() && !group->Interactable() && !showing) return false;
+    }
+    return true;
+}
+
 engine::GameObject* Collect(engine::Transform* t, const std::string& name, bool clickable) {
     auto* go = t->GetGameObject();
     if (!go->ActiveInHierarchy()) return nullptr;
     if (go->Name() == name) {
         auto* b = go->GetComponent<engine::Button>();
-        if (!clickable || (b && b->IsInteractable())) return go;
+        if (!clickable || Usable(b)) return go;
     }
     for (auto* child : t->Children())
         if (auto* found = Collect(child, name, clickable)) return found;
@@ -191,6 +209,36 @@ bool Autoplay::Pictured(const std::string& screen, engine::GameObject* element) 
     return true;
 }
 
+namespace {
+
+// A rect in window pixels with the origin top-left, as a note gives it.
+nlohmann::ordered_json WindowRect(engine::Rect r) {
+    float height = static_cast<float>(engine::Screen::Height());
+    return {r.x, height - (r.y + r.height), r.width, r.height};
+}
+
+// What a picture's note begins with: the screen, the window and its safe area.
+nlohmann::ordered_json NoteOf(const std::string& screen) {
+    return {{"screen", screen},
+            {"window", {engine::Screen::Width(), engine::Screen::Height()}},
+            {"safe_area", WindowRect(engine::Screen::SafeArea())}};
+}
+
+// Every element the screen shows, for the end of a note.
+nlohmann::ordered_json Elements() {
+    nlohmann::ordered_json elements = nlohmann::ordered_json::array();
+    for (const auto& e : engine::UiInventory::Collect())
+        elements.push_back({{"name", e.name},
+                            {"kind", engine::UiElement::KindName(e.kind)},
+                            {"rect", WindowRect(e.rect)},
+                            {"text", e.text},
+                            {"sprite", e.sprite},
+                            {"drawn", e.drawn}});
+    return elements;
+}
+
+}  // namespace
+
 void Autoplay::Picture(const std::string& screen, engine::GameObject* element) {
     if (!_shots || !element || _pictured.count(screen) || _pictureRequest) return;
     auto* rect = element->GetRectTransform();
@@ -198,13 +246,14 @@ void Autoplay::Picture(const std::string& screen, engine::GameObject* element) {
     _pictured.insert(screen);
     _pictureRequest = *_shots / (screen + ".png");
     // Beside the picture: where its key element stands and the colour it is drawn in, so a check
-    // can find it on the picture.
-    engine::Rect r = rect->GetScreenRect();
+    // can find it on the picture, and what else the screen shows.
     engine::Color c = engine::Color::white();
     if (auto* image = element->GetComponent<engine::Image>()) c = image->GetColor();
-    nlohmann::ordered_json note = {{"element", element->Name()},
-                                   {"rect", {r.x, r.y, r.width, r.height}},
-                                   {"color", {c.r, c.g, c.b, c.a}}};
+    nlohmann::ordered_json note = NoteOf(screen);
+    note["element"] = element->Name();
+    note["rect"] = WindowRect(rect->GetScreenRect());
+    note["color"] = {c.r, c.g, c.b, c.a};
+    note["elements"] = Elements();
     engine::AtomicFile::Write(*_shots / (screen + ".json"), note.dump(2) + "\n");
 }
 
@@ -214,9 +263,13 @@ bool Autoplay::PictureAt(const std::string& screen, const std::vector<engine::Ve
     _pictured.insert(screen);
     _pictureRequest = *_shots / (screen + ".png");
     nlohmann::ordered_json at = nlohmann::ordered_json::array();
-    for (const auto& p : points) at.push_back({p.x, p.y});
-    nlohmann::ordered_json note = {
-        {"element", screen}, {"points", at}, {"color", {color.r, color.g, color.b, color.a}}};
+    float height = static_cast<float>(engine::Screen::Height());
+    for (const auto& p : points) at.push_back({p.x, height - p.y});
+    nlohmann::ordered_json note = NoteOf(screen);
+    note["element"] = screen;
+    note["points"] = at;
+    note["color"] = {color.r, color.g, color.b, color.a};
+    note["elements"] = Elements();
     engine::AtomicFile::Write(*_shots / (screen + ".json"), note.dump(2) + "\n");
     return true;
 }
@@ -250,10 +303,21 @@ std::string Autoplay::Format(const Row& r) {
     return line;
 }
 
+bool Autoplay::Ready(const engine::Button* button) {
+    // Until its screen has shown, the button is seen but takes no tap: try again next frame.
+    return button && button->IsInteractable();
+}
+
 void Autoplay::Tap(engine::Button* button) {
     auto* rect = button->GetGameObject()->GetRectTransform();
     if (!rect) return;
     engine::Vector2 at = rect->GetScreenRect().center();
+    if (auto problem =
+            TapTarget::Problem(at, button->GetGameObject(), "\"" + button->GetGameObject()->Name() + "\"");
+        !problem.empty()) {
+        _failure = problem;
+        return;
+    }
     engine::Input::FeedPointerDown(0, at);
     _releaseAt = at;
     _wait = TAP_INTERVAL;
@@ -268,8 +332,9 @@ bool Autoplay::AfterFrame(float stepSeconds) {
         _releaseAt.reset();
         return true;
     }
-    if (_tetris.Frame()) return true;
+    if (_failure.empty() && !_tetris.Failure().empty()) _failure = _tetris.Failure();
     if (!_failure.empty()) return false;
+    if (_tetris.Frame()) return true;
     if (_levelLimit > 0 && static_cast<int>(_rows.size()) >= _levelLimit) return false;
     _wait -= engine::Time::UnscaledDeltaTime();
     if (_wait > 0) return true;
@@ -279,7 +344,8 @@ bool Autoplay::AfterFrame(float stepSeconds) {
 
 bool Autoplay::TryScreens() {
     if (auto* b = FindButton("ContinueButton")) {
-        if (!Settled("level-complete") || Pictured("level-complete", b->GetGameObject())) return true;
+        if (!Settled("level-complete") || Pictured("level-complete", b->GetGameObject()) || !Ready(b))
+            return true;
         if (_running) {
             // The screen moved the level's coins into the wallet; it shows what it moved.
             auto* screen = b->GetGameObject()->GetComponentInParent<UI::LevelCompleteUI>();
@@ -292,7 +358,7 @@ bool Autoplay::TryScreens() {
         return true;
     }
     if (auto* b = PickCard()) {
-        if (!Settled("cards") || Pictured("cards", b->GetGameObject())) return true;
+        if (!Settled("cards") || Pictured("cards", b->GetGameObject()) || !Ready(b)) return true;
         ++_current.cards;
         if (engine::Time::TimeScale() == 0) ++_picksWhilePaused;
         _awaitResume = true;
@@ -303,23 +369,24 @@ bool Autoplay::TryScreens() {
         if (!Settled("upgrade") || Pictured("upgrade", FindActive("EdgeButton0", false))) return true;
         if (_upgradeTaps < MAX_UPGRADE_TAPS) {
             if (auto* b = FindButton("UpgradeFaceButton")) {
+                if (!Ready(b)) return true;
                 ++_upgradeTaps;
                 Tap(b);
                 return true;
             }
         }
         if (auto* b = FindButton("CloseButton")) {
-            Tap(b);
+            if (Ready(b)) Tap(b);
             return true;
         }
     }
     if (auto* b = FindButton("DiceChoice0")) {
-        if (!Settled("dice-choice") || Pictured("dice-choice", b->GetGameObject())) return true;
+        if (!Settled("dice-choice") || Pictured("dice-choice", b->GetGameObject()) || !Ready(b)) return true;
         Tap(b);
         return true;
     }
     if (auto* b = FindButton("StartButton")) {
-        if (!Settled("start") || Pictured("start", b->GetGameObject())) return true;
+        if (!Settled("start") || Pictured("start", b->GetGameObject()) || !Ready(b)) return true;
         if (!_visitedUpgrades) {
             _visitedUpgrades = true;
             _upgradeTaps = 0;
@@ -337,7 +404,13 @@ bool Autoplay::TryScreens() {
     auto* dimImage = dimming ? dimming->GetComponent<engine::Image>() : nullptr;
     if (dimImage && dimImage->IsActiveAndEnabled()) {
         auto* b = FindButton("TutorialCloseButton");
-        if (!b || !Settled("tutorial") || Pictured("tutorial", b->GetGameObject())) return true;
+        if (!b || !Settled("tutorial") || Pictured("tutorial", b->GetGameObject()) || !Ready(b)) return true;
+        Tap(b);
+        return true;
+    }
+    // A pause the bot did not ask for (the window lost its focus): play on.
+    if (auto* b = FindButton("ResumeButton")) {
+        if (!Settled("pause") || Pictured("pause", b->GetGameObject()) || !Ready(b)) return true;
         Tap(b);
         return true;
     }

@@ -22,7 +22,9 @@ namespace Morvane::App {
 
 /// Plays the game scene as a player would, through pointer taps at the screen positions of the
 /// buttons: picks the first dice, unlocks cells it can afford, takes the first card of every hand,
-/// buys face upgrades between levels and continues. Prints one row per completed level.
+/// buys face upgrades between levels and continues. Prints one row per completed level. It presses
+/// only what a player could: a press outside the window, or on a button another element covers, ends
+/// the run as failed.
 class Autoplay {
   public:
     struct Row {
@@ -70,6 +72,8 @@ class Autoplay {
 
   private:
     void Tap(engine::Button* button);
+    /// The button takes taps now (its screen has finished showing).
+    static bool Ready(const engine::Button* button);
     /// Asks for a picture named `screen` (once) and notes where `element` stands on it.
     /// False the first time `screen` is seen (the bot then waits for its show animation).
     bool Settled(const std::string& screen);

@@ -35,13 +35,15 @@ T* AddService(const char* name, engine::Transform* parent) {
 }  // namespace
 
 Bootstrap* BuildBootScene(bool debugConsole) {
+    using Anchor = UiFactory::Anchor;
     auto* canvas = UiFactory::CreateCanvas("BootCanvas");
     auto* root = canvas->GetTransform();
     auto* background = UiFactory::CreateImage("Background", root, {0, 0}, {0, 0}, BACKGROUND);
     UiFactory::Stretch(background->GetGameObject()->GetRectTransform());
-    UiFactory::CreateLabel("Title", root, "MORVANE", {0, 260}, {480, 90}, 64);
+    auto* safe = UiFactory::CreateSafeArea(root);
+    UiFactory::CreateLabel("Title", safe, "MORVANE", Anchor::Top, {0, -180}, {480, 90}, 64);
 
-    auto* bar = UiFactory::CreateImage("ProgressBar", root, {0, -300}, {400, 28}, BAR_BACK);
+    auto* bar = UiFactory::CreateImage("ProgressBar", safe, Anchor::Bottom, {0, 166}, {400, 28}, BAR_BACK);
     auto* fill = UiFactory::CreateImage("Fill", bar->GetTransform(), {0, 0}, {400, 28}, BAR_FILL);
     UiFactory::Stretch(fill->GetGameObject()->GetRectTransform());
     fill->SetType(engine::Image::Type::Filled);
@@ -51,8 +53,9 @@ Bootstrap* BuildBootScene(bool debugConsole) {
     progress->_progressImage = fill;
     progress->_animationDuration = 0.1f;
 
-    auto* tetris = UiFactory::CreateButton("TetrisButton", root, "Tetris", {0, 70}, {320, 96}, TETRIS_COLOR);
-    auto* dice = UiFactory::CreateButton("DiceButton", root, "Dice", {0, -70}, {320, 96}, DICE_COLOR);
+    // The choice belongs to the middle of the screen.
+    auto* tetris = UiFactory::CreateButton("TetrisButton", safe, "Tetris", {0, 70}, {320, 96}, TETRIS_COLOR);
+    auto* dice = UiFactory::CreateButton("DiceButton", safe, "Dice", {0, -70}, {320, 96}, DICE_COLOR);
 
     // The services live under the bootstrap, which survives every scene load.
     auto* bootstrap = GameObject::Create("Bootstrap")->AddComponent<Bootstrap>();

@@ -61,10 +61,7 @@ void BuildDiceScene() {
     GameSceneParts::BuildCamera(*tuning, Framed(*tuning, *config, board), player->GetTransform());
     View::DiceTemplates::Touch(board);
 
-    UI::DiceScreensTuning screens;
-    screens.RerollPrice = tuning->RerollPrice;
-    screens.FlyPoolSize = tuning->FlyPoolSize;
-    GameSceneParts::BuildScreens(UI::BuildDiceScreens(screens));
+    GameSceneParts::BuildScreens(UI::BuildDiceScreens(UI::DiceScreensTuning::From(*tuning)));
 
     auto* launcher = engine::GameObject::Create("GameLauncher")->AddComponent<View::GameLauncher>();
     launcher->_wallsSpawnerView = spawner;

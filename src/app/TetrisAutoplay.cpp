@@ -2,6 +2,7 @@
 
 #include <set>
 
+#include "app/TapTarget.h"
 #include "engine/core/input/Input.h"
 #include "engine/core/scene/Camera.h"
 #include "engine/core/scene/GameObject.h"
@@ -93,9 +94,15 @@ bool TetrisAutoplay::PictureOnce(const std::string& screen, const std::vector<en
     return true;
 }
 
-void TetrisAutoplay::TapAt(engine::Vector2 screen) {
+bool TetrisAutoplay::TapAt(engine::Vector2 screen, const engine::GameObject* target,
+                           const std::string& what) {
+    if (auto problem = TapTarget::Problem(screen, target, what); !problem.empty()) {
+        _failure = problem;
+        return false;
+    }
     engine::Input::FeedPointerDown(0, screen);
     _tapRelease = screen;
+    return true;
 }
 
 bool TetrisAutoplay::StartDrag(BlockView* block, TileView* tile, engine::Transform* plane) {
@@ -106,6 +113,14 @@ bool TetrisAutoplay::StartDrag(BlockView* block, TileView* tile, engine::Transfo
               : plane ? ToScreen(plane->Position())
                       : std::nullopt;
     if (!from || !to) return false;
+    // The finger lands on the block, nothing else taking the press, and moves within the window.
+    std::string problem = TapTarget::Problem(*from, nullptr, "the block to drag");
+    if (problem.empty() && !TapTarget::InsideWindow(*to))
+        problem = "the drag of a block would end outside the window";
+    if (!problem.empty()) {
+        _failure = problem;
+        return false;
+    }
     Drag drag;
     drag.block = block;
     drag.tile = tile;
@@ -217,8 +232,8 @@ bool TetrisAutoplay::Act(Tetris::Logic::TetrisPlayerController& player) {
     for (auto* cover : field->Covers())
         if (cover && cover->IsInteractable() && !cover->IsOpened())
             if (auto at = ToScreen(cover->GetTransform()->Position())) {
+                if (!TapAt(*at, nullptr, "a cover's price")) return false;
                 ++_opened;
-                TapAt(*at);
                 return true;
             }
 
@@ -253,8 +268,8 @@ bool TetrisAutoplay::Act(Tetris::Logic::TetrisPlayerController& player) {
     // Buying first lets equal shapes meet on the spawn points and merge.
     if (freePoint && button && button->IsInteractable() && button->GetGameObject()->ActiveInHierarchy())
         if (auto* rect = button->GetGameObject()->GetRectTransform()) {
+            if (!TapAt(rect->GetScreenRect().center(), button->GetGameObject(), "BUY BLOCK")) return false;
             ++_bought;
-            TapAt(rect->GetScreenRect().center());
             return true;
         }
     // Else the best free place a dice would count a waiting block from. The first bought shape of a

@@ -10,8 +10,9 @@
 #include "engine/core/math/Vector.h"
 
 namespace engine {
+class GameObject;
 class Transform;
-}
+}  // namespace engine
 namespace Morvane::Tetris::Logic {
 class TetrisPlayerController;
 }
@@ -25,6 +26,8 @@ namespace Morvane::App {
 /// The Tetris part of the autoplay, through the pointer as a player's finger: opens a cover it can
 /// pay for, drags a waiting block to a place under a dice, merges two equal waiting blocks, buys a
 /// block when the coins suffice. One drag runs over several frames, steered by where the block snaps.
+/// Every press starts on what a player could touch; one that could not (outside the window, or on an
+/// element that would take it) is not made, and Failure() says why.
 class TetrisAutoplay {
   public:
     /// Asks for a picture named `screen` whose key element shows at `points` in about `color`; true
@@ -43,6 +46,8 @@ class TetrisAutoplay {
     int Merged() const { return _merged; }
     int Bought() const { return _bought; }
     int Opened() const { return _opened; }
+    /// Why a press could not be made; empty while every press could.
+    const std::string& Failure() const { return _failure; }
 
   private:
     struct Drag {
@@ -57,7 +62,8 @@ class TetrisAutoplay {
         bool pictured = false;
     };
 
-    void TapAt(engine::Vector2 screen);
+    /// Presses at `screen` when `target` (null: the scene) would take it, else notes the failure.
+    bool TapAt(engine::Vector2 screen, const engine::GameObject* target, const std::string& what);
     bool StartDrag(Tetris::View::BlockView* block, Tetris::View::TileView* tile, engine::Transform* plane);
     void Release();
     /// Once per run and screen: a picture of the drag's target while the block is held over it.
@@ -75,6 +81,7 @@ class TetrisAutoplay {
     int _merged = 0;
     int _bought = 0;
     int _opened = 0;
+    std::string _failure;
 };
 
 }  // namespace Morvane::App

@@ -102,11 +102,8 @@ void BuildTetrisScene() {
         framed.push_back(corner);
     GameSceneParts::BuildCamera(*tuning, std::move(framed), root->GetTransform());
 
-    UI::DiceScreensTuning screens;
-    screens.RerollPrice = tuning->RerollPrice;
-    screens.FlyPoolSize = tuning->FlyPoolSize;
-    GameSceneParts::BuildScreens(UI::BuildTetrisScreens(screens));
-    auto hud = UI::BuildTetrisHud();
+    GameSceneParts::BuildScreens(UI::BuildTetrisScreens(UI::DiceScreensTuning::From(*tuning)));
+    auto hud = UI::BuildTetrisHud(UI::TetrisHudTuning::From(*tuning));
     auto price = player->PriceState();
     auto priceSource = [price] { return price->Price(); };
     if (auto* buy = hud.BuyButton) {

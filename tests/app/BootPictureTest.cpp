@@ -72,10 +72,10 @@ BootLayout LayoutAfter(int frames, const std::filesystem::path& dataDir) {
         return p;
     };
     layout.background = part("Background");
-    layout.tetris = part("TetrisButton");
-    layout.dice = part("DiceButton");
-    layout.bar = part("ProgressBar");
-    layout.barFill = part("ProgressBar/Fill");
+    layout.tetris = part("SafeArea/TetrisButton");
+    layout.dice = part("SafeArea/DiceButton");
+    layout.bar = part("SafeArea/ProgressBar");
+    layout.barFill = part("SafeArea/ProgressBar/Fill");
     engine::Engine::Reset();
     engine::SettingsStore::Close();
     engine::DataFolder::ClearOverride();

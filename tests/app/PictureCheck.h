@@ -52,12 +52,16 @@ inline KeyElement ReadNote(const std::filesystem::path& file) {
     auto note = text ? engine::Json::Parse(*text) : std::nullopt;
     if (!note) return e;
     e.name = (*note)["element"].get<std::string>();
+    // Notes give window pixels from the top-left; the checks here count rows from the bottom.
+    const float height = (*note)["window"][1].get<float>();
     if (note->contains("rect")) {
         const auto& r = (*note)["rect"];
-        e.x = r[0], e.y = r[1], e.width = r[2], e.height = r[3];
+        e.x = r[0], e.width = r[2], e.height = r[3];
+        e.y = height - (r[1].get<float>() + e.height);
     }
     if (note->contains("points"))
-        for (const auto& p : (*note)["points"]) e.points.push_back({p[0].get<float>(), p[1].get<float>()});
+        for (const auto& p : (*note)["points"])
+            e.points.push_back({p[0].get<float>(), height - p[1].get<float>()});
     const auto& c = (*note)["color"];
     e.color = engine::Color(c[0], c[1], c[2], c[3]);
     return e;

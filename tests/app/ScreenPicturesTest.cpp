@@ -5,6 +5,8 @@
 
 #include "app/GameProcess.h"
 #include "app/PictureCheck.h"
+#include "engine/core/json/Json.h"
+#include "engine/core/storage/AtomicFile.h"
 
 namespace {
 
@@ -40,6 +42,17 @@ TEST_F(ScreenPicturesTest, EveryScreenShowsItsKeyElementAtItsOwnRectangle) {
         ASSERT_EQ(picture.Width, 540);
         ASSERT_EQ(picture.Height, 960);
         EXPECT_TRUE(apptest::ElementShows(picture, note, e.at));
+        // The note lists the whole screen, the key element among what it draws.
+        auto text = engine::AtomicFile::Read(shots / (std::string(e.screen) + ".json"));
+        auto json = text ? engine::Json::Parse(*text) : std::nullopt;
+        ASSERT_TRUE(json);
+        EXPECT_EQ((*json)["screen"], e.screen);
+        EXPECT_EQ((*json)["window"], nlohmann::ordered_json({540, 960}));
+        bool listed = false;
+        for (const auto& element : (*json)["elements"])
+            listed = listed || (element["name"] == e.element && element["rect"] == (*json)["rect"]);
+        EXPECT_TRUE(listed);
+        EXPECT_GT((*json)["elements"].size(), 5u);
     }
 }
 

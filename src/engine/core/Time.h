@@ -49,11 +49,15 @@ class Application {
     static void ResetQuit() { _quitRequested = false; }
     static bool IsHeadless() { return _headless; }
     static void SetHeadless(bool h) { _headless = h; }
+    /// How often play has come back after the window stopped it (focus lost, minimised, a hidden tab).
+    static int Interruptions() { return _interruptions; }
+    static void NoteInterruption() { ++_interruptions; }
 
   private:
     static inline int _targetFrameRate = -1;
     static inline bool _quitRequested = false;
     static inline bool _headless = true;
+    static inline int _interruptions = 0;
 };
 
 }  // namespace engine

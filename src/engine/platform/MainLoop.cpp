@@ -51,7 +51,9 @@ bool MainLoop::Frame() {
     // Silent in the background even when a scripted run keeps playing there.
     Sound::SetPaused(_window.IsPaused());
     if (Application::QuitRequested()) return false;
+    bool wasPaused = _paused;
     _paused = _options.PauseWhenInactive && _window.IsPaused();
+    if (wasPaused && !_paused) Application::NoteInterruption();
     if (_paused) {
         // The time spent paused is not played.
         _clock.Resume();

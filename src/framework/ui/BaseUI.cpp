@@ -29,7 +29,8 @@ void BaseUI::Show() {
     _isShow = true;
     GetGameObject()->SetActive(true);
     GetTransform()->SetAsLastSibling();
-    if (_canvasGroup) _canvasGroup->SetInteractable(true);
+    // Taps count once the screen has been seen: after its show animation.
+    if (_canvasGroup) _canvasGroup->SetInteractable(!_animator);
     ShowStart();
     if (_animator)
         PlayTrigger("show");
@@ -56,6 +57,7 @@ void BaseUI::Update() {
     float t = _animator->NormalizedTime();
     if (_isShow && state == "show" && t >= 1) {
         _animator->SetEnabled(false);
+        if (_canvasGroup) _canvasGroup->SetInteractable(true);
         ShowComplete();
     } else if (!_isShow && state == "hide" && t >= 1) {
         GetGameObject()->SetActive(false);

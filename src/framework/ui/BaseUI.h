@@ -14,7 +14,8 @@
 namespace tamsel {
 
 /// Base of every screen and linked panel. Plays the animator triggers "show" and "hide" when it
-/// has an animator, else completes at once.
+/// has an animator, else completes at once. With an animator and a canvas group, the screen takes
+/// no taps until its show animation has ended, so nothing on it is pressed before it was seen.
 class BaseUI : public engine::Component {
   public:
     bool IsShow() const { return _isShow; }

@@ -13,13 +13,17 @@ void SafeArea::Start() {
 
 void SafeArea::Refresh() {
     engine::Rect safe = engine::Screen::SafeArea();
-    if (safe != _lastSafeArea) ApplySafeArea(safe);
+    if (safe != _lastSafeArea || engine::Screen::Width() != _lastWidth ||
+        engine::Screen::Height() != _lastHeight)
+        ApplySafeArea(safe);
 }
 
 void SafeArea::ApplySafeArea(engine::Rect r) {
     _lastSafeArea = r;
     Rect = r;
-    float w = float(engine::Screen::Width()), h = float(engine::Screen::Height());
+    _lastWidth = engine::Screen::Width();
+    _lastHeight = engine::Screen::Height();
+    float w = float(_lastWidth), h = float(_lastHeight);
     engine::RectTransform* rt = _rt.Get();
     if (!rt || w <= 0 || h <= 0) return;
     rt->SetAnchors({r.x / w, r.y / h}, {(r.x + r.width) / w, (r.y + r.height) / h});

@@ -69,6 +69,13 @@ void UIService::ShowWithType(std::type_index type, HashtablePtr data) {
     OnShowUI.Raise(ui);
 }
 
+std::vector<BaseUI*> UIService::ShownUIs() const {
+    std::vector<BaseUI*> shown;
+    for (auto& [type, ui] : _uisMap)
+        if (ui && ui->IsShow()) shown.push_back(ui.Get());
+    return shown;
+}
+
 std::vector<BaseUI*> UIService::HideUIs() {
     std::vector<BaseUI*> links;
     auto screens = _uisMap;

@@ -53,6 +53,8 @@ class UIService : public engine::Component {
                           bool isOverheadUI);
     void ShowWithType(std::type_index type, HashtablePtr data);
     void HideWithType(std::type_index type);
+    /// The screens (not linked panels) shown now, in the order they were made.
+    std::vector<BaseUI*> ShownUIs() const;
     /// Hides every screen; returns their linked panels, each once.
     std::vector<BaseUI*> HideUIs();
     void SetMenusData(std::shared_ptr<const UIsConfig> config) { uIsConfig = std::move(config); }

@@ -1,5 +1,6 @@
 #include "game/configs/GameSceneConfig.h"
 
+#include <cctype>
 #include <cmath>
 #include <limits>
 #include <string>
@@ -66,6 +67,24 @@ void GameSceneConfig::FromJson(const engine::ordered_json& json, engine::AssetCo
     VoxelPoolSize = context.Field<int>(json, "VoxelPoolSize", VoxelPoolSize);
     FlyPoolSize = context.Field<int>(json, "FlyPoolSize", FlyPoolSize);
     RerollPrice = context.Field<int>(json, "RerollPrice", RerollPrice);
+    CoinSprite = context.Field<std::string>(json, "CoinSprite", CoinSprite);
+    XpSprite = context.Field<std::string>(json, "XpSprite", XpSprite);
+    LevelSprite = context.Field<std::string>(json, "LevelSprite", LevelSprite);
+    LockSprite = context.Field<std::string>(json, "LockSprite", LockSprite);
+    SoundOnSprite = context.Field<std::string>(json, "SoundOnSprite", SoundOnSprite);
+    SoundOffSprite = context.Field<std::string>(json, "SoundOffSprite", SoundOffSprite);
+    PauseSprite = context.Field<std::string>(json, "PauseSprite", PauseSprite);
+    ArrowSprite = context.Field<std::string>(json, "ArrowSprite", ArrowSprite);
+    CheckSprite = context.Field<std::string>(json, "CheckSprite", CheckSprite);
+    PanelSprite = context.Field<std::string>(json, "PanelSprite", PanelSprite);
+}
+
+void GameSceneConfig::CheckSpriteName(const std::string& name, const char* field,
+                                      engine::AssetContext& context) {
+    constexpr size_t MAX_NAME = 64;
+    bool ok = name.size() <= MAX_NAME;
+    for (char c : name) ok = ok && (std::isalnum(static_cast<unsigned char>(c)) || c == '_');
+    if (!ok) context.Problem(field, "must be a sprite name: up to 64 letters, digits and underscores");
 }
 
 void GameSceneConfig::Validate(engine::AssetContext& context) const {
@@ -88,6 +107,13 @@ void GameSceneConfig::Validate(engine::AssetContext& context) const {
     if (VoxelPoolSize < 0 || VoxelPoolSize > 20000) context.Problem("VoxelPoolSize", "must be 0 to 20000");
     if (FlyPoolSize < 0 || FlyPoolSize > 1000) context.Problem("FlyPoolSize", "must be 0 to 1000");
     if (RerollPrice < 0 || RerollPrice > 1000000) context.Problem("RerollPrice", "must be 0 to 1000000");
+    const std::pair<const std::string*, const char*> sprites[] = {
+        {&CoinSprite, "CoinSprite"},   {&XpSprite, "XpSprite"},           {&LevelSprite, "LevelSprite"},
+        {&LockSprite, "LockSprite"},   {&SoundOnSprite, "SoundOnSprite"}, {&SoundOffSprite, "SoundOffSprite"},
+        {&PauseSprite, "PauseSprite"}, {&ArrowSprite, "ArrowSprite"},     {&CheckSprite, "CheckSprite"},
+        {&PanelSprite, "PanelSprite"},
+    };
+    for (const auto& [name, field] : sprites) CheckSpriteName(*name, field, context);
 }
 
 }  // namespace Morvane::Configs

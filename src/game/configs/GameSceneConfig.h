@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "engine/core/assets/AssetDatabase.h"
 #include "engine/core/math/Color.h"
 #include "engine/core/math/Vector.h"
@@ -39,6 +41,20 @@ class GameSceneConfig {
     int FlyPoolSize = 12;
     int RerollPrice = 250;
 
+    /// Pictures the screens draw, by sprite name (the pictures are registered at start); an empty
+    /// name draws a plain colour.
+    std::string CoinSprite;
+    std::string XpSprite;
+    std::string LevelSprite;
+    std::string LockSprite;
+    std::string SoundOnSprite;
+    std::string SoundOffSprite;
+    std::string PauseSprite;
+    std::string ArrowSprite;
+    std::string CheckSprite;
+    /// A 9-sliced 96 x 96 picture with 24-pixel borders behind buttons, cards and panels.
+    std::string PanelSprite;
+
     virtual void FromJson(const engine::ordered_json& json, engine::AssetContext& context);
     virtual void Validate(engine::AssetContext& context) const;
 
@@ -49,6 +65,8 @@ class GameSceneConfig {
     static engine::Vector2 ReadVector2(const engine::ordered_json& json, const char* field,
                                        engine::AssetContext& context, engine::Vector2 value);
     static bool Within(engine::Vector3 v, float limit);
+    /// A sprite name as the screens use it: empty, or up to 64 letters, digits and underscores.
+    static void CheckSpriteName(const std::string& name, const char* field, engine::AssetContext& context);
 };
 
 }  // namespace Morvane::Configs

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include "game/configs/GameSceneConfig.h"
 
 namespace Morvane::Configs {
@@ -16,6 +19,14 @@ class TetrisSceneConfig : public GameSceneConfig {
     /// Blocks the pool makes up front, and popup texts over the dice.
     int BlockPoolSize = 8;
     int PopupPoolSize = 6;
+
+    /// One page of the first level's tutorial: its text ('\n' breaks lines) and its mark's sprite.
+    struct TutorialPage {
+        std::string Text;
+        std::string Sprite;
+    };
+    /// In the order they appear; empty keeps the built-in pages.
+    std::vector<TutorialPage> TutorialPages;
 
     void FromJson(const engine::ordered_json& json, engine::AssetContext& context) override;
     void Validate(engine::AssetContext& context) const override;

@@ -3,6 +3,8 @@
 #include "engine/core/scene/Transform.h"
 #include "framework/injector/InjectService.h"
 #include "game/configs/CardType.h"
+#include "game/configs/GameConfig.h"
+#include "game/configs/dice/DiceConfig.h"
 #include "game/logic/MorvaneGame.h"
 #include "game/logic/dice/Card.h"
 #include "game/logic/dice/DicesUpgrades.h"
@@ -50,6 +52,17 @@ void CardSelectionCellView::Init(std::shared_ptr<Logic::Card> card,
     Refresh();
 }
 
+void CardSelectionCellView::ShowDiceTag(tamsel::TextWithIcon* tag,
+                                        const std::shared_ptr<Configs::DiceConfig>& dice, bool diceIcon) {
+    if (!tag) return;
+    tag->GetGameObject()->SetActive(dice != nullptr);
+    if (!dice) return;
+    const std::string& sprite = diceIcon ? dice->Icon : dice->WeaponIcon;
+    tag->SetIcon(engine::Sprite(sprite));
+    if (auto* icon = tag->_icon.Get()) icon->GetGameObject()->SetActive(!sprite.empty());
+    tag->SetText(dice->Title);
+}
+
 void CardSelectionCellView::Refresh() {
     if (!_card) return;
     tamsel::InjectService::BindFields(this);
@@ -57,13 +70,15 @@ void CardSelectionCellView::Refresh() {
     if (auto* t = _descriptionText.Get()) t->SetText(_card->Description());
     for (auto& bg : _bgs)
         if (bg.Bg) bg.Bg->SetActive(bg.WeaponType == _card->WeaponType());
+    auto* game = _gameService ? _gameService->Game() : nullptr;
+    ShowDiceTag(_weaponTag.Get(),
+                game && game->Config() ? game->Config()->GetDice(_card->WeaponType()) : nullptr);
 
     bool newDice = _card->Type() == CardType::NewDice;
     if (auto* dice = _diceUI.Get()) dice->GetGameObject()->SetActive(newDice);
     if (newDice) {
         for (auto& group : _iconsParents)
             if (group) group->SetActive(false);
-        auto* game = _gameService ? _gameService->Game() : nullptr;
         auto* record =
             game && game->DicesUpgrades() ? game->DicesUpgrades()->GetUpgrade(_card->WeaponType()) : nullptr;
         if (record && _diceUI) _diceUI->Init(record);

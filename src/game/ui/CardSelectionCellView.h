@@ -9,21 +9,26 @@
 #include "engine/core/scene/Component.h"
 #include "engine/core/scene/GameObject.h"
 #include "engine/core/ui/Button.h"
+#include "engine/core/ui/RectTransform.h"
 #include "engine/core/ui/Text.h"
 #include "framework/injector/InjectField.h"
+#include "framework/ui/TextWithIcon.h"
 #include "game/configs/WeaponType.h"
 #include "game/logic/GameService.h"
 #include "game/ui/DiceUIView.h"
 
+namespace Morvane::Configs {
+class DiceConfig;
+}
 namespace Morvane::Logic {
 class Card;
 }
 
 namespace Morvane::UI {
 
-/// One card face: title, description, the background of its weapon kind and either the faces it
-/// changes (old -> new numbers) or, for a card that adds a dice, that dice. Also the cell of the
-/// dice-choice screen.
+/// One card face: title, description, the background of its weapon kind, the dice's name and weapon
+/// icon from its content, and either the faces it changes (old and new numbers) or, for a card that
+/// adds a dice, that dice. Also the cell of the dice-choice screen.
 class CardSelectionCellView : public engine::Component, public tamsel::IInjectable {
   public:
     struct BgType {
@@ -37,6 +42,10 @@ class CardSelectionCellView : public engine::Component, public tamsel::IInjectab
     engine::Button* GetButton() const { return _btn.Get(); }
     /// Face icons shown for `card`: 2 or 3 for the cards changing that many faces, else 1.
     static int IconCount(const Logic::Card& card);
+    /// Shows a dice's name from its content beside its weapon icon (or its own icon); hides the tag
+    /// without a dice.
+    static void ShowDiceTag(tamsel::TextWithIcon* tag, const std::shared_ptr<Configs::DiceConfig>& dice,
+                            bool diceIcon = false);
 
     void InjectFields() override;
 
@@ -47,6 +56,10 @@ class CardSelectionCellView : public engine::Component, public tamsel::IInjectab
     /// The icon groups for one, two and three faces, in that order.
     std::vector<engine::Ref<engine::GameObject>> _iconsParents;
     engine::Ref<DiceUIView> _diceUI;
+    /// The dice's weapon icon and name.
+    engine::Ref<tamsel::TextWithIcon> _weaponTag;
+    /// The visible part of the card, which its screen slides in; the card's own rect takes the press.
+    engine::Ref<engine::RectTransform> _face;
 
   protected:
     void Awake() override;

@@ -1,10 +1,12 @@
 #include "game/ui/DicePanelView.h"
 
 #include <algorithm>
+#include <string>
 
 #include "engine/core/scene/GameObject.h"
 #include "game/logic/dice/DiceEdge.h"
 #include "game/logic/dice/DiceUpgrade.h"
+#include "game/ui/CardSelectionCellView.h"
 
 namespace Morvane::UI {
 
@@ -21,6 +23,14 @@ void DicePanelView::Init(Logic::DiceUpgrade* dice, bool isUnlock) {
     if (!isUnlock || !dice) return;
     if (_diceView) _diceView->Init(dice);
     if (_titleText) _titleText->SetText(dice->Title());
+    if (auto* tag = _titleTag.Get()) {
+        CardSelectionCellView::ShowDiceTag(tag, dice->Config(), true);
+        // A record without content still shows its title.
+        if (!dice->Config()) {
+            tag->GetGameObject()->SetActive(true);
+            tag->SetText(dice->Title());
+        }
+    }
 
     size_t count = std::min(_edgeBtns.size(), dice->Edges().size());
     for (size_t i = 0; i < _edgeBtns.size(); ++i) {
@@ -48,6 +58,14 @@ void DicePanelView::OnSelected(Logic::DiceEdge* edge) {
     _selectedEdge = edge;
     if (_diceView) _diceView->RotateToEdge(edge);
     RefreshPrice(edge);
+    ShowNext(edge);
+}
+
+void DicePanelView::ShowNext(const Logic::DiceEdge* edge) {
+    if (auto* text = _nextText.Get())
+        text->SetText(edge ? std::to_string(edge->Number()) + " \xE2\x86\x92 " +
+                                 std::to_string(edge->Number() + 1)
+                           : "");
 }
 
 void DicePanelView::RefreshPrice(Logic::DiceEdge* edge) {
@@ -63,6 +81,7 @@ void DicePanelView::Upgrade() {
     if (!_selectedEdge) return;
     _selectedEdge->Upgrade();
     RefreshPrice(_selectedEdge);
+    ShowNext(_selectedEdge);
 }
 
 }  // namespace Morvane::UI

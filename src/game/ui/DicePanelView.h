@@ -6,6 +6,7 @@
 #include "engine/core/Ref.h"
 #include "engine/core/scene/Component.h"
 #include "engine/core/ui/Text.h"
+#include "framework/ui/TextWithIcon.h"
 #include "game/configs/WeaponType.h"
 #include "game/ui/DiceEdgeButton.h"
 #include "game/ui/DiceUIView.h"
@@ -18,8 +19,9 @@ class DiceUpgrade;
 
 namespace Morvane::UI {
 
-/// One dice's page of the upgrade screen: the dice, a button per face and the priced upgrade of the
-/// selected face. A locked dice's page is hidden.
+/// One dice's page of the upgrade screen: the dice's name and icon, the dice, a button per face, what
+/// the selected face becomes ("5 → 6") and the priced upgrade of that face. A locked dice's page is
+/// hidden.
 class DicePanelView : public engine::Component {
   public:
     void Init(Logic::DiceUpgrade* dice, bool isUnlock);
@@ -31,6 +33,10 @@ class DicePanelView : public engine::Component {
     // Set by the template.
     ::Morvane::WeaponType _weaponType = ::Morvane::WeaponType::Unknown;
     engine::Ref<engine::Text> _titleText;
+    /// The dice's icon beside its name; optional.
+    engine::Ref<tamsel::TextWithIcon> _titleTag;
+    /// The selected face's number and the one an upgrade gives it; optional.
+    engine::Ref<engine::Text> _nextText;
     engine::Ref<DiceUIView> _diceView;
     std::vector<engine::Ref<DiceEdgeButton>> _edgeBtns;
     engine::Ref<PriceButton> _upgradeBtn;
@@ -40,6 +46,7 @@ class DicePanelView : public engine::Component {
 
   private:
     void OnSelected(Logic::DiceEdge* edge);
+    void ShowNext(const Logic::DiceEdge* edge);
     void RefreshPrice(Logic::DiceEdge* edge);
     void Upgrade();
 

@@ -1,9 +1,12 @@
 #include "game/ui/DiceUpgradeUI.h"
 
+#include <algorithm>
+
 #include "engine/core/audio/Sound.h"
 #include "engine/core/scene/GameObject.h"
 #include "framework/injector/InjectService.h"
 #include "framework/ui/UIService.h"
+#include "game/configs/GameConfig.h"
 #include "game/logic/MorvaneGame.h"
 #include "game/logic/dice/DiceUpgrade.h"
 #include "game/logic/dice/DicesUpgrades.h"
@@ -44,6 +47,22 @@ void DiceUpgradeUI::ShowStart() {
         }
     }
     if (_scrollSnap) _scrollSnap->Setup();
+    if (auto* hint = _swipeHint.Get()) hint->SetActive(_scrollSnap && _scrollSnap->PageCount() > 1);
+    if (auto* tag = _nextDiceTag.Get()) {
+        std::string next = game && game->Config() ? NextDiceText(*game->Config(), level) : "";
+        tag->GetGameObject()->SetActive(!next.empty());
+        if (!next.empty()) tag->SetText(next);
+    }
+}
+
+std::string DiceUpgradeUI::NextDiceText(const Configs::GameConfig& config, int level) {
+    // A dice plays in the levels after its LevelComplete; one that does not play in `level` yet is to come.
+    int next = -1;
+    for (const auto& unlock : config.Dices)
+        if (unlock.Dice && unlock.LevelComplete >= std::max(level, 1) &&
+            (next < 0 || unlock.LevelComplete < next))
+            next = unlock.LevelComplete;
+    return next < 0 ? "" : "NEXT DICE AFTER LEVEL " + std::to_string(next);
 }
 
 }  // namespace Morvane::UI

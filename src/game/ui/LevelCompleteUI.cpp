@@ -41,6 +41,7 @@ void LevelCompleteUI::ShowStart() {
             if (bg.Bg) bg.Bg->SetActive(bg.WeaponType == dice->WeaponType);
         if (_diceUI && game->DicesUpgrades())
             _diceUI->Init(game->DicesUpgrades()->GetUpgrade(dice->WeaponType));
+        CardSelectionCellView::ShowDiceTag(_diceTag.Get(), dice, true);
     }
 
     // The coins of the level move into the wallet once, however often the screen is shown.
@@ -58,11 +59,15 @@ void LevelCompleteUI::OnClickContinue() {
     if (_continued) return;
     _continued = true;
     engine::Sound::Play(engine::Sound::BUTTON);
-    auto type = static_cast<Logic::GameType>(engine::SettingsStore::GetInt(
-        Morvane::Bootstrap::GAME_TYPE_KEY, static_cast<int>(Logic::GameType::Unknown)));
     // The loader waits in scaled time: this screen's pause ends before the request.
     ReleasePause();
-    tamsel::SceneLoader::LoadScene(type == Logic::GameType::Dice ? DICE_SCENE : TETRIS_SCENE);
+    tamsel::SceneLoader::LoadScene(StoredTypeScene());
+}
+
+int LevelCompleteUI::StoredTypeScene() {
+    auto type = static_cast<Logic::GameType>(engine::SettingsStore::GetInt(
+        Morvane::Bootstrap::GAME_TYPE_KEY, static_cast<int>(Logic::GameType::Unknown)));
+    return type == Logic::GameType::Dice ? DICE_SCENE : TETRIS_SCENE;
 }
 
 void LevelCompleteUI::OnDestroy() {

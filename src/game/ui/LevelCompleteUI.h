@@ -28,12 +28,17 @@ class LevelCompleteUI : public tamsel::BaseUI, public tamsel::IInjectable {
     void InjectFields() override;
     /// Coins paid by this screen; 0 before it showed.
     int RewardCoins() const { return _reward; }
+    /// The build index of the game scene of the stored game type: what continuing (or leaving a level)
+    /// loads.
+    static int StoredTypeScene();
 
     // Set by the screen's template.
     engine::Ref<engine::Button> _continueBtn;
     engine::Ref<engine::GameObject> _newDicePanel;
     engine::Ref<tamsel::TextWithIcon> _rewardText;
     engine::Ref<DiceUIView> _diceUI;
+    /// The new dice's icon and name, from its content.
+    engine::Ref<tamsel::TextWithIcon> _diceTag;
     std::vector<CardSelectionCellView::BgType> _bgs;
 
   protected:

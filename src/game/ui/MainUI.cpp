@@ -1,7 +1,6 @@
 #include "game/ui/MainUI.h"
 
 #include "engine/core/audio/Sound.h"
-#include "engine/core/storage/SettingsStore.h"
 #include "framework/injector/InjectService.h"
 #include "framework/ui/UIService.h"
 #include "game/ui/DiceUpgradeUI.h"
@@ -14,7 +13,7 @@ void MainUI::InjectFields() {
 }
 
 void MainUI::Start() {
-    engine::Sound::SetMuted(engine::SettingsStore::GetInt(MUTED_KEY, 0) != 0);
+    SoundSwitch::Load();
     RefreshMute();
     if (_startBtn) _startSubscription = _startBtn->OnClick.Subscribe(this, [this] { OnClickStart(); });
     if (_upgradesBtn)
@@ -40,17 +39,12 @@ void MainUI::OnClickUpgrades() {
 }
 
 void MainUI::OnClickMute() {
-    // One of the two clicks is heard: the one before muting or the one after unmuting.
-    engine::Sound::Play(engine::Sound::BUTTON);
-    bool muted = !engine::Sound::IsMuted();
-    engine::Sound::SetMuted(muted);
-    engine::SettingsStore::SetInt(MUTED_KEY, muted ? 1 : 0);
-    engine::Sound::Play(engine::Sound::BUTTON);
+    SoundSwitch::Toggle();
     RefreshMute();
 }
 
 void MainUI::RefreshMute() {
-    if (_muteText) _muteText->SetText(engine::Sound::IsMuted() ? "SOUND: OFF" : "SOUND: ON");
+    SoundSwitch::Show(_muteText.Get(), _muteIcon.Get(), _soundOnSprite, _soundOffSprite);
 }
 
 }  // namespace Morvane::UI

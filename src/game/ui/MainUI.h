@@ -1,12 +1,16 @@
 #pragma once
 
+#include <string>
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
+
 #include "engine/core/ui/Button.h"
+#include "engine/core/ui/Image.h"
 #include "engine/core/ui/Text.h"
 #include "framework/injector/InjectField.h"
 #include "framework/ui/BaseUI.h"
 #include "game/logic/GameService.h"
+#include "game/ui/SoundSwitch.h"
 
 namespace Morvane::UI {
 
@@ -15,7 +19,7 @@ namespace Morvane::UI {
 class MainUI : public tamsel::BaseUI, public tamsel::IInjectable {
   public:
     /// Settings key of the sound switch: 1 muted, 0 sound on.
-    static constexpr const char* MUTED_KEY = "Muted";
+    static constexpr const char* MUTED_KEY = SoundSwitch::MUTED_KEY;
 
     void OnClickStart();
     void OnClickUpgrades();
@@ -27,6 +31,9 @@ class MainUI : public tamsel::BaseUI, public tamsel::IInjectable {
     engine::Ref<engine::Button> _upgradesBtn;
     engine::Ref<engine::Button> _muteBtn;
     engine::Ref<engine::Text> _muteText;
+    engine::Ref<engine::Image> _muteIcon;
+    std::string _soundOnSprite;
+    std::string _soundOffSprite;
 
   protected:
     void Start() override;

@@ -1,6 +1,13 @@
 #include <gmock/gmock.h>
 
+#include "engine/core/Screen.h"
+#include "engine/core/input/Input.h"
 #include "engine/core/scene/GameObject.h"
+#include "engine/core/ui/Button.h"
+#include "engine/core/ui/Canvas.h"
+#include "engine/core/ui/CanvasGroup.h"
+#include "engine/core/ui/Image.h"
+#include "engine/core/ui/RectTransform.h"
 #include "framework/ui/UIService.h"
 #include "support/EngineFixture.h"
 #include "support/Recorder.h"
@@ -112,6 +119,59 @@ TEST_F(UIServiceTest, UnknownScreensAndHidingUncreatedDoNothing) {
     EXPECT_FALSE(UIService::GetUI("Nope"));
     EXPECT_FALSE(service->IsContains<ShopUI>());
     EXPECT_TRUE(rec.events.empty());
+}
+
+// A screen that appears under a finger: the press made before it was seen, and taps during its show
+// animation, reach none of its buttons; once shown it takes taps.
+TEST_F(UIServiceTest, AScreenTakesTapsOnlyOnceItsShowAnimationHasEnded) {
+    engine::Screen::SetSize(540, 960);
+    auto* canvas = GameObject::CreateUI("canvas")->AddComponent<engine::Canvas>();
+    auto prefab = Prefab<BaseUI>::Of<PopupUI>("popup", [](engine::Transform* parent) {
+        auto* go = GameObject::CreateUI("popup", parent);
+        auto* a = go->AddComponent<engine::Animator>();
+        a->Mode = engine::Animator::UpdateMode::UnscaledTime;
+        a->AddState("idle", 0);
+        a->AddState("show", 0.25f);
+        a->AddState("hide", 0.25f);
+        a->AddTransition("", "show", "show");
+        a->AddTransition("", "hide", "hide");
+        go->AddComponent<engine::CanvasGroup>();
+        auto* button = GameObject::CreateUI("button", go->GetTransform());
+        button->GetRectTransform()->SetSizeDelta({200, 100});
+        button->AddComponent<engine::Image>();
+        button->AddComponent<engine::Button>();
+        return go->AddComponent<PopupUI>();
+    });
+    auto config = std::make_shared<UIsConfig>();
+    config->_uiPrefabs = {prefab};
+    service->uIsConfig = config;
+    service->_uisParent = canvas->GetTransform();
+    int clicks = 0;
+    auto tap = [&](float seconds) {
+        engine::Input::FeedPointerDown(0, {270, 480});
+        StepSeconds(seconds);
+        engine::Input::FeedPointerUp(0, {270, 480});
+        Step();
+    };
+
+    engine::Input::FeedPointerDown(0, {270, 480});
+    Step();
+    UIService::Show<PopupUI>();  // under the held finger
+    auto* button = service->GetInstance<PopupUI>()->GetComponentInChildren<engine::Button>();
+    button->OnClick.Subscribe([&] { ++clicks; });
+    StepSeconds(0.5f);
+    engine::Input::FeedPointerUp(0, {270, 480});
+    Step();
+    EXPECT_EQ(clicks, 0);
+
+    UIService::Hide(service->GetInstance<PopupUI>());
+    StepSeconds(0.5f);
+    UIService::Show<PopupUI>();
+    tap(0.05f);  // during the show animation
+    EXPECT_EQ(clicks, 0);
+    StepSeconds(0.3f);
+    tap(0.05f);
+    EXPECT_EQ(clicks, 1);
 }
 
 }  // namespace

@@ -3,9 +3,12 @@
 #include <numeric>
 
 #include "game/configs/CardConfig.h"
+#include "game/configs/GameConfig.h"
+#include "game/configs/dice/DiceConfig.h"
 #include "game/logic/dice/Card.h"
 #include "game/logic/dice/Dice.h"
 #include "game/logic/dice/DiceEdge.h"
+#include "game/ui/CardIconView.h"
 #include "game/ui/CardSelectionUI.h"
 #include "game/ui/GameUI.h"
 #include "game/ui/PriceButton.h"
@@ -53,6 +56,24 @@ class CardSelectionUITest : public screenstest::ScreensFixture {
 
     int value = 0;
 };
+
+// "+2 on one face" on a face showing 3 reads "3 → 5", and every card names its dice as the dice's
+// content does.
+TEST_F(CardSelectionUITest, AChangeReadsAsTheFacesNumberAndTheOneItWillHave) {
+    Open();
+    Settle();
+    for (auto& cell : Cards()->Cells()) {
+        const auto& card = cell->Card();
+        ASSERT_TRUE(card);
+        auto* icon = cell->GetComponentInChildren<UI::CardIconView>();
+        ASSERT_NE(icon, nullptr);
+        int old = std::stoi(icon->_oldValueText->GetText());
+        EXPECT_EQ(old, Player()->Dices()[0]->GetEdgeNumber(card->EdgesIndexes()[0]));
+        EXPECT_EQ(icon->_newValueText->GetText(), std::to_string(old + value));
+        EXPECT_EQ(icon->_arrowText->GetText(), "\xE2\x86\x92");
+        EXPECT_EQ(cell->_weaponTag->_text->GetText(), config->GetDice(card->WeaponType())->Title);
+    }
+}
 
 TEST_F(CardSelectionUITest, LevelUpsWhileOpenAreOwedChoicesServedWithoutClosing) {
     Sound::ResetCounts();

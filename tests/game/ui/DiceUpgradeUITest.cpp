@@ -2,6 +2,7 @@
 
 #include "engine/core/storage/SettingsStore.h"
 #include "engine/core/ui/Text.h"
+#include "game/configs/GameConfig.h"
 #include "game/configs/dice/DiceConfig.h"
 #include "game/configs/dice/DiceUpgradePriceConfig.h"
 #include "game/logic/dice/DiceEdge.h"
@@ -86,6 +87,12 @@ TEST_F(DiceUpgradeUITest, TappingAFaceSelectsItOnTheButtonsAndTheDice) {
     EXPECT_GT(panel->_diceView->_faces[3]->GetTransform()->LocalScale().x, 1.2f);
     EXPECT_FLOAT_EQ(panel->_diceView->_faces[0]->GetTransform()->LocalScale().x, 1.0f);
     EXPECT_EQ(panel->_upgradeBtn->Price(), panel->Dice()->GetEdgePrice(face));
+    const std::string arrow = " \xE2\x86\x92 ";
+    int number = face->Number();
+    EXPECT_EQ(panel->_nextText->GetText(), std::to_string(number) + arrow + std::to_string(number + 1));
+    resources->SetResource("coin", 100000, true);
+    Tap("UpgradeFaceButton", panel->GetTransform());
+    EXPECT_EQ(panel->_nextText->GetText(), std::to_string(number + 1) + arrow + std::to_string(number + 2));
 }
 
 TEST_F(DiceUpgradeUITest, OnlyUnlockedDiceGetAPage) {
@@ -102,7 +109,22 @@ TEST_F(DiceUpgradeUITest, OnlyUnlockedDiceGetAPage) {
             if (panel->GetGameObject()->ActiveSelf()) shown.push_back(panel->WeaponType());
         EXPECT_EQ(shown, c.shown) << c.level;
         EXPECT_EQ(screen->_scrollSnap->PageCount(), static_cast<int>(c.shown.size()));
+        EXPECT_EQ(screen->_swipeHint->ActiveSelf(), c.shown.size() > 1) << "swipe only to another page";
+        EXPECT_EQ(screen->_nextDiceTag->_text->GetText(), UI::DiceUpgradeUI::NextDiceText(*config, c.level));
+        // The page names its dice as the dice's content does.
+        auto* first = Panel(c.shown.front());
+        EXPECT_EQ(first->_titleTag->_text->GetText(), config->GetDice(c.shown.front())->Title);
     }
+}
+
+TEST(DiceUpgradeNextDice, NamesTheNextLevelThatBringsADiceUntilAllAreThere) {
+    Configs::GameConfig config;
+    for (int after : {0, 2, 4}) config.Dices.push_back({after, std::make_shared<Configs::DiceConfig>()});
+    for (auto [level, text] : std::vector<std::pair<int, std::string>>{{1, "NEXT DICE AFTER LEVEL 2"},
+                                                                       {2, "NEXT DICE AFTER LEVEL 2"},
+                                                                       {3, "NEXT DICE AFTER LEVEL 4"},
+                                                                       {5, ""}})
+        EXPECT_EQ(UI::DiceUpgradeUI::NextDiceText(config, level), text) << level;
 }
 
 TEST_F(DiceUpgradeUITest, ADiceWithoutFacesOffersNothingToBuy) {

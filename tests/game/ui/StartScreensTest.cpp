@@ -164,13 +164,38 @@ TEST_F(GameScreenTest, AVoxelsCoinsFlyFromItsScreenPointAndItsExperienceMovesThe
     EXPECT_EQ(Flying().size(), 1u) << "reused";
 }
 
-TEST_F(GameScreenTest, ManyCoinsInOneFrameFlyButRingOnlyAFewTimes) {
-    auto* voxel = engine::GameObject::Create("voxel")->GetTransform();
+// A rocket's blast pays many voxels at once: their coins rise as one number, and no number flies over
+// the counters at the top or the experience bar at the side.
+TEST_F(GameScreenTest, CoinsOfOneMomentAndPlaceFlyAsOneNumberClearOfTheCounters) {
+    auto at = [](engine::Vector3 p) {
+        auto* t = engine::GameObject::Create("voxel")->GetTransform();
+        t->SetPosition(p);
+        return t;
+    };
+    auto* blast = at({1, 0, 5});
     Sound::ResetCounts();
     for (int i = 0; i < 10; ++i)
-        resources->ChangeResource(tamsel::ResourcesService::CoinInLevelKey, 1, voxel);
-    EXPECT_EQ(Flying().size(), 10u);
+        resources->ChangeResource(tamsel::ResourcesService::CoinInLevelKey, 1, blast);
+    ASSERT_EQ(Flying().size(), 1u);
+    EXPECT_EQ(Flying()[0]->_valueText->GetText(), "+10");
     EXPECT_EQ(Sound::PlayedCount(Sound::COIN), UI::GameUI::MAX_COIN_SOUNDS_PER_FRAME);
+    resources->ChangeResource(tamsel::ResourcesService::CoinInLevelKey, 1, at({-3, 0, 5}));
+    EXPECT_EQ(Flying().size(), 2u) << "far apart: its own number";
+    StepSeconds(UI::GameUI::MERGE_SECONDS + 0.05f);
+    resources->ChangeResource(tamsel::ResourcesService::CoinInLevelKey, 1, blast);
+    EXPECT_EQ(Flying().size(), 3u) << "later: its own number";
+
+    // High in the sky and far to the right: the flight is moved inside the fly area.
+    StepSeconds(1.2f);
+    resources->ChangeResource(tamsel::ResourcesService::CoinInLevelKey, 4, at({6, 9, 5}));
+    ASSERT_EQ(Flying().size(), 1u);
+    auto* flight = Flying()[0]->GetGameObject()->GetRectTransform();
+    auto area = game->_flyArea->GetWorldCorners();
+    engine::Vector3 top = game->GetTransform()->InverseTransformPoint(area[2]);
+    engine::Vector2 start = flight->AnchoredPosition();
+    engine::Rect own = flight->GetRect();
+    EXPECT_LE(start.x + own.width / 2, top.x + 0.5f);
+    EXPECT_LE(start.y + own.height / 2 + Flying()[0]->_rise, top.y + 0.5f);
 }
 
 TEST(XpViewFill, IsTheShareOfTheThresholdClampedToTheBar) {

@@ -71,6 +71,8 @@ enum class KeyCode : int {
     RightControl = 0x400000E4,
     RightShift = 0x400000E5,
     RightAlt = 0x400000E6,
+    /// A phone's back key.
+    Back = 0x4000010E,
 };
 
 }  // namespace engine

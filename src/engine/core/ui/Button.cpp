@@ -1,5 +1,7 @@
 #include "engine/core/ui/Button.h"
 
+#include <algorithm>
+
 #include "engine/core/scene/GameObject.h"
 #include "engine/core/ui/CanvasGroup.h"
 
@@ -12,7 +14,10 @@ void Button::Awake() {
 
 void Button::SetInteractable(bool v) {
     _interactable = v;
-    if (!v) _pressed = false;
+    if (!v) {
+        _pressed = false;
+        _armed.clear();
+    }
     ApplyTint();
 }
 
@@ -20,8 +25,10 @@ bool Button::IsInteractable() const {
     return _interactable && IsActiveAndEnabled() && CanvasGroup::IsInteractable(GetTransform());
 }
 
-void Button::OnPointerDown(PointerEventData&) {
+void Button::OnPointerDown(PointerEventData& eventData) {
+    std::erase(_armed, eventData.pointerId);
     if (!IsInteractable()) return;
+    _armed.push_back(eventData.pointerId);
     _pressed = true;
     ApplyTint();
 }
@@ -36,8 +43,9 @@ void Button::OnPointerExit(PointerEventData&) {
     ApplyTint();
 }
 
-void Button::OnPointerClick(PointerEventData&) {
-    if (IsInteractable()) OnClick.Raise();
+void Button::OnPointerClick(PointerEventData& eventData) {
+    bool armed = std::erase(_armed, eventData.pointerId) > 0;
+    if (armed && IsInteractable()) OnClick.Raise();
 }
 
 void Button::Update() {
@@ -46,6 +54,7 @@ void Button::Update() {
 
 void Button::OnDisable() {
     _pressed = false;
+    _armed.clear();
     if (_transition == Transition::ColorTint)
         if (Graphic* g = _targetGraphic.Get()) g->SetTint(NormalColor);
 }

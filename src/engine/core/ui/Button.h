@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
 #include "engine/core/math/Color.h"
@@ -12,9 +14,10 @@
 
 namespace engine {
 
-/// A clickable element. Clicks count only while it is interactable: its own flag and every canvas
-/// group above it. With the colour-tint transition its target graphic (by default the graphic on
-/// the same object) is tinted for the pressed and disabled states.
+/// A clickable element. Clicks count only while it is interactable (its own flag and every canvas
+/// group above it) and only for a press that began while it was: a press made before the button
+/// could be seen or used never clicks it on its release. With the colour-tint transition its target graphic
+/// (by default the graphic on the same object) is tinted for the pressed and disabled states.
 class Button : public Component,
                public IPointerDownHandler,
                public IPointerUpHandler,
@@ -57,6 +60,8 @@ class Button : public Component,
     Transition _transition = Transition::ColorTint;
     bool _interactable = true;
     bool _pressed = false;
+    /// Pointers whose press began while the button was interactable.
+    std::vector<int> _armed;
 };
 
 }  // namespace engine

@@ -92,6 +92,8 @@ float Canvas::ComputeScaleFactor(Vector2 pixels) const {
         return _constantScaleFactor > 0 ? _constantScaleFactor : 1;
     if (_referenceResolution.x <= 0 || _referenceResolution.y <= 0 || pixels.x <= 0 || pixels.y <= 0)
         return 1;
+    if (_matchMode == ScreenMatchMode::Expand)
+        return std::min(pixels.x / _referenceResolution.x, pixels.y / _referenceResolution.y);
     float logW = std::log2(pixels.x / _referenceResolution.x);
     float logH = std::log2(pixels.y / _referenceResolution.y);
     return std::exp2(Mathf::Lerp(logW, logH, _matchWidthOrHeight));

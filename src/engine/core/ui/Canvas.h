@@ -16,6 +16,11 @@ enum class RenderMode { ScreenSpaceOverlay, ScreenSpaceCamera, WorldSpace };
 /// How a screen-space canvas turns screen pixels into its own units.
 enum class CanvasScaleMode { ConstantPixelSize, ScaleWithScreenSize };
 
+/// How ScaleWithScreenSize picks its factor from the width and height ratios of screen to reference.
+/// Expand takes the smaller ratio: the whole reference stays inside the screen and the canvas grows
+/// beyond it in the other direction.
+enum class ScreenMatchMode { MatchWidthOrHeight, Expand };
+
 /// Root of a UI tree. A root canvas in a screen-space mode drives its own RectTransform: it covers
 /// the screen (overlay) or the camera's view at PlaneDistance (camera mode), `ScaleFactor` pixels per
 /// canvas unit. In overlay mode world coordinates are screen pixels. A canvas below another one only
@@ -44,7 +49,10 @@ class Canvas : public Component {
     /// Design size in canvas units for ScaleWithScreenSize.
     Vector2 ReferenceResolution() const { return _referenceResolution; }
     void SetReferenceResolution(Vector2 r) { _referenceResolution = r; }
-    /// 0 scales by the width ratio, 1 by the height ratio, between them a logarithmic blend.
+    ScreenMatchMode MatchMode() const { return _matchMode; }
+    void SetMatchMode(ScreenMatchMode m) { _matchMode = m; }
+    /// With MatchWidthOrHeight: 0 scales by the width ratio, 1 by the height ratio, between them a
+    /// logarithmic blend.
     float MatchWidthOrHeight() const { return _matchWidthOrHeight; }
     void SetMatchWidthOrHeight(float m) { _matchWidthOrHeight = m; }
     /// Pixels per canvas unit now in force (of the root canvas for a nested one).
@@ -83,6 +91,7 @@ class Canvas : public Component {
     bool _overrideSorting = false;
     CanvasScaleMode _scaleMode = CanvasScaleMode::ConstantPixelSize;
     Vector2 _referenceResolution{800, 600};
+    ScreenMatchMode _matchMode = ScreenMatchMode::MatchWidthOrHeight;
     float _matchWidthOrHeight = 0;
     float _constantScaleFactor = 1;
     float _appliedScaleFactor = 1;

@@ -6,6 +6,7 @@
 #include "engine/core/scene/GameObject.h"
 #include "engine/core/tween/Tweens.h"
 #include "engine/core/ui/Canvas.h"
+#include "engine/core/ui/CanvasGroup.h"
 #include "engine/core/ui/PointerEventData.h"
 #include "engine/core/ui/RectTransform.h"
 
@@ -13,6 +14,26 @@ namespace engine {
 
 void ScrollSnap::Start() {
     if (!_setUp) Setup();
+}
+
+void ScrollSnap::LateUpdate() {
+    if (_setUp && std::fabs(PageWidth() - _setUpWidth) > 0.01f) Setup();
+    ShowVisiblePages();
+}
+
+void ScrollSnap::ShowVisiblePages() {
+    float width = PageWidth();
+    for (size_t i = 0; i < _pages.size(); ++i) {
+        auto* page = _pages[i].Get();
+        if (!page) continue;
+        float x = page->AnchoredPosition().x + ContentX();
+        bool visible = std::fabs(x) < width - 0.5f;
+        auto* group = page->GetGameObject()->GetComponent<CanvasGroup>();
+        if (!group) group = page->GetGameObject()->AddComponent<CanvasGroup>();
+        group->SetAlpha(visible ? 1.0f : 0.0f);
+        group->SetInteractable(visible);
+        group->SetBlocksRaycasts(visible);
+    }
 }
 
 void ScrollSnap::OnDestroy() {
@@ -39,6 +60,7 @@ void ScrollSnap::Setup() {
     _pages.clear();
     if (!Content) return;
     float width = PageWidth();
+    _setUpWidth = width;
     int index = 0;
     for (int i = 0; i < Content->ChildCount(); ++i) {
         auto* go = Content->GetChild(i)->GetGameObject();
@@ -52,6 +74,7 @@ void ScrollSnap::Setup() {
     Content->SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
     _current = std::clamp(_current, 0, std::max(0, PageCount() - 1));
     GoToPage(_current, false);
+    ShowVisiblePages();
 }
 
 void ScrollSnap::GoToPage(int index, bool animate) {

@@ -17,7 +17,9 @@ class RectTransform;
 /// A horizontal page scroller on a viewport rect. The pages are the active children of `Content`,
 /// each placed one viewport width after the other; a drag moves the content with the pointer, and
 /// the release snaps to the nearest page (or to the next one in the drag's direction once the drag
-/// covered `SwipeThreshold` of a page). Snapping runs in unscaled time, so it works while paused.
+/// covered `SwipeThreshold` of a page). Snapping runs in unscaled time, so it works while paused. A
+/// page wholly outside the viewport is hidden and takes no pointer (through a canvas group on it), and
+/// the pages are placed again when the viewport's width changes.
 class ScrollSnap : public Component, public IBeginDragHandler, public IDragHandler, public IEndDragHandler {
   public:
     Ref<RectTransform> Content;
@@ -44,18 +46,21 @@ class ScrollSnap : public Component, public IBeginDragHandler, public IDragHandl
 
   protected:
     void Start() override;
+    void LateUpdate() override;
     void OnDestroy() override;
 
   private:
     float PageWidth() const;
     float ContentX() const;
     void SetContentX(float x);
+    void ShowVisiblePages();
 
     std::vector<Ref<RectTransform>> _pages;
     int _current = 0;
     float _dragStartX = 0;
     bool _dragging = false;
     bool _setUp = false;
+    float _setUpWidth = 0;
     Tween _snap;
 };
 

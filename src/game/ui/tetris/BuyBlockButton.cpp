@@ -3,11 +3,19 @@
 #include "engine/core/audio/Sound.h"
 #include "framework/injector/InjectService.h"
 #include "framework/utils/ConvertUtil.h"
+#include "game/logic/MorvaneGame.h"
 
 namespace Morvane::Tetris::View::UI {
 
 void BuyBlockButton::InjectFields() {
     tamsel::InjectService::Fill(_resourcesService);
+    tamsel::InjectService::Fill(_gameService);
+}
+
+bool BuyBlockButton::LevelRuns() const {
+    if (!_gameService) return true;
+    auto* game = _gameService->Game();
+    return game && game->IsStart();
 }
 
 void BuyBlockButton::Init() {
@@ -31,6 +39,7 @@ void BuyBlockButton::Start() {
 
 void BuyBlockButton::Update() {
     if (!_priceShown || Price() != _shownPrice) UpdatePrice();
+    if (_initialized) RefreshLook();
 }
 
 void BuyBlockButton::UpdatePrice() {
@@ -47,7 +56,7 @@ void BuyBlockButton::Click() {
     const int coins = service->GetResourceValueInt(tamsel::ResourcesService::CoinInLevelKey, 0);
     const int price = Price();
     // The coins may have changed since the look was last set; they are checked where they are spent.
-    if (coins < price) {
+    if (coins < price || !PriceSource || !LevelRuns()) {
         RefreshLook();
         return;
     }
@@ -65,9 +74,13 @@ void BuyBlockButton::OnChangeResource(const std::string& id) {
 void BuyBlockButton::RefreshLook() {
     auto* service = _resourcesService.Get();
     if (!service) return;
-    _affordable = service->IsEnoughResources(tamsel::ResourcesService::CoinInLevelKey, Price());
-    if (auto* btn = button.Get()) btn->SetInteractable(_affordable);
+    // Before its price is bound, or before the level runs, nothing can be bought.
+    _affordable = PriceSource && LevelRuns() &&
+                  service->IsEnoughResources(tamsel::ResourcesService::CoinInLevelKey, Price());
+    if (auto* btn = button.Get(); btn && btn->Interactable() != _affordable)
+        btn->SetInteractable(_affordable);
     if (auto* label = text.Get()) label->SetColor(_affordable ? greenTextColor : grayTextColor);
+    if (auto* image = background.Get()) image->SetColor(_affordable ? greenButtonColor : grayButtonColor);
 }
 
 void BuyBlockButton::OnDestroy() {

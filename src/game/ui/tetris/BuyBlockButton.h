@@ -8,17 +8,20 @@
 #include "engine/core/math/Color.h"
 #include "engine/core/scene/Component.h"
 #include "engine/core/ui/Button.h"
+#include "engine/core/ui/Image.h"
 #include "engine/core/ui/Text.h"
 #include "framework/injector/InjectField.h"
 #include "framework/services/ResourcesService.h"
+#include "game/logic/GameService.h"
 #include "game/logic/tetris/BlockPrice.h"
 #include "game/logic/tetris/Hook.h"
 
 namespace Morvane::Tetris::View::UI {
 
 /// The purchase button of the Tetris scene: pays the running block price out of the level's coins
-/// ("coinInLevel") when the purchase handler makes a block. Clickable and green while the coins cover
-/// the price, gray otherwise.
+/// ("coinInLevel") when the purchase handler makes a block. Clickable and green (button and price)
+/// only while a level runs, its price is bound and the coins cover it; gray otherwise. The look is
+/// brought up to date every frame, so it follows the level's start and the price as well as the coins.
 class BuyBlockButton : public engine::Component, public tamsel::IInjectable {
   public:
     /// Binds the click and follows the level's coins. Shows the price and the look at once. Called
@@ -47,8 +50,12 @@ class BuyBlockButton : public engine::Component, public tamsel::IInjectable {
     // Set by the template.
     engine::Ref<engine::Button> button;
     engine::Ref<engine::Text> text;
+    /// The button's own picture; optional.
+    engine::Ref<engine::Image> background;
     engine::Color grayTextColor{0.62f, 0.63f, 0.66f, 1};
     engine::Color greenTextColor{0.45f, 0.95f, 0.45f, 1};
+    engine::Color grayButtonColor{0.30f, 0.32f, 0.36f, 1};
+    engine::Color greenButtonColor{0.20f, 0.50f, 0.30f, 1};
 
   protected:
     void Start() override;
@@ -59,7 +66,11 @@ class BuyBlockButton : public engine::Component, public tamsel::IInjectable {
     void OnChangeResource(const std::string& id);
     void RefreshLook();
 
+    /// A level of the scene's game runs; true without a game service (nothing says otherwise).
+    bool LevelRuns() const;
+
     engine::Ref<tamsel::ResourcesService> _resourcesService;
+    engine::Ref<Morvane::Logic::GameService> _gameService;
     engine::ScopedSubscription _clickSubscription;
     engine::ScopedSubscription _resourceSubscription;
     bool _affordable = false;

@@ -59,6 +59,25 @@ TEST_F(ButtonTest, NotInteractableOrInANonInteractableGroupDoesNotClick) {
     EXPECT_EQ(clicks, 1);
 }
 
+// A screen that appears under a held finger: the press began before the button could be used.
+TEST_F(ButtonTest, APressMadeWhileItCouldNotBeUsedNeverClicksIt) {
+    auto* group = canvas->GetGameObject()->AddComponent<CanvasGroup>();
+    for (bool viaGroup : {true, false}) {
+        SCOPED_TRACE(viaGroup ? "canvas group" : "own flag");
+        viaGroup ? group->SetInteractable(false) : button->SetInteractable(false);
+        Input::FeedPointerDown(1, {540, 960});
+        Step();
+        viaGroup ? group->SetInteractable(true) : button->SetInteractable(true);
+        Step();
+        Input::FeedPointerUp(1, {540, 960});
+        Step();
+        EXPECT_EQ(clicks, 0);
+        Tap({540, 960}, {540, 960});  // the next press is a click again
+        EXPECT_EQ(clicks, 1);
+        clicks = 0;
+    }
+}
+
 TEST_F(ButtonTest, PressTintsTheTargetGraphicUntilRelease) {
     EXPECT_EQ(image->Tint(), button->NormalColor);
     Input::FeedPointerDown(1, {540, 960});

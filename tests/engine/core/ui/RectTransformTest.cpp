@@ -123,6 +123,38 @@ TEST_F(RectTransformTest, ScaleWithScreenSizeBlendsWidthAndHeightRatios) {
     }
 }
 
+TEST_F(RectTransformTest, ExpandKeepsTheWholeReferenceOnScreenAndGrowsTheOtherWay) {
+    struct Shape {
+        int width, height;
+        float scale;
+        Vector2 canvasSize;
+    };
+    const Shape shapes[] = {
+        {540, 960, 1, {540, 960}},
+        {1080, 2400, 2, {540, 1200}},
+        {768, 1024, 1.0f + 1 / 15.0f, {720, 960}},
+        {960, 540, 0.5625f, {1706.67f, 960}},
+    };
+    canvas->SetScaleMode(CanvasScaleMode::ScaleWithScreenSize);
+    canvas->SetMatchMode(engine::ScreenMatchMode::Expand);
+    canvas->SetReferenceResolution({540, 960});
+    auto* corner = GameObject::CreateUI("Corner", canvas->GetTransform())->GetRectTransform();
+    corner->SetAnchors({1, 1}, {1, 1});
+    corner->SetPivot({1, 1});
+    corner->SetSizeDelta({100, 50});
+    for (const auto& s : shapes) {
+        SCOPED_TRACE(std::to_string(s.width) + "x" + std::to_string(s.height));
+        engine::Screen::SetSize(s.width, s.height);
+        Rect r = canvas->GetRectTransform()->GetRect();
+        EXPECT_NEAR(canvas->ScaleFactor(), s.scale, 1e-4f);
+        EXPECT_NEAR(r.width, s.canvasSize.x, 1e-2f);
+        EXPECT_NEAR(r.height, s.canvasSize.y, 1e-2f);
+        // An element anchored to a corner follows the screen's corner.
+        ExpectRect(corner->GetScreenRect(), s.width - 100 * s.scale, s.height - 50 * s.scale, 100 * s.scale,
+                   50 * s.scale);
+    }
+}
+
 TEST_F(RectTransformTest, ScaledCanvasElementCoversScaledPixels) {
     canvas->SetScaleMode(CanvasScaleMode::ScaleWithScreenSize);
     canvas->SetReferenceResolution({540, 960});

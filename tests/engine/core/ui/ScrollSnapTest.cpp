@@ -2,6 +2,7 @@
 
 #include "engine/core/Time.h"
 #include "engine/core/scene/GameObject.h"
+#include "engine/core/ui/CanvasGroup.h"
 #include "engine/core/ui/PointerEventData.h"
 #include "engine/core/ui/RectTransform.h"
 #include "engine/core/ui/ScrollSnap.h"
@@ -51,6 +52,28 @@ TEST_F(ScrollSnapTest, PlacesActivePagesOneViewportApart) {
     EXPECT_FLOAT_EQ(pages[1]->AnchoredPosition().x, 400);
     EXPECT_FLOAT_EQ(pages[2]->AnchoredPosition().x, 800);
     EXPECT_FLOAT_EQ(ContentX(), 0);
+}
+
+TEST_F(ScrollSnapTest, PagesOutsideTheViewportAreHiddenAndAWiderViewportPlacesThemAgain) {
+    auto shown = [&](int i) {
+        auto* group = pages[size_t(i)]->GetGameObject()->GetComponent<CanvasGroup>();
+        return group && group->Alpha() == 1 && group->BlocksRaycasts() && group->Interactable();
+    };
+    EXPECT_TRUE(shown(0));
+    EXPECT_FALSE(shown(1));
+    EXPECT_FALSE(shown(2));
+    Drag(-100);  // on its way to the second page, both show
+    Step();
+    EXPECT_TRUE(shown(0));
+    EXPECT_TRUE(shown(1));
+    Step(30);
+    EXPECT_FALSE(shown(0));
+    EXPECT_TRUE(shown(1));
+
+    snap->GetGameObject()->GetRectTransform()->SetSizeDelta({500, 300});
+    Step();
+    EXPECT_FLOAT_EQ(pages[2]->AnchoredPosition().x, 1000);
+    EXPECT_FLOAT_EQ(ContentX(), -500);  // still on the second page
 }
 
 TEST_F(ScrollSnapTest, ReleaseSnapsToTheNearestPageInUnscaledTime) {

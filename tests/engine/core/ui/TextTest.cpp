@@ -2,6 +2,7 @@
 
 #include "engine/core/scene/GameObject.h"
 #include "engine/core/ui/FontMetrics.h"
+#include "engine/core/ui/RectTransform.h"
 #include "engine/core/ui/RichText.h"
 #include "engine/core/ui/Text.h"
 #include "support/EngineFixture.h"
@@ -71,6 +72,43 @@ TEST_F(TextTest, RichTextTagsTakeNoRoomButSizesDo) {
     EXPECT_NEAR(broken->PreferredHeight(), 2 * FontMetrics::LineHeight(20), 1e-3f);
     auto* lone = Label<RichText>("a < b", 20);  // a bracket without a closing one is text
     EXPECT_EQ(lone->PlainText(), "a < b");
+}
+
+TEST_F(TextTest, WrapAndShrinkKeepTheTextInsideItsRect) {
+    const std::string text = "Raises three faces of a dice by one";
+    const float full = FontMetrics::LineWidth(text, 20), line = FontMetrics::LineHeight(20);
+    struct Case {
+        const char* name;
+        bool wrap;
+        float minSize;
+        Vector2 rect;
+        size_t lines;
+        bool shrinks;
+        bool fits;
+    };
+    const Case cases[] = {
+        {"neither: one line at the set size, overflowing", false, 0, {full / 2, line}, 1, false, false},
+        {"wrap: broken at spaces within the width", true, 0, {full * 0.7f, 3 * line}, 2, false, true},
+        {"shrink: one smaller line", false, 10, {full * 0.8f, line}, 1, true, true},
+        {"wrap and shrink: two smaller lines", true, 10, {full * 0.55f, line * 1.5f}, 2, true, true},
+        {"shrink stops at the smallest size", false, 18, {full / 2, line}, 1, true, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto* t = Label<Text>(text, 20);
+        t->GetRectTransform()->SetSizeDelta(c.rect);
+        t->SetWrap(c.wrap);
+        t->SetMinFontSize(c.minSize);
+        auto lines = t->Layout();
+        EXPECT_EQ(lines.size(), c.lines);
+        EXPECT_EQ(t->FittedFontSize() < 20, c.shrinks);
+        EXPECT_GE(t->FittedFontSize(), c.minSize);
+        bool fits = t->PreferredWidth() <= c.rect.x + 0.01f && t->PreferredHeight() <= c.rect.y + 0.01f;
+        EXPECT_EQ(fits, c.fits);
+        std::string joined;
+        for (const auto& l : lines) joined += (joined.empty() ? "" : " ") + l.front().text;
+        EXPECT_EQ(joined, text);  // no word lost or split
+    }
 }
 
 TEST_F(TextTest, MissingFontFallsBackToAnEstimateWithOneWarning) {

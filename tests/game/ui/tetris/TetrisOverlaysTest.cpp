@@ -5,6 +5,8 @@
 #include "engine/core/ui/Button.h"
 #include "framework/services/ResourcesService.h"
 #include "framework/ui/PauseCounter.h"
+#include "game/logic/GameService.h"
+#include "game/logic/MorvaneGame.h"
 #include "game/ui/tetris/BuyBlockButton.h"
 #include "game/ui/tetris/TetrisScreens.h"
 #include "game/ui/tetris/Tutorial.h"
@@ -12,6 +14,8 @@
 
 namespace {
 
+using Morvane::Logic::GameService;
+using Morvane::Logic::GameType;
 using Morvane::Tetris::Tutorial;
 using Morvane::Tetris::View::UI::BuyBlockButton;
 using tamsel::PauseCounter;
@@ -137,6 +141,48 @@ TEST_F(TetrisOverlaysTest, AButtonNoSpawnerSetUpSetsItselfUpOnItsFirstUpdate) {
     hud.BuyButton->Init();
     hud.BuyButton->button->OnClick.Raise();
     EXPECT_EQ(Coins(), 40);
+}
+
+// Before the level starts (its price not yet bound, or bound) and while the coins fall short, the
+// button is neither green nor clickable: its own colour goes gray with the label.
+TEST_F(TetrisOverlaysTest, TheButtonIsGreenAndClickableOnlyWhileARunningLevelsCoinsCoverABoundPrice) {
+    auto done = [](tamsel::BaseService*, bool) {};
+    auto* games = engine::GameObject::Create("game")->AddComponent<GameService>();
+    games->Init(done);
+    ASSERT_TRUE(games->InitGame(GameType::Tetris));
+    games->Game()->InitLevel(1);
+    resources->SetResource(COINS, 100, true);
+    {
+        engine::Engine::ConstructionScope scope;
+        hud = Morvane::UI::BuildTetrisHud();
+    }
+    auto* buy = hud.BuyButton;
+    buy->OnClick.Bind(this, [this] {
+        ++purchases;
+        return true;
+    });
+    auto green = [&] {
+        bool look = buy->background->GetColor() == buy->greenButtonColor;
+        EXPECT_EQ(look, buy->button->Interactable());
+        EXPECT_EQ(look, LabelIsGreen());
+        return look;
+    };
+    Step();
+    EXPECT_FALSE(green()) << "no price bound, no level running";
+    buy->button->OnClick.Raise();
+    EXPECT_EQ(purchases, 0);
+    buy->PriceSource = [this] { return price; };
+    Step();
+    EXPECT_FALSE(green()) << "priced, but the level has not started";
+    games->Game()->StartLevel(resources);
+    resources->SetResource(COINS, 29, true);
+    Step();
+    EXPECT_FALSE(green()) << "29 coins for a price of 30";
+    resources->SetResource(COINS, 30, true);
+    EXPECT_TRUE(green());
+    buy->button->OnClick.Raise();
+    EXPECT_EQ(purchases, 1);
+    EXPECT_FALSE(green()) << "the coins are spent";
 }
 
 TEST_F(TetrisOverlaysTest, WithoutAPurchaseHandlerAClickTakesNothing) {

@@ -7,6 +7,7 @@
 #include "engine/core/scene/Camera.h"
 #include "engine/core/scene/GameObject.h"
 #include "engine/core/ui/Button.h"
+#include "engine/core/ui/CanvasGroup.h"
 #include "framework/save/SaveService.h"
 #include "framework/services/ResourcesService.h"
 #include "framework/ui/UIService.h"
@@ -19,7 +20,10 @@
 #include "game/logic/dice/Card.h"
 #include "game/logic/tetris/TetrisFakes.h"
 #include "game/logic/tetris/TetrisPlayerController.h"
+#include "game/ui/CardSelectionUI.h"
 #include "game/ui/GameUI.h"
+#include "game/ui/PauseUI.h"
+#include "game/ui/tetris/BuyBlockButton.h"
 #include "game/ui/tetris/TetrisMainUI.h"
 #include "game/ui/tetris/TetrisStartDiceUI.h"
 #include "game/view/UiFactory.h"
@@ -182,6 +186,38 @@ TEST_F(TetrisScreensTest, ATapWhoseDiceFindsNoAnchorLeavesTheChoiceOpen) {
     Tap("DiceChoice0");
     EXPECT_EQ(Player()->DicesCount(), 1);
     EXPECT_TRUE(gameService->Game()->IsStart());
+}
+
+// The purchase button lives on its own canvas below the screens: under the dice choice, the card
+// hand or the pause it neither shows through nor takes a tap.
+TEST_F(TetrisScreensTest, ThePurchaseButtonShowsOnlyWhileTheInLevelScreenIsTheOneShown) {
+    Boot({WeaponType::Machinegun});
+    Morvane::UI::TetrisHud hud;
+    {
+        engine::Engine::ConstructionScope scope;
+        hud = Morvane::UI::BuildTetrisHud();
+    }
+    auto shown = [&] {
+        Step();
+        auto* t = hud.BuyButton->GetTransform();
+        return engine::CanvasGroup::EffectiveAlpha(t) == 1 && engine::CanvasGroup::IsBlockingRaycasts(t) &&
+               engine::CanvasGroup::IsInteractable(t);
+    };
+    EXPECT_FALSE(shown()) << "start screen";
+    Tap("StartButton");
+    Settle();
+    EXPECT_FALSE(shown()) << "dice choice";
+    Tap("DiceChoice0");
+    Settle();
+    EXPECT_TRUE(shown()) << "in level";
+    Morvane::UI::CardSelectionUI::Open(Level());
+    EXPECT_FALSE(shown()) << "cards";
+    Settle();
+    Tap("CardButton0");
+    Settle();
+    EXPECT_TRUE(shown()) << "back in level";
+    tamsel::UIService::Show<Morvane::UI::PauseUI>();
+    EXPECT_FALSE(shown()) << "paused";
 }
 
 }  // namespace
