@@ -430,9 +430,16 @@ bool Autoplay::TryScreens() {
         for (auto* view : AllCellViews()) {
             const auto& cell = view->Cell();
             if (!cell || !cell->IsLocked() || cell->Price() > resources->GetCoinsInLevel()) continue;
-            // The lock lies on the cell: a tap there, released a frame later.
+            // The lock lies on the cell: a tap there, released a frame later. The scene's touch area takes
+            // the press and casts the ray to the cell, so nothing else may lie over that point.
             const engine::Vector2 at = view->LockScreenPosition();
             if (view->IsLockShown() && at.x >= 0) {
+                if (auto problem =
+                        TapTarget::Problem(at, FindActive("TouchArea", false), "the locked cell's price");
+                    !problem.empty()) {
+                    _failure = problem;
+                    return false;
+                }
                 engine::Input::FeedPointerDown(0, at);
                 _releaseAt = at;
                 _wait = TAP_INTERVAL;
