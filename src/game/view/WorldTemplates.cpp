@@ -30,6 +30,7 @@
 #include "game/view/weapons/RotateObject.h"
 #include "game/view/weapons/SawWeaponView.h"
 #include "game/view/weapons/TriggerDetect.h"
+#include "game/view/weapons/WeaponLooks.h"
 #include "game/view/weapons/WeaponView.h"
 #include "game/view/weapons/WeaponsContainer.h"
 
@@ -268,6 +269,7 @@ engine::Prefab<WeaponView> MakeWeaponTemplate(std::shared_ptr<Configs::WeaponCon
         view->_config = config;
         view->_bulletPrefab = bullet;
         view->_bulletSpawn = Child("Spawn", root->GetTransform())->GetTransform();
+        view->_turret = WeaponLooks::BuildTurret(type, root->GetTransform(), tuning);
         return view;
     });
 }
