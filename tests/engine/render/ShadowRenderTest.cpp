@@ -19,7 +19,7 @@ class ShadowRenderTest : public rendertest::GlFixture {
         GlFixture::SetUp();
         camera = MakeCamera({0, 6, -6});
         camera->GetTransform()->SetEulerAngles({45, 0, 0});
-        auto* sun = GameObject::Create("Light");
+        sun = GameObject::Create("Light");
         sun->GetTransform()->SetEulerAngles({90, 0, 0});
         sun->AddComponent<Light>();
         RenderSettings::SetAmbientLight({0.2f, 0.2f, 0.2f, 1});
@@ -48,6 +48,7 @@ class ShadowRenderTest : public rendertest::GlFixture {
     }
 
     Camera* camera = nullptr;
+    GameObject* sun = nullptr;
 };
 
 // The floor just in front of a caster 1.5 above it: hidden from the light, seen by the camera.
@@ -133,6 +134,17 @@ TEST_F(ShadowRenderTest, TheSettingChoosesTheMapASpotUnderBlobCastersOrNone) {
     blob->Surface = 1.5f - blob->Drop - blob->FadeHeight;
     Frame();
     EXPECT_NEAR(FloorAt(0, -0.3f), FloorAt(2, UNDER), 3);
+}
+
+TEST_F(ShadowRenderTest, ASlantedLightCastsTheShadowWhereItsRaysMeetTheFloor) {
+    // Light falling forward at 45 degrees: a cube 2.5 above the floor shadows it 2.5 further on.
+    sun->GetTransform()->SetEulerAngles({45, 0, 0});
+    AddMesh(Mesh::Cube(), {0, 2.5f, 0}, 0.5f, Lit(Color::white()));
+    Frame();
+    const int lit = FloorAt(0.7f, 2.5f);
+    for (float z : {2.35f, 2.5f, 2.65f}) EXPECT_LT(FloorAt(0, z), lit * 0.6) << z;
+    for (Vector2 p : {Vector2{0, 1.9f}, Vector2{0, 3.1f}, Vector2{-0.7f, 2.5f}})
+        EXPECT_NEAR(FloorAt(p.x, p.y), lit, 3) << p.x << ", " << p.y;
 }
 
 // The map moves by whole texels with the camera, so a shadow's edge stays where it is on the

@@ -19,7 +19,12 @@ bool TurretView::IsUp() const {
 }
 
 engine::Vector3 TurretView::MuzzlePosition() const {
-    return (_muzzle ? _muzzle : GetTransform())->Position();
+    if (!_pivot || !_muzzle) return GetTransform()->Position();
+    // Where it is once risen, however far the rise has got: the muzzle's place at full size.
+    engine::Vector3 local = _muzzle->LocalPosition();
+    for (engine::Transform* t = _muzzle->Parent(); t && t != _pivot; t = t->Parent())
+        local = t->LocalPosition() + t->LocalRotation() * local;
+    return _pivot->Position() + _pivot->Rotation() * local;
 }
 
 void TurretView::Fire(engine::Vector3 target, float holdSeconds, bool glowing) {
@@ -42,7 +47,9 @@ void TurretView::Fire(engine::Vector3 target, float holdSeconds, bool glowing) {
 }
 
 void TurretView::Flash() {
-    engine::Vector3 at = MuzzlePosition();
+    // Just out of the muzzle, so the barrel does not cut into it.
+    engine::Vector3 at =
+        MuzzlePosition() + (_pivot ? _pivot->Forward() : engine::Vector3::forward()) * FLASH_AHEAD;
     for (engine::ParticleSystem* effect : {_flash, _sparks}) {
         if (!effect) continue;
         effect->GetTransform()->SetPosition(at);

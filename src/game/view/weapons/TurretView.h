@@ -19,6 +19,8 @@ class TurretView : public engine::Component {
     static constexpr float HOLD_SECONDS = 0.3f;
     /// Seconds between the flashes of a held shot (a beam's start).
     static constexpr float GLOW_INTERVAL = 0.05f;
+    /// World units in front of the muzzle where the flash is.
+    static constexpr float FLASH_AHEAD = 0.1f;
 
     /// Shows the turret aimed at `target`, flashes and kicks back; it stays up `holdSeconds`,
     /// flashing again and again when `glowing` (the laser's beam start), then sinks. A new shot
@@ -26,8 +28,10 @@ class TurretView : public engine::Component {
     void Fire(engine::Vector3 target, float holdSeconds = HOLD_SECONDS, bool glowing = false);
     /// Sinks now.
     void Sink();
+    /// Where shots leave the turret, as it stands once risen.
     engine::Vector3 MuzzlePosition() const;
     bool IsUp() const;
+    /// The flash's colour at its heart: the weapon's, gone hot.
     engine::Color FlashColor() const { return _flashColor; }
 
     // Set by the template. The pivot carries the turret's meshes and turns; the flash and the

@@ -102,7 +102,6 @@ TurretView* BuildTurret(WeaponType type, Transform* parent, const WorldTuning& t
     root->GetTransform()->SetLocalPosition({0, TURRET_FOOT, 0});
     auto* turret = root->AddComponent<TurretView>();
     const Color color = FlashColor(type, tuning);
-    turret->_flashColor = color;
     turret->_pivot = engine::GameObject::Create("Pivot", root->GetTransform())->GetTransform();
     turret->_body = engine::GameObject::Create("Body", turret->_pivot)->GetTransform();
     Vector3 muzzle = Model(type, turret->_body, color);
@@ -114,20 +113,22 @@ TurretView* BuildTurret(WeaponType type, Transform* parent, const WorldTuning& t
          turret->_pivot->GetGameObject()->GetComponentsInChildren<engine::MeshRenderer>(true))
         renderer->SetCastShadows(renderer->SharedMaterial()->Shader() != "Unlit");
 
-    // One bright spot the size of the turret, white at its heart and the weapon's colour around it,
-    // gone within a few frames.
+    // One bright spot three times the turret's size, the weapon's colour gone hot, for a few frames.
+    const Color hot = Color::Lerp(color, Color::white(), 0.55f);
+    turret->_flashColor = hot;
     auto* flash = Effect("Flash", root->GetTransform(), "sparks");
     flash->StartSpeedMin = flash->StartSpeedMax = 0;
     flash->StartLifetimeMin = flash->StartLifetimeMax = 0.09f;
-    flash->StartSize = type == WeaponType::Laser ? 0.35f : 0.6f;
+    flash->StartSize = type == WeaponType::Laser ? 0.5f : 1.4f;
     flash->EndSizeFactor = 1.5f;
     flash->Gravity = 0;
-    flash->StartColor = color;
+    flash->StartColor = hot;
     flash->EndColor = Color{color.r, color.g, color.b, 0};
-    flash->Burst = 1;
+    // A few spots on one another: a fuller glow than one soft spot gives.
+    flash->Burst = type == WeaponType::Laser ? 1 : 3;
     turret->_flash = flash;
     auto* sparks = Effect("Sparks", root->GetTransform(), "sparks");
-    sparks->StartColor = Color::Lerp(color, Color::white(), 0.5f);
+    sparks->StartColor = color;
     sparks->EndColor = Color{color.r, color.g, color.b, 0};
     sparks->Spread = 25;
     sparks->Burst = type == WeaponType::Rocket ? 14 : 8;

@@ -223,11 +223,12 @@ TEST_F(WeaponViewsTest, EachKindsOwnTurretRisesAimedFlashesInItsColourAndSinksAf
         engine::Vector3 toward = target->Position() - turret->_pivot->Position();
         toward.y = 0;
         EXPECT_GT(engine::Vector3::Dot(turret->_pivot->Forward(), toward.normalized()), 0.999f);
-        ASSERT_EQ(turret->_flash->ParticleCount(), 1);
+        ASSERT_EQ(turret->_flash->ParticleCount(), turret->_flash->Burst);
         EXPECT_LT(
             engine::Vector3::Distance(turret->_flash->Particles()[0].position, turret->MuzzlePosition()),
-            1e-3f);
-        EXPECT_EQ(turret->_flash->StartColor, c.flash);
+            View::TurretView::FLASH_AHEAD + 1e-3f);
+        EXPECT_EQ(turret->_flash->StartColor, engine::Color::Lerp(c.flash, engine::Color::white(), 0.55f));
+        EXPECT_EQ(turret->_sparks->StartColor, c.flash);
         EXPECT_GT(turret->_sparks->ParticleCount(), 0);
         // The turret stands on the firing dice: above the shot's start.
         EXPECT_GT(turret->MuzzlePosition().y, 0.4f);
