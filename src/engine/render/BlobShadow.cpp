@@ -2,17 +2,11 @@
 
 #include <algorithm>
 
-#include "engine/core/scene/Transform.h"
-
 namespace engine {
 
-float BlobShadow::SurfaceHeight() const {
-    return Surface ? *Surface : GetTransform()->Position().y - Drop;
-}
-
-float BlobShadow::Fade() const {
+float BlobShadow::Fade(float y) const {
     if (FadeHeight <= 0) return 1;
-    float above = GetTransform()->Position().y - Drop - SurfaceHeight();
+    float above = y - Drop - SurfaceHeight(y);
     return std::clamp(1 - above / FadeHeight, 0.0f, 1.0f);
 }
 

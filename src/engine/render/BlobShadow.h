@@ -23,16 +23,16 @@ class BlobShadow : public Component {
     float Opacity = 0.45f;
     /// World units above its surface at which the spot has faded out.
     float FadeHeight = 4;
-
-    /// The world height of the surface: Surface when set, else Drop below the object's position.
-    float SurfaceHeight() const;
-    /// Share of Opacity left at the object's height: 1 on the surface, 0 at FadeHeight above it.
-    float Fade() const;
-
     /// World units from the object's position down to the surface it stands on.
     float Drop = 0.5f;
     /// A fixed world height of the surface instead (the ground under flying debris).
     std::optional<float> Surface;
+
+    /// The world height of the surface under the object standing at world height `y`.
+    float SurfaceHeight(float y) const { return Surface ? *Surface : y - Drop; }
+    /// Share of Opacity left with the object at world height `y`: 1 on its surface, 0 at FadeHeight
+    /// above it.
+    float Fade(float y) const;
 
   protected:
     void OnEnable() override { RenderRegistry<BlobShadow>::Add(this, _registrySlot); }

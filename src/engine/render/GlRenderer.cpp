@@ -86,17 +86,17 @@ uniform float uShadowStrength;
 uniform float uShadowTexel;
 out vec4 fragColor;
 #ifdef LIT
-// Share of the main light reaching the fragment: nine filtered lookups around it (percentage-closer
-// filtering), so the edges are soft. Outside the map everything is lit.
+// Share of the main light reaching the fragment: four filtered lookups around it, each a blend of
+// 2 x 2 compared texels (percentage-closer filtering over 3 x 3 texels), so the edges are soft.
+// Outside the map everything is lit.
 float Lit() {
     vec3 p = vShadowPos;
     if (uShadowStrength <= 0.0 || p.x <= 0.0 || p.x >= 1.0 || p.y <= 0.0 || p.y >= 1.0 || p.z >= 1.0)
         return 1.0;
-    float sum = 0.0;
-    for (int x = -1; x <= 1; ++x)
-        for (int y = -1; y <= 1; ++y)
-            sum += texture(uShadowMap, vec3(p.xy + vec2(float(x), float(y)) * uShadowTexel, p.z));
-    return 1.0 - uShadowStrength * (1.0 - sum / 9.0);
+    float d = 0.75 * uShadowTexel;
+    float sum = texture(uShadowMap, vec3(p.xy + vec2(-d, -d), p.z)) + texture(uShadowMap, vec3(p.xy + vec2(d, -d), p.z)) +
+                texture(uShadowMap, vec3(p.xy + vec2(-d, d), p.z)) + texture(uShadowMap, vec3(p.xy + vec2(d, d), p.z));
+    return 1.0 - uShadowStrength * (1.0 - sum * 0.25);
 }
 #endif
 void main() {
@@ -149,7 +149,43 @@ struct GlMesh {
     GLuint vao = 0, vbo = 0, ebo = 0;
     GLsizei indexCount = 0;
     uint32_t version = 0;
+    // Positions only, each shared by every triangle that meets there (a cube's 8 corners instead
+    // of its 24 face vertices): what the shadow map's depth pass draws.
+    GLuint depthVao = 0, depthVbo = 0, depthEbo = 0;
+    GLsizei depthIndexCount = 0;
+
+    void Delete() {
+        glDeleteVertexArrays(1, &vao);
+        glDeleteBuffers(1, &vbo);
+        glDeleteBuffers(1, &ebo);
+        glDeleteVertexArrays(1, &depthVao);
+        glDeleteBuffers(1, &depthVbo);
+        glDeleteBuffers(1, &depthEbo);
+    }
 };
+
+/// The mesh's positions with repeats merged, and its triangles over them.
+void Weld(const Mesh& mesh, std::vector<Vector3>& positions, std::vector<uint32_t>& indices) {
+    std::unordered_map<uint64_t, std::vector<uint32_t>> byKey;
+    std::vector<uint32_t> remap(mesh.Vertices().size());
+    for (size_t i = 0; i < mesh.Vertices().size(); ++i) {
+        Vector3 p = mesh.Vertices()[i].position;
+        uint32_t bits[3];
+        std::memcpy(bits, &p, sizeof bits);
+        uint64_t key = (uint64_t(bits[0]) * 0x9e3779b97f4a7c15ULL) ^ (uint64_t(bits[1]) << 21) ^ bits[2];
+        auto& same = byKey[key];
+        auto it = std::find_if(same.begin(), same.end(), [&](uint32_t j) { return positions[j] == p; });
+        if (it != same.end()) {
+            remap[i] = *it;
+        } else {
+            remap[i] = uint32_t(positions.size());
+            same.push_back(remap[i]);
+            positions.push_back(p);
+        }
+    }
+    indices.clear();
+    for (uint32_t index : mesh.Indices()) indices.push_back(remap[index]);
+}
 struct GlTexture {
     GLuint name = 0;
     uint32_t version = 0;
@@ -165,7 +201,7 @@ struct Batch {
 
 /// Whether a renderer's mesh goes into the shadow map: asked to, and not an unlit see-through glow.
 bool CastsShadow(const MeshRenderer& r, const Material& m) {
-    return r.CastShadows() && !(m.Shader() == "Unlit" && m.GetColor().a < 0.99f);
+    return r.CastShadows() && !(m.GetColor().a < 0.99f && m.Shader() == "Unlit");
 }
 
 using ColorVertex = UiPainter::Vertex;
@@ -202,11 +238,7 @@ struct GlRenderer::Impl {
 
     ~Impl() {
         if (!ready) return;
-        for (auto& [id, m] : meshes) {
-            glDeleteVertexArrays(1, &m.vao);
-            glDeleteBuffers(1, &m.vbo);
-            glDeleteBuffers(1, &m.ebo);
-        }
+        for (auto& [id, m] : meshes) m.Delete();
         for (auto& [id, t] : textures) glDeleteTextures(1, &t.name);
         glDeleteBuffers(1, &instanceBuffer);
         glDeleteBuffers(1, &colorVbo);
@@ -216,9 +248,7 @@ struct GlRenderer::Impl {
     void ReleaseDead() {
         for (uint64_t id : GpuReleaseQueue::Take()) {
             if (auto it = meshes.find(id); it != meshes.end()) {
-                glDeleteVertexArrays(1, &it->second.vao);
-                glDeleteBuffers(1, &it->second.vbo);
-                glDeleteBuffers(1, &it->second.ebo);
+                it->second.Delete();
                 meshes.erase(it);
             }
             if (auto it = textures.find(id); it != textures.end()) {
@@ -252,6 +282,26 @@ struct GlRenderer::Impl {
         glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, stride, (void*)offsetof(Mesh::Vertex, uv));
         for (GLuint a = 3; a <= 8; ++a) glVertexAttribDivisor(a, 1);
         m.indexCount = GLsizei(mesh.Indices().size());
+
+        std::vector<Vector3> positions;
+        std::vector<uint32_t> indices;
+        Weld(mesh, positions, indices);
+        if (!m.depthVao) {
+            glGenVertexArrays(1, &m.depthVao);
+            glGenBuffers(1, &m.depthVbo);
+            glGenBuffers(1, &m.depthEbo);
+        }
+        glBindVertexArray(m.depthVao);
+        glBindBuffer(GL_ARRAY_BUFFER, m.depthVbo);
+        glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(positions.size() * sizeof(Vector3)), positions.data(),
+                     GL_STATIC_DRAW);
+        glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, m.depthEbo);
+        glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(indices.size() * sizeof(uint32_t)), indices.data(),
+                     GL_STATIC_DRAW);
+        glEnableVertexAttribArray(0);
+        glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(Vector3), nullptr);
+        for (GLuint a = 3; a <= 8; ++a) glVertexAttribDivisor(a, 1);
+        m.depthIndexCount = GLsizei(indices.size());
         m.version = mesh.Version();
         return m;
     }
@@ -362,12 +412,13 @@ struct GlRenderer::Impl {
     }
 
     /// Points the instance attributes at batch `b`'s rows of the instance buffer and draws it, or,
-    /// with instancing off, draws each of its objects with its row as constant attributes. Binds
-    /// the mesh's vertex array; counts the calls.
-    void DrawBatch(const Batch& b) {
+    /// with instancing off, draws each of its objects with its row as constant attributes; `depth`
+    /// draws its welded positions only. Binds the mesh's vertex array; counts the calls.
+    void DrawBatch(const Batch& b, bool depth = false) {
         constexpr GLsizei stride = INSTANCE_FLOATS * sizeof(float);
         GlMesh& m = Upload(*b.mesh);
-        glBindVertexArray(m.vao);
+        const GLsizei indexCount = depth ? m.depthIndexCount : m.indexCount;
+        glBindVertexArray(depth ? m.depthVao : m.vao);
         glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer);
         if (instancing) {
             auto base = size_t(b.first) * stride;
@@ -380,7 +431,7 @@ struct GlRenderer::Impl {
             glVertexAttribPointer(7, 4, GL_FLOAT, GL_FALSE, stride, (void*)(base + 16 * sizeof(float)));
             glEnableVertexAttribArray(8);
             glVertexAttribPointer(8, 1, GL_FLOAT, GL_FALSE, stride, (void*)(base + 20 * sizeof(float)));
-            glDrawElementsInstanced(GL_TRIANGLES, m.indexCount, GL_UNSIGNED_INT, nullptr, b.count);
+            glDrawElementsInstanced(GL_TRIANGLES, indexCount, GL_UNSIGNED_INT, nullptr, b.count);
             ++stats.DrawCalls;
             ++stats.Batches;
             return;
@@ -392,7 +443,7 @@ struct GlRenderer::Impl {
             for (GLuint col = 0; col < 4; ++col) glVertexAttrib4fv(3 + col, d + col * 4);
             glVertexAttrib4fv(7, d + 16);
             glVertexAttrib1f(8, d[20]);
-            glDrawElements(GL_TRIANGLES, m.indexCount, GL_UNSIGNED_INT, nullptr);
+            glDrawElements(GL_TRIANGLES, indexCount, GL_UNSIGNED_INT, nullptr);
             ++stats.DrawCalls;
         }
     }
@@ -411,7 +462,7 @@ struct GlRenderer::Impl {
             FitShadowFrustum(cam, light->GetTransform()->Rotation(), RenderSettings::ShadowDistance(), size);
         shadowMap.Render(size, frustum.viewProjection, [this](ShaderProgram&) {
             for (const Batch& b : batches)
-                if (b.casts) DrawBatch(b);
+                if (b.casts) DrawBatch(b, true);
         });
         glBindVertexArray(0);
         ++stats.ShadowPasses;
@@ -496,18 +547,20 @@ struct GlRenderer::Impl {
     void AddBlobShadows() {
         const Texture2D* spot = ProceduralTextures::ShadowSpot().get();
         for (const BlobShadow* blob : BlobShadow::All()) {
-            float alpha = blob->Opacity * blob->Fade();
+            // The object's axes, scale included, and place, all from its world matrix.
+            const Matrix4x4& m = blob->GetTransform()->LocalToWorldMatrix();
+            Vector3 centre{m.m[3][0], m.m[3][1], m.m[3][2]};
+            float alpha = blob->Opacity * blob->Fade(centre.y);
             if (alpha <= 0) continue;
-            const Transform* t = blob->GetTransform();
-            Vector3 forward = t->Forward();
-            forward.y = 0;
-            forward = forward.magnitude() > 1e-4f ? forward.normalized() : Vector3::forward();
+            Vector3 forward{m.m[2][0], 0, m.m[2][2]};
+            float length = forward.magnitude();
+            forward = length > 1e-6f ? forward / length : Vector3::forward();
+            float width = Vector3{m.m[0][0], m.m[0][1], m.m[0][2]}.magnitude();
             Vector3 right{forward.z, 0, -forward.x};
-            Vector3 centre = t->Position();
             // Just above the surface, so it never fights the surface for depth.
-            centre.y = blob->SurfaceHeight() + 0.02f;
-            Vector3 scale = t->LossyScale();
-            Vector3 x = right * (blob->Size.x * scale.x / 2), z = forward * (blob->Size.y * scale.z / 2);
+            centre.y = blob->SurfaceHeight(centre.y) + 0.02f;
+            float depth = Vector3{m.m[2][0], m.m[2][1], m.m[2][2]}.magnitude();
+            Vector3 x = right * (blob->Size.x * width / 2), z = forward * (blob->Size.y * depth / 2);
             Color c{0, 0, 0, alpha};
             ColorQuad(spot, centre - x - z, centre - x + z, centre + x + z, centre + x - z, {0, 0, 1, 1}, c,
                       c);

@@ -31,7 +31,7 @@ void DebrisContainer::Init(engine::Prefab<VoxelPartView> prefab, int poolSize, f
     if (!_sparks) {
         _sparks = Burst("HitSparks", GetTransform(), "sparks");
         _sparks->Spread = 55;
-        _sparks->Burst = 10;
+        _sparks->Burst = 6;
         _sparks->StartSize = 0.07f;
         _sparks->GetTransform()->SetRotation(engine::Quaternion::LookRotation(engine::Vector3::back()));
     }

@@ -37,7 +37,7 @@ class SoundMixer {
     static constexpr int MAX_SAME = 4;
     /// Voices fading out after they were replaced, on top of MAX_VOICES.
     static constexpr int MAX_FADING = 8;
-    static constexpr float MASTER_GAIN = 1.2f;
+    static constexpr float MASTER_GAIN = 1.5f;
     /// The limiter holds peaks near THRESHOLD; the soft ceiling bends what is left above KNEE so
     /// that nothing reaches CEILING.
     static constexpr float THRESHOLD = 0.89f;

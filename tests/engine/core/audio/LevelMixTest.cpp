@@ -52,16 +52,17 @@ class OfflineBackend : public engine::ISoundBackend {
 };
 
 /// One frame's sound requests of a Dice level as the views make them: the dice hops every two
-/// seconds and fires its cell's weapon when it lands; a bullet's hit kills its voxel, which breaks
-/// and pays a coin in that same frame; a rocket's blast kills three at once; two level-ups and the
-/// level's end.
+/// seconds and fires its cell's weapon when it lands; of a burst of three bullets the third kills
+/// its voxel, which breaks and pays a coin in that same frame; a rocket's blast kills three at
+/// once; two level-ups and the level's end.
 std::multimap<int, std::pair<const char*, float>> LevelScript() {
     std::multimap<int, std::pair<const char*, float>> at;
     auto add = [&](float seconds, const char* name, float hold = 0) {
         at.emplace(int(std::lround(seconds * 60)), std::make_pair(name, hold));
     };
+    // A hit that leaves its voxel standing, and a kill, which sounds as its break and pays a coin.
+    auto hit = [&](float seconds) { add(seconds, Sound::HIT); };
     auto kill = [&](float seconds, int voxels) {
-        add(seconds, Sound::HIT);
         for (int i = 0; i < voxels; ++i) {
             add(seconds, Sound::BREAK);
             add(seconds, Sound::COIN);
@@ -77,7 +78,10 @@ std::multimap<int, std::pair<const char*, float>> LevelScript() {
         if (weapon == Sound::MACHINEGUN) {
             for (int b = 0; b < 3; ++b) {
                 add(fire + float(b) / 60, Sound::MACHINEGUN);
-                kill(fire + 0.35f + float(b) / 60, 1);
+                if (b < 2)
+                    hit(fire + 0.35f + float(b) / 60);
+                else
+                    kill(fire + 0.35f + float(b) / 60, 1);
             }
         } else if (weapon == Sound::SAW) {
             add(fire, Sound::SAW);
@@ -85,10 +89,11 @@ std::multimap<int, std::pair<const char*, float>> LevelScript() {
             kill(fire + 0.42f, 1);
         } else if (weapon == Sound::LASER) {
             add(fire, Sound::LASER, 1.0f);
-            kill(fire, 1);
+            hit(fire);
             kill(fire + 0.5f, 1);
         } else {
             add(fire, Sound::ROCKET);
+            hit(fire + 0.5f);
             kill(fire + 0.5f, 3);
         }
     }
@@ -152,12 +157,12 @@ TEST_F(LevelMixTest, ALevelsEffectsMixWithoutClippingNearMinusSixteenLufs) {
                 double(out.size()) / RATE, double(peak), clipped, loudness);
     EXPECT_LE(peak, engine::SoundMixer::CEILING);
     EXPECT_EQ(clipped, 0u);
-    EXPECT_NEAR(loudness, -16, 1.5);
-    // Every kind of event sounded; three coins of one frame started as a shower.
+    EXPECT_NEAR(loudness, -16, 1.0);
+    // Every kind of event sounded, and every coin: three of one frame start as a shower.
     for (const char* name : {Sound::HOP, Sound::MACHINEGUN, Sound::SAW, Sound::LASER, Sound::ROCKET,
                              Sound::HIT, Sound::BREAK, Sound::COIN, Sound::LEVEL_UP, Sound::LEVEL_COMPLETE})
         EXPECT_GT(backend.starts[name], 0) << name;
-    EXPECT_GE(backend.starts[Sound::COIN], 50);
+    EXPECT_EQ(backend.starts[Sound::COIN], Sound::PlayedCount(Sound::COIN));
 }
 
 }  // namespace
