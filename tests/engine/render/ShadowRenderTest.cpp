@@ -143,7 +143,8 @@ TEST_F(ShadowRenderTest, ASlantedLightCastsTheShadowWhereItsRaysMeetTheFloor) {
     Frame();
     const int lit = FloorAt(0.7f, 2.5f);
     for (float z : {2.35f, 2.5f, 2.65f}) EXPECT_LT(FloorAt(0, z), lit * 0.6) << z;
-    for (Vector2 p : {Vector2{0, 1.9f}, Vector2{0, 3.1f}, Vector2{-0.7f, 2.5f}})
+    // Lit a little way past the shadow's soft edges (from z 2, x ±0.25; the cube hides its far end).
+    for (Vector2 p : {Vector2{0, 1.75f}, Vector2{-0.7f, 2.5f}, Vector2{0.7f, 2.5f}})
         EXPECT_NEAR(FloorAt(p.x, p.y), lit, 3) << p.x << ", " << p.y;
 }
 
