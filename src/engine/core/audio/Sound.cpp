@@ -72,12 +72,10 @@ struct SoundState {
 };
 
 SoundState& State() {
-    static SoundState& state = []() -> SoundState& {
-        static SoundState made;
-        // A new world counts its frames from the start again.
-        Engine::AddResetHandler([] { State().recent.clear(); });
-        return made;
-    }();
+    static SoundState state;
+    // A new world counts its frames from the start again.
+    static const bool resets = (Engine::AddResetHandler([] { state.recent.clear(); }), true);
+    (void)resets;
     return state;
 }
 
