@@ -1,9 +1,12 @@
 // CPU cost of one Dice level frame through the GL renderer: three walls of 10 x 10 voxels in
 // their crack stages, 1500 debris pieces in the air, the ground and the player's board, seen from
-// the level's camera. Timing covers Render only; glFinish runs after the timed part. The Submit
-// runs switch the rasteriser off (a software driver bins triangles on the submitting thread, work
-// a GPU would do), so they show the renderer's and the driver's own per-frame cost; the Render runs
-// include rasterising for reference. Reported, no target.
+// the level's camera, with the shadow map (and, for comparison, with blob shadows instead). Timing
+// covers Render only; glFinish runs after the timed part. The Submit runs switch the rasteriser
+// off (a software driver bins triangles on the submitting thread, work a GPU would do), so they
+// show the renderer's and the driver's own per-frame cost; a software driver still shades the
+// vertices there, the shadow map's pass included. Run with GALLIUM_NOOP=1 (Mesa drops every draw)
+// for the renderer's and the GL front end's cost alone. The Render runs include rasterising for
+// reference. Reported, no target.
 
 #include <GL/gl.h>
 #include <SDL.h>
@@ -23,6 +26,7 @@
 #include "engine/core/scene/GameObject.h"
 #include "engine/render/GlRenderer.h"
 #include "engine/render/Light.h"
+#include "engine/render/RenderSettings.h"
 #include "game/configs/BaseLevelConfig.h"
 #include "game/configs/DiceSceneConfig.h"
 #include "game/configs/MaterialConfig.h"
@@ -134,9 +138,10 @@ Scene& Shared() {
     return scene;
 }
 
-void Frames(benchmark::State& state, bool discard) {
+void Frames(benchmark::State& state, bool discard, engine::ShadowMode shadows = engine::ShadowMode::Map) {
     Scene& scene = Shared();
     if (!scene.gl.renderer) return state.SkipWithError(("no GL renderer: " + scene.gl.error).c_str());
+    engine::RenderSettings::SetShadows(shadows);
     if (discard) glEnable(GL_RASTERIZER_DISCARD);
     scene.gl.renderer->Render(WIDTH, HEIGHT);  // uploads outside the measurement
     glFinish();
@@ -148,6 +153,7 @@ void Frames(benchmark::State& state, bool discard) {
         state.SetIterationTime(std::chrono::duration<double>(end - start).count());
     }
     glDisable(GL_RASTERIZER_DISCARD);
+    engine::RenderSettings::SetShadows(engine::ShadowMode::Map);
     state.counters["draw_calls"] = scene.gl.renderer->Stats().DrawCalls;
     state.counters["instances"] = scene.gl.renderer->Stats().Instances;
 }
@@ -161,6 +167,16 @@ void BM_DiceLevelFrame(benchmark::State& state) {
     Frames(state, false);
 }
 BENCHMARK(BM_DiceLevelFrame)->Unit(benchmark::kMicrosecond)->UseManualTime()->MinTime(2);
+
+void BM_DiceLevelSubmitBlobShadows(benchmark::State& state) {
+    Frames(state, true, engine::ShadowMode::Blob);
+}
+BENCHMARK(BM_DiceLevelSubmitBlobShadows)->Unit(benchmark::kMicrosecond)->UseManualTime()->MinTime(2);
+
+void BM_DiceLevelFrameBlobShadows(benchmark::State& state) {
+    Frames(state, false, engine::ShadowMode::Blob);
+}
+BENCHMARK(BM_DiceLevelFrameBlobShadows)->Unit(benchmark::kMicrosecond)->UseManualTime()->MinTime(2);
 
 }  // namespace
 

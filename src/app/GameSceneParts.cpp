@@ -50,6 +50,12 @@ void BuildLight(const Configs::GameSceneConfig& tuning) {
     light->SetColor(tuning.LightColor);
     light->SetIntensity(tuning.LightIntensity);
     engine::RenderSettings::SetAmbientLight(tuning.AmbientColor);
+    auto shadows = engine::RenderSettings::StoredShadows();
+    if (!shadows) shadows = engine::RenderSettings::ParseShadowMode(tuning.Shadows);
+    engine::RenderSettings::SetShadows(shadows.value_or(engine::RenderSettings::DEFAULT_SHADOWS));
+    engine::RenderSettings::SetShadowStrength(tuning.ShadowStrength);
+    engine::RenderSettings::SetShadowDistance(tuning.ShadowDistance);
+    engine::RenderSettings::SetShadowMapSize(tuning.ShadowMapSize);
 }
 
 View::WorldTuning World(const Configs::GameSceneConfig& tuning) {

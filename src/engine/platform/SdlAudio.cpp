@@ -2,17 +2,13 @@
 
 #include <SDL2/SDL.h>
 
+#include <algorithm>
+#include <cmath>
+
 #include "engine/core/Debug.h"
 #include "engine/core/audio/SoundSynth.h"
 
 namespace engine {
-
-namespace {
-
-// About 23 ms at 44100 Hz: short enough that a shot sounds with its flash.
-constexpr Uint16 BUFFER_FRAMES = 1024;
-
-}  // namespace
 
 SdlAudio::SdlAudio() = default;
 
@@ -37,6 +33,12 @@ void SdlAudio::CloseLeftOpen() {
     left = {};
 }
 
+size_t SdlAudio::StartOffset(uint64_t lastMix, uint64_t now, uint64_t frequency) {
+    if (lastMix == 0 || now <= lastMix || frequency == 0) return 0;
+    double samples = double(now - lastMix) / double(frequency) * SoundSynth::SAMPLE_RATE;
+    return std::min(size_t(samples), CHUNK - 1);
+}
+
 bool SdlAudio::Open() {
     if (_tried) return IsOpen();
     _tried = true;
@@ -54,13 +56,16 @@ bool SdlAudio::Open() {
                           SDL_GetCurrentAudioDriver() + ")");
         return false;
     }
-    for (const std::string& name : SoundSynth::Names()) _effects.emplace(name, SoundSynth::Make(name));
+    for (const std::string& name : SoundSynth::Names()) {
+        auto& variants = _effects[name];
+        for (int v = 0; v < SoundSynth::Variants(name); ++v) variants.push_back(SoundSynth::Make(name, v));
+    }
 
     SDL_AudioSpec want{};
     want.freq = SoundSynth::SAMPLE_RATE;
     want.format = AUDIO_F32SYS;
     want.channels = 1;
-    want.samples = BUFFER_FRAMES;
+    want.samples = Uint16(CHUNK);
     want.callback = &SdlAudio::Fill;
     want.userdata = this;
     // No allowed changes: SDL converts our format to the device's itself.
@@ -69,30 +74,47 @@ bool SdlAudio::Open() {
         Debug::LogWarning(std::string("no sound: cannot open an audio device: ") + SDL_GetError());
         return false;
     }
-    SDL_PauseAudioDevice(_device, _paused ? 1 : 0);
+    SDL_PauseAudioDevice(_device, 0);
     return true;
 }
 
 void SdlAudio::Fill(void* self, uint8_t* stream, int bytes) {
     auto* audio = static_cast<SdlAudio*>(self);
+    audio->_lastMix = SDL_GetPerformanceCounter();
     audio->_mixer.Mix(reinterpret_cast<float*>(stream), size_t(bytes) / sizeof(float));
 }
 
-void SdlAudio::Play(const std::string& name, float volume) {
+void SdlAudio::Play(const SoundRequest& request) {
     if (!Open()) return;
-    auto it = _effects.find(name);
-    if (it == _effects.end()) {
-        if (_unknown.insert(name).second) Debug::LogWarning("no sound effect named \"" + name + "\"");
+    auto it = _effects.find(request.Name);
+    if (it == _effects.end() || it->second.empty()) {
+        if (_unknown.insert(request.Name).second)
+            Debug::LogWarning("no sound effect named \"" + request.Name + "\"");
         return;
     }
+    const auto& variants = it->second;
+    const SoundClip& clip = variants[size_t(std::max(request.Variant, 0)) % variants.size()];
+    VoiceStart start;
+    start.Volume = request.Volume;
+    start.Pitch = request.Pitch;
+    start.Hold = size_t(std::max(request.Hold, 0.0f) * SoundSynth::SAMPLE_RATE);
+    start.Id = request.Voice;
+    size_t later = size_t(std::clamp(request.Delay, 0.0f, 10.0f) * SoundSynth::SAMPLE_RATE);
     SDL_LockAudioDevice(_device);
-    _mixer.Start(it->second, volume);
+    start.Delay = later + StartOffset(_lastMix, SDL_GetPerformanceCounter(), SDL_GetPerformanceFrequency());
+    _mixer.Start(clip, start);
+    SDL_UnlockAudioDevice(_device);
+}
+
+void SdlAudio::Stop(uint32_t voice) {
+    if (!_device) return;
+    SDL_LockAudioDevice(_device);
+    _mixer.Stop(voice);
     SDL_UnlockAudioDevice(_device);
 }
 
 void SdlAudio::SetPaused(bool paused) {
-    _paused = paused;
-    if (_device) SDL_PauseAudioDevice(_device, paused ? 1 : 0);
+    if (paused) StopAll();
 }
 
 void SdlAudio::StopAll() {
@@ -106,6 +128,14 @@ int SdlAudio::ActiveVoices() {
     if (!_device) return 0;
     SDL_LockAudioDevice(_device);
     int count = _mixer.ActiveVoices();
+    SDL_UnlockAudioDevice(_device);
+    return count;
+}
+
+int SdlAudio::SoundingVoices() {
+    if (!_device) return 0;
+    SDL_LockAudioDevice(_device);
+    int count = _mixer.SoundingVoices();
     SDL_UnlockAudioDevice(_device);
     return count;
 }

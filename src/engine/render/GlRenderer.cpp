@@ -14,6 +14,7 @@
 #include "engine/core/scene/Camera.h"
 #include "engine/core/scene/GameObject.h"
 #include "engine/core/scene/Transform.h"
+#include "engine/render/BlobShadow.h"
 #include "engine/render/GpuReleaseQueue.h"
 #include "engine/render/Light.h"
 #include "engine/render/LineRenderer.h"
@@ -22,6 +23,7 @@
 #include "engine/render/ProceduralTextures.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/render/ShaderProgram.h"
+#include "engine/render/ShadowMap.h"
 #include "engine/render/SpriteLibrary.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/UiPainter.h"
@@ -42,17 +44,24 @@ layout(location = 7) in vec4 aColor;
 layout(location = 8) in float aBlink;
 uniform mat4 uViewProj;
 uniform vec4 uMainST;
+uniform mat4 uShadowViewProj;
+uniform float uShadowNormalOffset;
 out vec3 vNormal;
 out vec2 vUv;
 out vec2 vMeshUv;
 out vec4 vColor;
 out float vBlink;
+out vec3 vShadowPos;
 void main() {
     mat4 model = mat4(aModel0, aModel1, aModel2, aModel3);
-    gl_Position = uViewProj * (model * vec4(aPos, 1.0));
+    vec4 world = model * vec4(aPos, 1.0);
+    gl_Position = uViewProj * world;
     // Inverse transpose of a rotation-and-scale matrix: the model matrix over the squared scales.
     mat3 m = mat3(model);
     vNormal = m * (aNormal / vec3(dot(m[0], m[0]), dot(m[1], m[1]), dot(m[2], m[2])));
+    // Looked up a little off the surface along its normal, so it does not shadow itself.
+    vec3 lift = dot(vNormal, vNormal) > 0.0 ? normalize(vNormal) * uShadowNormalOffset : vec3(0.0);
+    vShadowPos = (uShadowViewProj * vec4(world.xyz + lift, 1.0)).xyz * 0.5 + 0.5;
     vUv = aUv * uMainST.xy + uMainST.zw;
     vMeshUv = aUv;
     vColor = aColor;
@@ -66,12 +75,30 @@ in vec2 vUv;
 in vec2 vMeshUv;
 in vec4 vColor;
 in float vBlink;
+in vec3 vShadowPos;
 uniform sampler2D uMainTex;
 uniform sampler2D uCrackTex;
+uniform sampler2DShadow uShadowMap;
 uniform vec3 uLightDir;
 uniform vec3 uLightColor;
 uniform vec3 uAmbient;
+uniform float uShadowStrength;
+uniform float uShadowTexel;
 out vec4 fragColor;
+#ifdef LIT
+// Share of the main light reaching the fragment: four filtered lookups around it, each a blend of
+// 2 x 2 compared texels (percentage-closer filtering over 3 x 3 texels), so the edges are soft.
+// Outside the map everything is lit.
+float Lit() {
+    vec3 p = vShadowPos;
+    if (uShadowStrength <= 0.0 || p.x <= 0.0 || p.x >= 1.0 || p.y <= 0.0 || p.y >= 1.0 || p.z >= 1.0)
+        return 1.0;
+    float d = 0.75 * uShadowTexel;
+    float sum = texture(uShadowMap, vec3(p.xy + vec2(-d, -d), p.z)) + texture(uShadowMap, vec3(p.xy + vec2(d, -d), p.z)) +
+                texture(uShadowMap, vec3(p.xy + vec2(-d, d), p.z)) + texture(uShadowMap, vec3(p.xy + vec2(d, d), p.z));
+    return 1.0 - uShadowStrength * (1.0 - sum * 0.25);
+}
+#endif
 void main() {
     vec4 c = texture(uMainTex, vUv) * vColor;
 #ifdef VOXEL
@@ -80,6 +107,7 @@ void main() {
 #endif
 #ifdef LIT
     float diffuse = max(dot(normalize(vNormal), -uLightDir), 0.0);
+    if (diffuse > 0.0) diffuse *= Lit();
     c.rgb *= uAmbient + uLightColor * diffuse;
 #endif
 #ifdef VOXEL
@@ -112,13 +140,52 @@ void main() { fragColor = texture(uTex, vUv) * vColor; }
 )";
 
 constexpr int INSTANCE_FLOATS = 21;  // model matrix, colour, blink
+constexpr int SHADOW_UNIT = 2;
+// Texels of the shadow map a lookup moves off the surface along its normal.
+constexpr float SHADOW_NORMAL_OFFSET = 1.5f;
 enum MeshShader { STANDARD, UNLIT, VOXEL, SHADER_COUNT };
 
 struct GlMesh {
     GLuint vao = 0, vbo = 0, ebo = 0;
     GLsizei indexCount = 0;
     uint32_t version = 0;
+    // Positions only, each shared by every triangle that meets there (a cube's 8 corners instead
+    // of its 24 face vertices): what the shadow map's depth pass draws.
+    GLuint depthVao = 0, depthVbo = 0, depthEbo = 0;
+    GLsizei depthIndexCount = 0;
+
+    void Delete() {
+        glDeleteVertexArrays(1, &vao);
+        glDeleteBuffers(1, &vbo);
+        glDeleteBuffers(1, &ebo);
+        glDeleteVertexArrays(1, &depthVao);
+        glDeleteBuffers(1, &depthVbo);
+        glDeleteBuffers(1, &depthEbo);
+    }
 };
+
+/// The mesh's positions with repeats merged, and its triangles over them.
+void Weld(const Mesh& mesh, std::vector<Vector3>& positions, std::vector<uint32_t>& indices) {
+    std::unordered_map<uint64_t, std::vector<uint32_t>> byKey;
+    std::vector<uint32_t> remap(mesh.Vertices().size());
+    for (size_t i = 0; i < mesh.Vertices().size(); ++i) {
+        Vector3 p = mesh.Vertices()[i].position;
+        uint32_t bits[3];
+        std::memcpy(bits, &p, sizeof bits);
+        uint64_t key = (uint64_t(bits[0]) * 0x9e3779b97f4a7c15ULL) ^ (uint64_t(bits[1]) << 21) ^ bits[2];
+        auto& same = byKey[key];
+        auto it = std::find_if(same.begin(), same.end(), [&](uint32_t j) { return positions[j] == p; });
+        if (it != same.end()) {
+            remap[i] = *it;
+        } else {
+            remap[i] = uint32_t(positions.size());
+            same.push_back(remap[i]);
+            positions.push_back(p);
+        }
+    }
+    indices.clear();
+    for (uint32_t index : mesh.Indices()) indices.push_back(remap[index]);
+}
 struct GlTexture {
     GLuint name = 0;
     uint32_t version = 0;
@@ -127,9 +194,15 @@ struct GlTexture {
 struct Batch {
     Mesh* mesh;
     Material* material;
+    bool casts;
     int first = 0;
     int count = 0;
 };
+
+/// Whether a renderer's mesh goes into the shadow map: asked to, and not an unlit see-through glow.
+bool CastsShadow(const MeshRenderer& r, const Material& m) {
+    return r.CastShadows() && !(m.GetColor().a < 0.99f && m.Shader() == "Unlit");
+}
 
 using ColorVertex = UiPainter::Vertex;
 struct ColorDraw {
@@ -152,6 +225,8 @@ struct GlRenderer::Impl {
     GLuint colorVao = 0, colorVbo = 0;
     size_t colorCapacity = 0;
     std::set<std::string> warnedShaders;
+    ShadowMap shadowMap;
+    bool anyCaster = false;
 
     // Frame scratch, kept to avoid reallocating.
     std::vector<Batch> batches;
@@ -163,11 +238,7 @@ struct GlRenderer::Impl {
 
     ~Impl() {
         if (!ready) return;
-        for (auto& [id, m] : meshes) {
-            glDeleteVertexArrays(1, &m.vao);
-            glDeleteBuffers(1, &m.vbo);
-            glDeleteBuffers(1, &m.ebo);
-        }
+        for (auto& [id, m] : meshes) m.Delete();
         for (auto& [id, t] : textures) glDeleteTextures(1, &t.name);
         glDeleteBuffers(1, &instanceBuffer);
         glDeleteBuffers(1, &colorVbo);
@@ -177,9 +248,7 @@ struct GlRenderer::Impl {
     void ReleaseDead() {
         for (uint64_t id : GpuReleaseQueue::Take()) {
             if (auto it = meshes.find(id); it != meshes.end()) {
-                glDeleteVertexArrays(1, &it->second.vao);
-                glDeleteBuffers(1, &it->second.vbo);
-                glDeleteBuffers(1, &it->second.ebo);
+                it->second.Delete();
                 meshes.erase(it);
             }
             if (auto it = textures.find(id); it != textures.end()) {
@@ -213,6 +282,26 @@ struct GlRenderer::Impl {
         glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, stride, (void*)offsetof(Mesh::Vertex, uv));
         for (GLuint a = 3; a <= 8; ++a) glVertexAttribDivisor(a, 1);
         m.indexCount = GLsizei(mesh.Indices().size());
+
+        std::vector<Vector3> positions;
+        std::vector<uint32_t> indices;
+        Weld(mesh, positions, indices);
+        if (!m.depthVao) {
+            glGenVertexArrays(1, &m.depthVao);
+            glGenBuffers(1, &m.depthVbo);
+            glGenBuffers(1, &m.depthEbo);
+        }
+        glBindVertexArray(m.depthVao);
+        glBindBuffer(GL_ARRAY_BUFFER, m.depthVbo);
+        glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(positions.size() * sizeof(Vector3)), positions.data(),
+                     GL_STATIC_DRAW);
+        glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, m.depthEbo);
+        glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(indices.size() * sizeof(uint32_t)), indices.data(),
+                     GL_STATIC_DRAW);
+        glEnableVertexAttribArray(0);
+        glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(Vector3), nullptr);
+        for (GLuint a = 3; a <= 8; ++a) glVertexAttribDivisor(a, 1);
+        m.depthIndexCount = GLsizei(indices.size());
         m.version = mesh.Version();
         return m;
     }
@@ -261,6 +350,7 @@ struct GlRenderer::Impl {
     void CollectBatches() {
         batches.clear();
         instanceData.clear();
+        anyCaster = false;
         const auto& all = MeshRenderer::All();
         batchOf.assign(all.size(), -1);
         std::unordered_multimap<uint64_t, int> index;
@@ -269,13 +359,14 @@ struct GlRenderer::Impl {
             Mesh* mesh = r->GetMesh().get();
             Material* material = r->SharedMaterial().get();
             if (!mesh || !material || mesh->Indices().empty()) continue;
-            uint64_t key = material->BatchKey() ^ (mesh->Id() * 0x9e3779b97f4a7c15ULL);
+            bool casts = CastsShadow(*r, *material);
+            uint64_t key = material->BatchKey() ^ (mesh->Id() * 0x9e3779b97f4a7c15ULL) ^ uint64_t(casts);
             int found = -1;
             if (instancing) {
                 auto range = index.equal_range(key);
                 for (auto it = range.first; it != range.second; ++it) {
                     Batch& b = batches[size_t(it->second)];
-                    if (b.mesh == mesh && b.material->SameBatch(*material)) {
+                    if (b.mesh == mesh && b.casts == casts && b.material->SameBatch(*material)) {
                         found = it->second;
                         break;
                     }
@@ -283,9 +374,10 @@ struct GlRenderer::Impl {
             }
             if (found < 0) {
                 found = int(batches.size());
-                batches.push_back({mesh, material, 0, 0});
+                batches.push_back({mesh, material, casts, 0, 0});
                 index.emplace(key, found);
             }
+            anyCaster = anyCaster || casts;
             batches[size_t(found)].count++;
             batchOf[i] = found;
         }
@@ -319,11 +411,73 @@ struct GlRenderer::Impl {
         glBufferSubData(GL_ARRAY_BUFFER, 0, GLsizeiptr(bytes), instanceData.data());
     }
 
-    void DrawMeshes(const Matrix4x4& viewProj) {
+    /// Points the instance attributes at batch `b`'s rows of the instance buffer and draws it, or,
+    /// with instancing off, draws each of its objects with its row as constant attributes; `depth`
+    /// draws its welded positions only. Binds the mesh's vertex array; counts the calls.
+    void DrawBatch(const Batch& b, bool depth = false) {
+        constexpr GLsizei stride = INSTANCE_FLOATS * sizeof(float);
+        GlMesh& m = Upload(*b.mesh);
+        const GLsizei indexCount = depth ? m.depthIndexCount : m.indexCount;
+        glBindVertexArray(depth ? m.depthVao : m.vao);
+        glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer);
+        if (instancing) {
+            auto base = size_t(b.first) * stride;
+            for (GLuint col = 0; col < 4; ++col) {
+                glEnableVertexAttribArray(3 + col);
+                glVertexAttribPointer(3 + col, 4, GL_FLOAT, GL_FALSE, stride,
+                                      (void*)(base + col * 4 * sizeof(float)));
+            }
+            glEnableVertexAttribArray(7);
+            glVertexAttribPointer(7, 4, GL_FLOAT, GL_FALSE, stride, (void*)(base + 16 * sizeof(float)));
+            glEnableVertexAttribArray(8);
+            glVertexAttribPointer(8, 1, GL_FLOAT, GL_FALSE, stride, (void*)(base + 20 * sizeof(float)));
+            glDrawElementsInstanced(GL_TRIANGLES, indexCount, GL_UNSIGNED_INT, nullptr, b.count);
+            ++stats.DrawCalls;
+            ++stats.Batches;
+            return;
+        }
+        // One call per object, the instance values as constant attributes.
+        for (GLuint a = 3; a <= 8; ++a) glDisableVertexAttribArray(a);
+        for (int i = 0; i < b.count; ++i) {
+            const float* d = &instanceData[size_t(b.first + i) * INSTANCE_FLOATS];
+            for (GLuint col = 0; col < 4; ++col) glVertexAttrib4fv(3 + col, d + col * 4);
+            glVertexAttrib4fv(7, d + 16);
+            glVertexAttrib1f(8, d[20]);
+            glDrawElements(GL_TRIANGLES, indexCount, GL_UNSIGNED_INT, nullptr);
+            ++stats.DrawCalls;
+        }
+    }
+
+    /// Fills the shadow map for `cam` when the main light casts shadows; returns the map's box
+    /// (a zero texel when there is no map this frame). Sets its own viewport.
+    ShadowFrustum DrawShadowMap(const Camera& cam) {
+        Light* light = Light::Main();
+        if (RenderSettings::Shadows() != ShadowMode::Map || !light || !anyCaster) {
+            // Lit shaders always find a depth texture on the shadow unit: a blank one without a map.
+            if (!shadowMap.Texture()) shadowMap.Render(1, Matrix4x4::identity(), [](ShaderProgram&) {});
+            return {};
+        }
+        int size = RenderSettings::ShadowMapSize();
+        ShadowFrustum frustum =
+            FitShadowFrustum(cam, light->GetTransform()->Rotation(), RenderSettings::ShadowDistance(), size);
+        shadowMap.Render(size, frustum.viewProjection, [this](ShaderProgram&) {
+            for (const Batch& b : batches)
+                if (b.casts) DrawBatch(b, true);
+        });
+        glBindVertexArray(0);
+        ++stats.ShadowPasses;
+        return frustum;
+    }
+
+    void DrawMeshes(const Matrix4x4& viewProj, const ShadowFrustum& shadow) {
         Light* light = Light::Main();
         Vector3 lightDir = light ? light->GetTransform()->Forward().normalized() : Vector3::down();
         Color lc = light ? light->GetColor() * light->Intensity() : Color::black();
         Color ambient = RenderSettings::AmbientLight();
+        // Without a map this frame the strength of 0 keeps the lit shaders from looking.
+        bool shadowed = shadow.texel > 0;
+        glActiveTexture(GL_TEXTURE0 + SHADOW_UNIT);
+        glBindTexture(GL_TEXTURE_2D, shadowMap.Texture());
         for (auto& program : meshPrograms) {
             program.Use();
             glUniformMatrix4fv(program.Uniform("uViewProj"), 1, GL_FALSE, viewProj.data());
@@ -332,8 +486,13 @@ struct GlRenderer::Impl {
             glUniform3f(program.Uniform("uAmbient"), ambient.r, ambient.g, ambient.b);
             glUniform1i(program.Uniform("uMainTex"), 0);
             glUniform1i(program.Uniform("uCrackTex"), 1);
+            glUniform1i(program.Uniform("uShadowMap"), SHADOW_UNIT);
+            glUniformMatrix4fv(program.Uniform("uShadowViewProj"), 1, GL_FALSE, shadow.viewProjection.data());
+            glUniform1f(program.Uniform("uShadowStrength"),
+                        shadowed ? RenderSettings::ShadowStrength() : 0.0f);
+            glUniform1f(program.Uniform("uShadowTexel"), 1.0f / float(std::max(shadowMap.Size(), 1)));
+            glUniform1f(program.Uniform("uShadowNormalOffset"), shadow.texel * SHADOW_NORMAL_OFFSET);
         }
-        constexpr GLsizei stride = INSTANCE_FLOATS * sizeof(float);
         for (const Batch& b : batches) {
             ShaderProgram& program = meshPrograms[ShaderOf(*b.material)];
             program.Use();
@@ -342,35 +501,7 @@ struct GlRenderer::Impl {
             Bind(b.material->MainTexture().get(), 0);
             auto crack = b.material->GetTexture(Material::DESTROY_TEX);
             Bind(crack ? crack.get() : ProceduralTextures::Crack(0).get(), 1);
-            GlMesh& m = Upload(*b.mesh);
-            glBindVertexArray(m.vao);
-            glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer);
-            if (instancing) {
-                auto base = size_t(b.first) * stride;
-                for (GLuint col = 0; col < 4; ++col) {
-                    glEnableVertexAttribArray(3 + col);
-                    glVertexAttribPointer(3 + col, 4, GL_FLOAT, GL_FALSE, stride,
-                                          (void*)(base + col * 4 * sizeof(float)));
-                }
-                glEnableVertexAttribArray(7);
-                glVertexAttribPointer(7, 4, GL_FLOAT, GL_FALSE, stride, (void*)(base + 16 * sizeof(float)));
-                glEnableVertexAttribArray(8);
-                glVertexAttribPointer(8, 1, GL_FLOAT, GL_FALSE, stride, (void*)(base + 20 * sizeof(float)));
-                glDrawElementsInstanced(GL_TRIANGLES, m.indexCount, GL_UNSIGNED_INT, nullptr, b.count);
-                ++stats.DrawCalls;
-                ++stats.Batches;
-            } else {
-                // One call per object, the instance values as constant attributes.
-                for (GLuint a = 3; a <= 8; ++a) glDisableVertexAttribArray(a);
-                for (int i = 0; i < b.count; ++i) {
-                    const float* d = &instanceData[size_t(b.first + i) * INSTANCE_FLOATS];
-                    for (GLuint col = 0; col < 4; ++col) glVertexAttrib4fv(3 + col, d + col * 4);
-                    glVertexAttrib4fv(7, d + 16);
-                    glVertexAttrib1f(8, d[20]);
-                    glDrawElements(GL_TRIANGLES, m.indexCount, GL_UNSIGNED_INT, nullptr);
-                    ++stats.DrawCalls;
-                }
-            }
+            DrawBatch(b);
             stats.Instances += b.count;
         }
         glBindVertexArray(0);
@@ -412,12 +543,37 @@ struct GlRenderer::Impl {
         glBindVertexArray(0);
     }
 
+    /// A soft dark spot flat on the surface under each blob shadow's object, turned with it.
+    void AddBlobShadows() {
+        const Texture2D* spot = ProceduralTextures::ShadowSpot().get();
+        for (const BlobShadow* blob : BlobShadow::All()) {
+            // The object's axes, scale included, and place, all from its world matrix.
+            const Matrix4x4& m = blob->GetTransform()->LocalToWorldMatrix();
+            Vector3 centre{m.m[3][0], m.m[3][1], m.m[3][2]};
+            float alpha = blob->Opacity * blob->Fade(centre.y);
+            if (alpha <= 0) continue;
+            Vector3 forward{m.m[2][0], 0, m.m[2][2]};
+            float length = forward.magnitude();
+            forward = length > 1e-6f ? forward / length : Vector3::forward();
+            float width = Vector3{m.m[0][0], m.m[0][1], m.m[0][2]}.magnitude();
+            Vector3 right{forward.z, 0, -forward.x};
+            // Just above the surface, so it never fights the surface for depth.
+            centre.y = blob->SurfaceHeight(centre.y) + 0.02f;
+            float depth = Vector3{m.m[2][0], m.m[2][1], m.m[2][2]}.magnitude();
+            Vector3 x = right * (blob->Size.x * width / 2), z = forward * (blob->Size.y * depth / 2);
+            Color c{0, 0, 0, alpha};
+            ColorQuad(spot, centre - x - z, centre - x + z, centre + x + z, centre + x - z, {0, 0, 1, 1}, c,
+                      c);
+        }
+    }
+
     /// Sprites, lines and particles as camera-facing or transform-facing quads.
     void DrawEffects(const Camera& cam, const Matrix4x4& viewProj) {
         colorVertices.clear();
         colorDraws.clear();
         const Transform* ct = cam.GetTransform();
         Vector3 camPos = ct->Position(), camRight = ct->Right(), camUp = ct->Up(), camFwd = ct->Forward();
+        if (RenderSettings::Shadows() == ShadowMode::Blob) AddBlobShadows();
         for (SpriteRenderer* s : SpriteRenderer::All()) {
             Vector2 size = s->Size();
             const Transform* t = s->GetTransform();
@@ -507,7 +663,8 @@ struct GlRenderer::Impl {
 // WebGL2 is OpenGL ES 3.0: the same shaders under its version line, with the precision ES asks for.
 constexpr int REQUIRED_MINOR = 0;
 constexpr const char* REQUIRED_NAME = "OpenGL ES 3.0";
-constexpr const char* SHADER_HEADER = "#version 300 es\nprecision highp float;\nprecision highp int;\n";
+constexpr const char* SHADER_HEADER =
+    "#version 300 es\nprecision highp float;\nprecision highp int;\nprecision highp sampler2DShadow;\n";
 #else
 constexpr int REQUIRED_MINOR = 3;
 constexpr const char* REQUIRED_NAME = "OpenGL 3.3";
@@ -545,6 +702,7 @@ bool GlRenderer::Init(std::string& error) {
         error = "colour " + error;
         return false;
     }
+    if (!_impl->shadowMap.Init(header, error)) return false;
     glGenBuffers(1, &_impl->instanceBuffer);
     glGenVertexArrays(1, &_impl->colorVao);
     glGenBuffers(1, &_impl->colorVbo);
@@ -587,6 +745,7 @@ void GlRenderer::Render(int width, int height) {
         GLint x = GLint(std::lround(r.x * width)), y = GLint(std::lround(r.y * height));
         auto w = GLsizei(std::lround(r.width * width)), h = GLsizei(std::lround(r.height * height));
         if (w <= 0 || h <= 0) continue;
+        ShadowFrustum shadow = s.DrawShadowMap(*cam);
         glViewport(x, y, w, h);
         glScissor(x, y, w, h);
         glEnable(GL_SCISSOR_TEST);
@@ -597,7 +756,7 @@ void GlRenderer::Render(int width, int height) {
         glEnable(GL_DEPTH_TEST);
         glDepthFunc(GL_LEQUAL);
         Matrix4x4 viewProj = cam->ProjectionMatrix() * cam->WorldToCameraMatrix();
-        s.DrawMeshes(viewProj);
+        s.DrawMeshes(viewProj, shadow);
         s.DrawEffects(*cam, viewProj);
         glDisable(GL_SCISSOR_TEST);
     }

@@ -14,13 +14,16 @@ struct RenderStats {
     int DrawCalls = 0;
     /// Mesh instances drawn (one per renderer per camera).
     int Instances = 0;
-    /// Instanced mesh batches drawn.
+    /// Instanced mesh batches drawn, in the shadow map's pass too.
     int Batches = 0;
+    /// Cameras that filled the shadow map.
+    int ShadowPasses = 0;
 };
 
 /// OpenGL 3.3 core renderer. Each enabled camera draws in increasing depth into its viewport,
 /// cleared with its background colour: opaque meshes batched by mesh and draw-compatible material
-/// (one instanced call per batch), then sprites, lines and particles blended. The canvases go on
+/// (one instanced call per batch), lit by the main light with its shadow map (RenderSettings says
+/// which shadows), then blob shadows, sprites, lines and particles blended. The canvases go on
 /// top. GL objects for meshes and textures are made on first use and freed after their owner dies.
 class GlRenderer final : public Renderer {
   public:

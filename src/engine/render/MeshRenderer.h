@@ -29,6 +29,10 @@ class MeshRenderer : public Component {
     void SetMaterial(std::shared_ptr<Material> m);
     /// Whether the current material is this renderer's own copy.
     bool HasOwnMaterial() const { return _ownsMaterial; }
+    /// Whether the mesh casts into the shadow map (on by default; glows and flashes turn it off).
+    /// Unlit meshes drawn see-through never cast.
+    bool CastShadows() const { return _castShadows; }
+    void SetCastShadows(bool cast) { _castShadows = cast; }
 
   protected:
     void OnEnable() override;
@@ -40,6 +44,7 @@ class MeshRenderer : public Component {
     std::shared_ptr<Mesh> _mesh;
     std::shared_ptr<Material> _material;
     bool _ownsMaterial = false;
+    bool _castShadows = true;
     size_t _registrySlot = RenderRegistry<MeshRenderer>::NONE;
 };
 

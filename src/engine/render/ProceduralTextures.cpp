@@ -118,4 +118,21 @@ std::shared_ptr<Texture2D> ProceduralTextures::SoftCircle() {
     return circle;
 }
 
+std::shared_ptr<Texture2D> ProceduralTextures::ShadowSpot() {
+    static const auto spot = [] {
+        constexpr int SIZE = 32;
+        Texture t = Blank(SIZE, {255, 255, 255, 0});
+        for (int y = 0; y < SIZE; ++y)
+            for (int x = 0; x < SIZE; ++x) {
+                float dx = (x + 0.5f) / SIZE * 2 - 1, dy = (y + 0.5f) / SIZE * 2 - 1;
+                float edge = std::clamp((1 - std::sqrt(dx * dx + dy * dy)) / 0.66f, 0.0f, 1.0f);
+                t.Pixels[(size_t(y) * SIZE + x) * 4 + 3] = uint8_t(edge * edge * (3 - 2 * edge) * 255);
+            }
+        auto texture = std::make_shared<Texture2D>(std::move(t), "ShadowSpot");
+        texture->SetWrap(Texture2D::Wrap::Clamp);
+        return texture;
+    }();
+    return spot;
+}
+
 }  // namespace engine

@@ -22,6 +22,8 @@ class ProceduralTextures {
     static std::shared_ptr<Texture2D> White();
     /// Round spot fading to transparent at its edge, for particles.
     static std::shared_ptr<Texture2D> SoftCircle();
+    /// Round spot, solid over its inner third and fading smoothly to its edge, for blob shadows.
+    static std::shared_ptr<Texture2D> ShadowSpot();
 };
 
 }  // namespace engine

@@ -60,6 +60,10 @@ void GameSceneConfig::FromJson(const engine::ordered_json& json, engine::AssetCo
     LightColor = ConfigJson::ReadColor(json, "LightColor", context, LightColor);
     LightIntensity = context.Field<float>(json, "LightIntensity", LightIntensity);
     AmbientColor = ConfigJson::ReadColor(json, "AmbientColor", context, AmbientColor);
+    Shadows = context.Field<std::string>(json, "Shadows", Shadows);
+    ShadowStrength = context.Field<float>(json, "ShadowStrength", ShadowStrength);
+    ShadowDistance = context.Field<float>(json, "ShadowDistance", ShadowDistance);
+    ShadowMapSize = context.Field<int>(json, "ShadowMapSize", ShadowMapSize);
     PlayerStart = ReadVector3(json, "PlayerStart", context, PlayerStart);
     WallsOrigin = ReadVector3(json, "WallsOrigin", context, WallsOrigin);
     DebrisLifetimeCap = context.Field<float>(json, "DebrisLifetimeCap", DebrisLifetimeCap);
@@ -101,6 +105,12 @@ void GameSceneConfig::Validate(engine::AssetContext& context) const {
           std::pair{"CameraSideMargin", CameraSideMargin}})
         if (!(margin >= 0 && margin <= 0.4f)) context.Problem(field, "must be 0 to 0.4 of the screen");
     if (!(LightIntensity >= 0 && LightIntensity <= 10)) context.Problem("LightIntensity", "must be 0 to 10");
+    if (Shadows != "Map" && Shadows != "Blob" && Shadows != "Off")
+        context.Problem("Shadows", "must be \"Map\", \"Blob\" or \"Off\"");
+    if (!(ShadowStrength >= 0 && ShadowStrength <= 1)) context.Problem("ShadowStrength", "must be 0 to 1");
+    if (!(ShadowDistance >= 5 && ShadowDistance <= 200))
+        context.Problem("ShadowDistance", "must be 5 to 200");
+    if (ShadowMapSize < 256 || ShadowMapSize > 4096) context.Problem("ShadowMapSize", "must be 256 to 4096");
     if (!(DebrisLifetimeCap > 0 && DebrisLifetimeCap <= 30))
         context.Problem("DebrisLifetimeCap", "must be more than 0 and at most 30 seconds");
     if (DebrisPoolSize < 0 || DebrisPoolSize > 20000) context.Problem("DebrisPoolSize", "must be 0 to 20000");

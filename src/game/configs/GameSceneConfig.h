@@ -26,10 +26,18 @@ class GameSceneConfig {
     float CameraBottomMargin = 0.03f;
     float CameraSideMargin = 0.1f;
     engine::Color BackgroundColor{0.55f, 0.72f, 0.9f, 1};
-    engine::Vector3 LightAngles{50, -30, 0};
+    engine::Vector3 LightAngles{48, -55, 0};
     engine::Color LightColor{1, 0.97f, 0.9f, 1};
     float LightIntensity = 1;
     engine::Color AmbientColor{0.42f, 0.45f, 0.52f, 1};
+    /// The light's shadows: "Map" (every mesh casts), "Blob" (soft spots under the dice, the machine
+    /// and the debris, for devices that cannot afford the map) or "Off".
+    std::string Shadows = "Map";
+    /// Share of the light a shadow takes away, 0 to 1.
+    float ShadowStrength = 0.75f;
+    /// How far in front of the camera the map reaches, and its texels along a side.
+    float ShadowDistance = 40;
+    int ShadowMapSize = 2048;
 
     /// Where the player starts and where the first wall stands; the player drives along +z.
     engine::Vector3 PlayerStart{0, 0, 0};

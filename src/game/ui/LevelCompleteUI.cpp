@@ -25,6 +25,7 @@ void LevelCompleteUI::Start() {
 
 void LevelCompleteUI::ShowStart() {
     BaseUI::ShowStart();
+    engine::Sound::Play(engine::Sound::LEVEL_COMPLETE);
     if (!_paused) {
         tamsel::PauseCounter::Push();
         _paused = true;

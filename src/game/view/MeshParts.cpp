@@ -2,6 +2,7 @@
 
 #include "engine/core/anim/Animator.h"
 #include "engine/core/scene/GameObject.h"
+#include "engine/render/BlobShadow.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshRenderer.h"
@@ -72,6 +73,9 @@ engine::Animator* Build(engine::Transform* parent, engine::Color hullColor, engi
             AddMesh("Wheel", t, engine::Mesh::Cylinder(), dark, {x, 0.55f, z}, {1.1f, 0.25f, 1.1f},
                     {0, 0, 90});
     AddMesh("TurretMount", t, engine::Mesh::Cylinder(), dark, {0, 1.35f, 2.6f}, {1.3f, 0.15f, 1.3f});
+    auto* blob = body->AddComponent<engine::BlobShadow>();
+    blob->Size = {6.2f, 7.8f};
+    blob->Opacity = 0.5f;
     return animator;
 }
 

@@ -15,6 +15,8 @@
 #include "game/view/DebrisContainer.h"
 #include "game/view/RenderMaterials.h"
 #include "game/view/WallView.h"
+#include "game/view/WorldTemplates.h"
+#include "game/view/weapons/WeaponLooks.h"
 
 namespace Morvane::View {
 
@@ -124,10 +126,12 @@ void VoxelView::SetBlink(float value) {
                 material->SetFloat(engine::Material::BLINK, value);
 }
 
-void VoxelView::HitReaction(float integrality) {
+void VoxelView::HitReaction(float integrality, WeaponType weaponType, bool sound) {
+    // Full at once, then fading: the hit reads on the frame it lands.
     _blinkTweener.Kill();
-    _blinkTweener = engine::Tweens::Float(0.0f, 1.0f, BLINK_DURATION, [this](float v) { SetBlink(v); })
-                        .SetLoops(2, engine::LoopType::Yoyo)
+    SetBlink(1);
+    _blinkTweener = engine::Tweens::Float(1.0f, 0.0f, FLASH_SECONDS, [this](float v) { SetBlink(v); })
+                        .SetEase(engine::Ease::OutQuad)
                         .SetTarget(this);
     auto* t = GetTransform();
     engine::Tweens::Kill(t);
@@ -135,18 +139,32 @@ void VoxelView::HitReaction(float integrality) {
     engine::Tweens::PunchScale(t, {PUNCH, PUNCH, PUNCH}, PUNCH_DURATION, 2, 1);
     SetIntegrality(integrality);
     DropMiniCubes(HIT_PARTS);
+    auto* debris = _partsPool.Get();
+    if (debris && weaponType != WeaponType::Unknown) {
+        // The face the shots strike is the one towards the player.
+        static const WorldTuning looks;
+        float half = GetTransform()->LossyScale().z * 0.5f;
+        debris->Sparks(GetPosition() + engine::Vector3{0, 0, -half},
+                       WeaponLooks::FlashColor(weaponType, looks));
+    }
+    if (!sound) return;
     if (auto* wall = _wallView.Get())
         wall->PlayHitSound();
     else
         engine::Sound::Play(engine::Sound::HIT);
 }
 
-void VoxelView::OnDamaged(WeaponType, float integrality) {
-    HitReaction(integrality);
+void VoxelView::OnDamaged(WeaponType weaponType, float integrality) {
+    HitReaction(integrality, weaponType, true);
 }
 
 void VoxelView::OnDead(WeaponType weaponType) {
-    HitReaction(0);
+    HitReaction(0, weaponType, false);
+    // Brought down by the voxel under it: dust where it lands.
+    if (auto* debris = _partsPool.Get(); debris && weaponType == WeaponType::Unknown) {
+        float size = GetTransform()->LossyScale().x;
+        debris->Dust(GetPosition() - engine::Vector3{0, size * 0.5f, 0}, size);
+    }
     for (auto* mesh : _meshes)
         if (mesh) mesh->GetGameObject()->SetActive(false);
     // Projectiles and beams pass through what is left of a dead voxel.

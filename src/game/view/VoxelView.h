@@ -25,13 +25,15 @@ namespace Morvane::View {
 class DebrisContainer;
 class WallView;
 
-/// A voxel in the scene: a pooled cube that blinks, wobbles, cracks and throws debris when hit,
-/// and bursts into debris and dust when its voxel dies. Crack and blink go to each mesh's own
+/// A voxel in the scene: a pooled cube that flashes, wobbles, cracks and throws debris and sparks
+/// when hit, and bursts into debris and dust when its voxel dies (a collapse raises a cloud at its
+/// foot). Crack and blink go to each mesh's own
 /// material copy, never to the shared one. It takes part in the frame's updates only while its voxel
 /// counts a collapse down.
 class VoxelView : public PoolingSystem::PoolableObject, public Logic::IVoxelView {
   public:
-    static constexpr float BLINK_DURATION = 0.1f;  // seconds, one way
+    /// Seconds a hit's flash takes to fade from full.
+    static constexpr float FLASH_SECONDS = 0.15f;
     static constexpr float PUNCH = 0.2f;
     static constexpr float PUNCH_DURATION = 0.2f;
     static constexpr float LASER_SHRINK_DURATION = 0.3f;
@@ -79,7 +81,8 @@ class VoxelView : public PoolingSystem::PoolableObject, public Logic::IVoxelView
     void ResetLook();
     void ApplyMaterial(size_t meshIndex, const std::shared_ptr<engine::Material>& source);
     void SetBlink(float value);
-    void HitReaction(float integrality);
+    /// `sound` false for a death, whose break sound stands for the hit.
+    void HitReaction(float integrality, WeaponType weaponType, bool sound);
     void OnDamaged(WeaponType weaponType, float integrality);
     void OnDead(WeaponType weaponType);
     void OnCountingDown(bool counting);

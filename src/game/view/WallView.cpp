@@ -20,6 +20,8 @@ void WallView::Init(std::shared_ptr<Logic::Wall> wall) {
     if (!_wall) return;
     _wall->SetView(this);
     _wall->SetResourcesServive(_resourcesService.Get());
+    _deadSubscription =
+        _wall->OnDead.Subscribe(this, [this](const std::shared_ptr<Logic::Wall>&) { OnWallDown(); });
     if (!_voxelsPool) return;
     auto size = _wall->GridSize();
     for (int x = 0; x < size.x; ++x)
@@ -39,7 +41,17 @@ void WallView::Init(std::shared_ptr<Logic::Wall> wall) {
         }
 }
 
+void WallView::OnWallDown() {
+    auto* debris = _partsPool.Get();
+    if (!debris || !_wall) return;
+    // A cloud along the wall's foot, where its bottom row stood.
+    float scale = GetTransform()->LossyScale().x;
+    debris->Dust(GetTransform()->Position() - engine::Vector3{0, scale * 0.5f, 0},
+                 static_cast<float>(_wall->GridSize().x) * scale);
+}
+
 void WallView::Clear() {
+    _deadSubscription = {};
     if (_wall && _wall->View() == this) _wall->SetView(nullptr);
     _wall.reset();
 }

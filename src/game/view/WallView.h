@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <memory>
 
+#include "engine/core/Event.h"
 #include "engine/core/Ref.h"
 #include "engine/core/scene/Component.h"
 #include "framework/injector/InjectField.h"
@@ -23,7 +24,8 @@ namespace Morvane::View {
 class DebrisContainer;
 
 /// One wall in the scene: a voxel view per cell, columns centred on the wall, row 0 at height 0.
-/// It hands the wall the injected resources service, so the wall pays its rewards.
+/// It hands the wall the injected resources service, so the wall pays its rewards, and raises a
+/// cloud of dust along its foot when the wall has come down.
 class WallView : public engine::Component, public Logic::IWallView, public tamsel::IInjectable {
   public:
     void Init(std::shared_ptr<Logic::Wall> wall);
@@ -45,7 +47,10 @@ class WallView : public engine::Component, public Logic::IWallView, public tamse
     void OnDestroy() override { Clear(); }
 
   private:
+    void OnWallDown();
+
     std::shared_ptr<Logic::Wall> _wall;
+    engine::ScopedSubscription _deadSubscription;
     uint64_t _hitSoundFrame = UINT64_MAX;
 };
 

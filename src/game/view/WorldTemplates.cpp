@@ -5,6 +5,7 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
+#include "engine/render/BlobShadow.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
@@ -29,6 +30,7 @@
 #include "game/view/weapons/RotateObject.h"
 #include "game/view/weapons/SawWeaponView.h"
 #include "game/view/weapons/TriggerDetect.h"
+#include "game/view/weapons/WeaponLooks.h"
 #include "game/view/weapons/WeaponView.h"
 #include "game/view/weapons/WeaponsContainer.h"
 
@@ -194,8 +196,9 @@ engine::Prefab<VoxelView> MakeVoxelTemplate(const WorldTuning&) {
     });
 }
 
-engine::Prefab<VoxelPartView> MakeDebrisTemplate(const WorldTuning&) {
-    return engine::Prefab<VoxelPartView>("VoxelPart", [](Transform* parent) {
+engine::Prefab<VoxelPartView> MakeDebrisTemplate(const WorldTuning& tuning) {
+    const float ground = tuning.groundHeight;
+    return engine::Prefab<VoxelPartView>("VoxelPart", [ground](Transform* parent) {
         auto* root = GameObject::Create("VoxelPart", parent);
         root->SetLayer(GameLayers::DEBRIS);
         auto* part = root->AddComponent<VoxelPartView>();
@@ -205,6 +208,10 @@ engine::Prefab<VoxelPartView> MakeDebrisTemplate(const WorldTuning&) {
         body->SetMass(0.1f);
         body->SetDrag(0.1f);
         part->_rigidbody = body;
+        auto* blob = root->AddComponent<engine::BlobShadow>();
+        blob->Size = {1.4f, 1.4f};
+        blob->Surface = ground;
+        blob->FadeHeight = 3;
         return part;
     });
 }
@@ -262,6 +269,7 @@ engine::Prefab<WeaponView> MakeWeaponTemplate(std::shared_ptr<Configs::WeaponCon
         view->_config = config;
         view->_bulletPrefab = bullet;
         view->_bulletSpawn = Child("Spawn", root->GetTransform())->GetTransform();
+        view->_turret = WeaponLooks::BuildTurret(type, root->GetTransform(), tuning);
         return view;
     });
 }

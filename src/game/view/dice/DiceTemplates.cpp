@@ -8,6 +8,7 @@
 #include "engine/core/ui/RectTransform.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/render/BlobShadow.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
@@ -133,6 +134,9 @@ DiceView* BuildDice(const DiceTuning& tuning, Transform* parent) {
                                   Vector3::zero(), Vector3::one() * tuning.diceSize);
     AddFaces(view, content, tuning.diceSize);
     AddMultipliers(view, tuning, tuning.diceSize);
+    auto* blob = root->AddComponent<engine::BlobShadow>();
+    blob->Size = engine::Vector2{1, 1} * (tuning.diceSize * 1.3f);
+    blob->Drop = tuning.diceSize / 2;
     return view;
 }
 

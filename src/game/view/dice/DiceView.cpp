@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/audio/Sound.h"
 #include "engine/core/scene/GameObject.h"
 #include "engine/core/tween/Tweens.h"
 #include "engine/physics/Collider.h"
@@ -35,6 +36,7 @@ void DiceView::Init(std::shared_ptr<Logic::Dice> dice) {
 
 void DiceView::MoveTo(const std::shared_ptr<Logic::GridCell>&) {
     _isMoved = true;
+    engine::Sound::Play(engine::Sound::HOP);
 }
 
 void DiceView::MoveEnd() {

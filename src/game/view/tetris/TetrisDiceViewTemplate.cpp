@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/core/scene/GameObject.h"
+#include "engine/render/BlobShadow.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/SpriteRenderer.h"
@@ -42,6 +43,9 @@ TetrisDiceView* BuildDice(engine::Transform* parent, float size, int popupPoolSi
     mesh->SetSharedMaterial(engine::Material::Create("Standard"));
     view->meshRenderer = mesh;
     const float half = size / 2;
+    auto* blob = root->AddComponent<engine::BlobShadow>();
+    blob->Size = engine::Vector2{1, 1} * (size * 1.3f);
+    blob->Drop = half;
     for (int i = 0; i < TetrisDiceViewTemplate::SIDE_COUNT; ++i) {
         const Vector3 normal = SIDE_NORMALS[i];
         const Vector3 upHint = normal.y != 0 ? Vector3::forward() : Vector3::up();

@@ -9,6 +9,7 @@
 #include "game/logic/Voxel.h"
 #include "game/logic/Weapon.h"
 #include "game/view/VoxelView.h"
+#include "game/view/weapons/TurretView.h"
 
 namespace Morvane::View {
 
@@ -30,6 +31,10 @@ struct CastHit {
 
 void LaserWeaponView::Awake() {
     HideBeam();
+}
+
+engine::Vector3 LaserWeaponView::BeamStart() const {
+    return _turret ? _turret->MuzzlePosition() : BulletSpawnPosition();
 }
 
 void LaserWeaponView::HideBeam() {
@@ -69,7 +74,9 @@ engine::Routine<> LaserWeaponView::ShootRoutine(engine::Ref<LaserWeaponView> sel
     float delay = TickDelay(config ? config->DelayBetweenAttacks : 0);
     float damage = config ? static_cast<float>(config->Damage) : 0;
     if (self->_bulletView) self->_bulletView->Show();
-    engine::Sound::Play(engine::Sound::LASER);
+    // The hum and the turret last as long as the ticks do, unless the beam goes out first.
+    const uint32_t hum = engine::Sound::PlayFor(engine::Sound::LASER, BeamSeconds(delay));
+    if (self->_turret) self->_turret->Fire(voxel->Position(), BeamSeconds(delay), true);
     float remaining = SHOT_DURATION;
     for (;;) {
         bool any = false;
@@ -78,19 +85,20 @@ engine::Routine<> LaserWeaponView::ShootRoutine(engine::Ref<LaserWeaponView> sel
             if (!view) continue;
             if (!any) {
                 self->_shootPosition = view->GetPosition();
-                if (self->_bulletView)
-                    self->_bulletView->Refresh(self->BulletSpawnPosition(), self->_shootPosition);
+                if (self->_bulletView) self->_bulletView->Refresh(self->BeamStart(), self->_shootPosition);
                 any = true;
             }
             hits[i].voxel->SetDamage(damage, self->_weaponType);
-            if (!self) co_return;
+            if (!self) break;
         }
-        if (!any) break;
+        if (!self || !any) break;
         remaining -= delay;
         co_await engine::WaitForSeconds{delay};
-        if (!self) co_return;
-        if (remaining <= 0) break;
+        if (!self || remaining <= 0) break;
     }
+    engine::Sound::Stop(hum);
+    if (!self) co_return;
+    if (self->_turret) self->_turret->Sink();
     self->HideBeam();
     self->Free();
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cmath>
+
 #include "game/view/weapons/LaserBulletView.h"
 #include "game/view/weapons/WeaponView.h"
 
@@ -19,9 +21,13 @@ class LaserWeaponView : public WeaponView {
                             std::shared_ptr<Logic::Voxel> voxel) override;
     /// Where the last tick's first hit stood.
     engine::Vector3 ShootPosition() const { return _shootPosition; }
+    /// Where the beam is drawn from: the turret's muzzle (the ray itself is cast from the shot's start).
+    engine::Vector3 BeamStart() const;
     static float TickDelay(float configured) {
         return configured < MIN_TICK_DELAY ? MIN_TICK_DELAY : configured;
     }
+    /// Seconds a whole shot's ticks take with `delay` (a tick delay) between them: its beam's time.
+    static float BeamSeconds(float delay) { return std::ceil(SHOT_DURATION / delay - 1e-4f) * delay; }
 
     // Set by the template.
     LaserBulletView* _bulletView = nullptr;

@@ -2,10 +2,12 @@
 
 #include "engine/core/audio/Sound.h"
 #include "engine/core/scene/GameObject.h"
+#include "engine/core/tween/Tweens.h"
 #include "game/configs/WeaponConfig.h"
 #include "game/logic/Voxel.h"
 #include "game/logic/Weapon.h"
 #include "game/view/weapons/BulletView.h"
+#include "game/view/weapons/TurretView.h"
 
 namespace Morvane::View {
 
@@ -51,6 +53,14 @@ BulletView* WeaponView::Launch(const std::shared_ptr<Logic::Voxel>& voxel) {
     bullet->Init(_weapon->CurrentParams(), _weapon->Damage(), BulletSpawnPosition(), voxel->Position(),
                  _weaponType, _weapon->Config());
     if (const char* sound = SoundOf(_weaponType)) engine::Sound::Play(sound);
+    if (_turret) {
+        _turret->Fire(voxel->Position());
+        // Only the look starts at the muzzle; the body flies from the spawn point as it always has.
+        if (engine::Transform* look = bullet->_view) {
+            look->SetPosition(_turret->MuzzlePosition());
+            engine::Tweens::LocalMove(look, engine::Vector3::zero(), MUZZLE_JOIN);
+        }
+    }
     return bullet;
 }
 

@@ -21,6 +21,7 @@ class Voxel;
 namespace Morvane::View {
 
 class BulletView;
+class TurretView;
 
 /// Where a weapon fires from and what it launches. Free between shots; a shot marks it busy, so two
 /// shots never share a view (the machine gun frees itself as soon as its bullet is out).
@@ -43,12 +44,16 @@ class WeaponView : public engine::Component, public IWeaponView {
 
     /// The effect name a shot of `type` plays; null for none.
     static const char* SoundOf(WeaponType type);
+    /// Seconds a projectile's look takes to join its body from the turret's muzzle.
+    static constexpr float MUZZLE_JOIN = 0.1f;
 
     // Set by the template.
     WeaponType _weaponType = WeaponType::Unknown;
     engine::Prefab<BulletView> _bulletPrefab;
     engine::Transform* _bulletSpawn = nullptr;
     std::shared_ptr<Configs::WeaponConfig> _config;
+    /// Shows the shot; may be absent.
+    TurretView* _turret = nullptr;
 
   protected:
     void OnDestroy() override { Clear(); }
@@ -57,6 +62,7 @@ class WeaponView : public engine::Component, public IWeaponView {
     void Free() { _isFree = true; }
     void SetBusy() { _isFree = false; }
     /// The projectile for the bound weapon's row and damage, at `voxel`; null without a template.
+    /// The turret fires with it, and the projectile is seen leaving the turret's muzzle.
     BulletView* Launch(const std::shared_ptr<Logic::Voxel>& voxel);
 
   private:

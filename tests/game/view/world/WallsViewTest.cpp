@@ -6,6 +6,7 @@
 #include "engine/core/Object.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/Material.h"
+#include "engine/render/ParticleSystem.h"
 #include "game/view/MaterialAnimator.h"
 #include "game/view/RenderMaterials.h"
 
@@ -82,6 +83,36 @@ TEST_F(WallsViewTest, HitCracksAndBlinksOnlyTheRenderersOwnMaterial) {
     EXPECT_EQ(MaterialOf(other)->GetTexture(engine::Material::DESTROY_TEX), other->_destroyTextures[0]);
     EXPECT_EQ(MaterialOf(other)->GetFloat(engine::Material::BLINK), 0);
     EXPECT_EQ(MaterialOf(hit)->GetColor(), shared->GetColor());
+}
+
+TEST_F(WallsViewTest, AHitFlashesAtOnceAndFadesWithSparksInTheWeaponsColourAtTheStruckFace) {
+    ShowWalls({1, 1}, 1, 1, VoxelType(10));
+    VoxelView* view = FrontView(0, 0);
+    view->SetDamage(1, WeaponType::Rocket);
+    EXPECT_EQ(MaterialOf(view)->GetFloat(engine::Material::BLINK), 1);
+    EXPECT_GT(debris->EffectParticles(), 0);
+    auto* sparks = debris->GetGameObject()->GetComponentsInChildren<engine::ParticleSystem>().front();
+    EXPECT_EQ(sparks->EndColor.r, tuning.rocketColor.r);
+    EXPECT_EQ(sparks->EndColor.g, tuning.rocketColor.g);
+    EXPECT_NEAR(sparks->GetTransform()->Position().z, view->GetPosition().z - 0.5f, 1e-4f);
+    StepFor(VoxelView::FLASH_SECONDS + 0.02f);
+    EXPECT_EQ(MaterialOf(view)->GetFloat(engine::Material::BLINK), 0);
+}
+
+TEST_F(WallsViewTest, AKillSoundsAsABreakAloneAndACollapseAndAFallenWallRaiseDust) {
+    // Two voxels in a column: killing the lower brings the upper down a moment later.
+    ShowWalls({1, 2}, 1, 1, VoxelType(1));
+    FrontView(0, 0)->SetDamage(1, WeaponType::Machinegun);
+    EXPECT_EQ(engine::Sound::PlayedCount(engine::Sound::BREAK), 1);
+    EXPECT_EQ(engine::Sound::PlayedCount(engine::Sound::HIT), 0);
+    auto* dust = debris->GetGameObject()->GetComponentsInChildren<engine::ParticleSystem>().back();
+    EXPECT_EQ(dust->ParticleCount(), 0) << "a shot's kill raises no collapse dust";
+
+    StepFor(Wall::COLLAPSE_STEP + 0.05f);
+    // The collapse's puff at the upper voxel's foot, then the fallen wall's cloud along its foot.
+    EXPECT_EQ(engine::Sound::PlayedCount(engine::Sound::BREAK), 2);
+    EXPECT_TRUE(spawner->Walls().empty() || spawner->Walls().front()->IsAllVoxelsDestroy());
+    EXPECT_GE(dust->ParticleCount(), 2 * dust->Burst);
 }
 
 struct DeathCase {

@@ -1,20 +1,28 @@
 #include <gmock/gmock.h>
 
 #include <memory>
+#include <set>
+#include <string>
 #include <vector>
 
 #include "WorldFixture.h"
 #include "engine/core/Object.h"
 #include "engine/core/Ref.h"
+#include "engine/core/scene/Scene.h"
+#include "engine/core/scene/SceneManager.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
+#include "engine/render/MeshRenderer.h"
 #include "game/configs/GameConfig.h"
 #include "game/configs/LaserWeaponConfig.h"
 #include "game/configs/MachinegunWeaponConfig.h"
+#include "game/configs/RocketWeaponConfig.h"
 #include "game/configs/SawWeaponConfig.h"
 #include "game/logic/Weapon.h"
+#include "game/view/weapons/BulletView.h"
 #include "game/view/weapons/LaserWeaponView.h"
 #include "game/view/weapons/TriggerDetect.h"
+#include "game/view/weapons/TurretView.h"
 #include "game/view/weapons/WeaponView.h"
 #include "game/view/weapons/WeaponsContainer.h"
 
@@ -78,13 +86,18 @@ TEST_P(LaserTickTest, ShotTicksForAboutASecondAndIsBusyUntilItEnds) {
     host->StartCoroutine(laser->Shoot(weapon, {0, 0, -5}, voxel));
     EXPECT_FALSE(laser->IsFree());
     EXPECT_TRUE(laser->_bulletView->IsShown());
-    EXPECT_NEAR(laser->_bulletView->Finish().z, -0.5f - View::LaserBulletView::SURFACE_GAP, 1e-3f);
+    // Drawn from the turret's muzzle to just before the struck face.
+    engine::Vector3 along = (voxel->Position() - laser->BeamStart()).normalized();
+    EXPECT_NEAR(laser->_bulletView->Finish().z, -0.5f - along.z * View::LaserBulletView::SURFACE_GAP, 1e-3f);
+    EXPECT_TRUE(laser->_turret->IsUp());
     StepFor(c.duration - 0.06f);
     EXPECT_FALSE(laser->IsFree());
     StepFor(0.1f);
     EXPECT_TRUE(laser->IsFree());
     EXPECT_FALSE(laser->_bulletView->IsShown());
     EXPECT_FLOAT_EQ(100 - voxel->Health(), static_cast<float>(c.ticks));
+    StepFor(View::TurretView::SINK_SECONDS + 0.05f);
+    EXPECT_FALSE(laser->_turret->IsUp());
 }
 
 INSTANTIATE_TEST_SUITE_P(Delays, LaserTickTest,
@@ -167,6 +180,83 @@ TEST_F(WeaponViewsTest, ContainerSharesTheMachineGunButGivesASecondSawToASecondS
     StepPhysics();
     EXPECT_FALSE(shot.IsRunning());
     EXPECT_EQ(container->CountOf(WeaponType::Laser), 0u);
+}
+
+/// The projectiles flying now (root objects of the scene with a BulletView).
+std::vector<View::BulletView*> Projectiles() {
+    std::vector<View::BulletView*> found;
+    for (auto* root : engine::SceneManager::GetActiveScene()->GetRootGameObjects())
+        if (auto* bullet = root->GetComponent<View::BulletView>()) found.push_back(bullet);
+    return found;
+}
+
+TEST_F(WeaponViewsTest, EachKindsOwnTurretRisesAimedFlashesInItsColourAndSinksAfterTheShot) {
+    ShowWalls({1, 1}, 1, 1, VoxelType(100));
+    auto target = FrontView(0, 0)->Voxel();
+    struct Case {
+        std::shared_ptr<Configs::WeaponConfig> config;
+        engine::Color flash;
+    };
+    const Case cases[] = {
+        {Config<Configs::MachinegunWeaponConfig>(WeaponType::Machinegun), tuning.bulletColor},
+        {Config<Configs::SawWeaponConfig>(WeaponType::Saw), tuning.sawColor},
+        {Config<Configs::RocketWeaponConfig>(WeaponType::Rocket), tuning.rocketColor},
+        {Laser(0.5f), tuning.beamColor},
+    };
+    std::set<std::string> shapes;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.config->Type));
+        auto weapon = std::make_shared<Weapon>(c.config);
+        auto* view = Make<WeaponView>(c.config);
+        view->Init(weapon);
+        View::TurretView* turret = view->_turret;
+        ASSERT_NE(turret, nullptr);
+        EXPECT_FALSE(turret->IsUp());
+        std::string shape;
+        for (auto* mesh :
+             turret->_pivot->GetGameObject()->GetComponentsInChildren<engine::MeshRenderer>(true))
+            shape += mesh->GetGameObject()->Name() + " ";
+        shapes.insert(shape);
+
+        host->StartCoroutine(view->Shoot(weapon, {2, 0, -5}, target));
+        EXPECT_TRUE(turret->IsUp());
+        engine::Vector3 toward = target->Position() - turret->_pivot->Position();
+        toward.y = 0;
+        EXPECT_GT(engine::Vector3::Dot(turret->_pivot->Forward(), toward.normalized()), 0.999f);
+        ASSERT_EQ(turret->_flash->ParticleCount(), turret->_flash->Burst);
+        EXPECT_LT(
+            engine::Vector3::Distance(turret->_flash->Particles()[0].position, turret->MuzzlePosition()),
+            View::TurretView::FLASH_AHEAD + 1e-3f);
+        EXPECT_EQ(turret->_flash->StartColor, engine::Color::Lerp(c.flash, engine::Color::white(), 0.55f));
+        EXPECT_EQ(turret->_sparks->StartColor, c.flash);
+        EXPECT_GT(turret->_sparks->ParticleCount(), 0);
+        // The turret stands on the firing dice: above the shot's start.
+        EXPECT_GT(turret->MuzzlePosition().y, 0.4f);
+
+        StepFor(1.2f + View::TurretView::SINK_SECONDS + 0.05f);
+        EXPECT_FALSE(turret->IsUp());
+        engine::Object::Destroy(view->GetGameObject());
+    }
+    EXPECT_EQ(shapes.size(), std::size(cases)) << "two kinds share a turret";
+}
+
+TEST_F(WeaponViewsTest, AProjectileIsSeenLeavingTheMuzzleWhileItsBodyStartsAtTheShotsStart) {
+    ShowWalls({1, 1}, 1, 1, VoxelType(100));
+    auto target = FrontView(0, 0)->Voxel();
+    auto config = Config<Configs::MachinegunWeaponConfig>(WeaponType::Machinegun);
+    auto weapon = std::make_shared<Weapon>(config);
+    auto* view = Make<WeaponView>(config);
+    view->Init(weapon);
+    const engine::Vector3 from{0, 0, -6};
+    host->StartCoroutine(view->Shoot(weapon, from, target));
+    auto flying = Projectiles();
+    ASSERT_EQ(flying.size(), 1u);
+    View::BulletView* bullet = flying[0];
+    EXPECT_LT(engine::Vector3::Distance(bullet->GetTransform()->Position(), from), 1e-4f);
+    EXPECT_LT(engine::Vector3::Distance(bullet->_view->Position(), view->_turret->MuzzlePosition()), 1e-4f);
+    StepFor(WeaponView::MUZZLE_JOIN + 0.02f);
+    EXPECT_LT(engine::Vector3::Distance(bullet->_view->Position(), bullet->GetTransform()->Position()),
+              1e-4f);
 }
 
 TEST_F(WeaponViewsTest, DestroyedWeaponViewLetsItsWeaponGo) {
