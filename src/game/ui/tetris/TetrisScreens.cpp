@@ -30,6 +30,7 @@ namespace {
 const Color PRIMARY{0.95f, 0.55f, 0.15f, 1};
 const Color GOLD{1.0f, 0.82f, 0.25f, 1};
 const Color BUY{0.2f, 0.5f, 0.3f, 1};
+const Color SECONDARY{0.25f, 0.45f, 0.85f, 1};
 
 engine::Prefab<tamsel::BaseUI> TetrisMainTemplate() {
     return engine::Prefab<tamsel::BaseUI>::Of<TetrisMainUI>("TetrisMainUI", [](Transform* parent) {
@@ -43,6 +44,8 @@ engine::Prefab<tamsel::BaseUI> TetrisMainTemplate() {
         auto* ui = go->AddComponent<TetrisMainUI>();
         ui->_startButton =
             UiFactory::CreateButton("StartButton", tr, "START", {0, -110}, {380, 120}, PRIMARY);
+        ui->_upgradesButton =
+            UiFactory::CreateButton("UpgradesButton", tr, "UPGRADES", {0, -250}, {380, 96}, SECONDARY);
         return ui;
     });
 }
@@ -114,14 +117,13 @@ std::shared_ptr<tamsel::UIsConfig> BuildTetrisScreens(const DiceScreensTuning& t
         card->Description = "Fires from the start";
     }
     auto config = BuildDiceScreens(tuning);
-    // The Dice game's start and dice-choice screens give way to the Tetris ones; the Tetris start
-    // screen has no upgrades, so that screen goes as well.
+    // The Dice game's start and dice-choice screens give way to the Tetris ones; the face upgrades stay,
+    // opened from the Tetris start screen.
     auto& prefabs = config->_uiPrefabs;
     prefabs.erase(std::remove_if(prefabs.begin(), prefabs.end(),
                                  [](const engine::Prefab<tamsel::BaseUI>& prefab) {
                                      const std::type_index type = prefab.Type();
-                                     return type == typeid(MainUI) || type == typeid(StartDiceUI) ||
-                                            type == typeid(DiceUpgradeUI);
+                                     return type == typeid(MainUI) || type == typeid(StartDiceUI);
                                  }),
                   prefabs.end());
     auto main = TetrisMainTemplate();
