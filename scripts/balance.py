@@ -12,7 +12,6 @@ import hashlib
 import io
 import json
 import os
-import shutil
 import statistics
 import subprocess
 import sys
@@ -231,7 +230,8 @@ def evaluate(kind, rows, facts):
                     f"most level-ups: {most} of {facts['thresholds']} thresholds", most < facts["thresholds"]))
 
     bought = medians(rows, "upgrades_bought")
-    dry = [n for n in levels if n < levels[-1]
+    # Only levels with two more after them in the run are judged.
+    dry = [n for n in levels if n + PURCHASE_WINDOW <= levels[-1]
            and sum(bought.get(m, 0) for m in range(n + 1, n + 1 + PURCHASE_WINDOW)) < 1]
     results.append(("after every level a useful upgrade is bought within the next two levels",
                     "every level" if not dry else f"not after levels {', '.join(map(str, dry[:8]))}", not dry))

@@ -19,6 +19,7 @@
 #include "game/logic/dice/Card.h"
 #include "game/logic/tetris/TetrisFakes.h"
 #include "game/logic/tetris/TetrisPlayerController.h"
+#include "game/ui/DiceUpgradeUI.h"
 #include "game/ui/GameUI.h"
 #include "game/ui/tetris/TetrisMainUI.h"
 #include "game/ui/tetris/TetrisStartDiceUI.h"
@@ -182,6 +183,31 @@ TEST_F(TetrisScreensTest, ATapWhoseDiceFindsNoAnchorLeavesTheChoiceOpen) {
     Tap("DiceChoice0");
     EXPECT_EQ(Player()->DicesCount(), 1);
     EXPECT_TRUE(gameService->Game()->IsStart());
+}
+
+TEST_F(TetrisScreensTest, UpgradesFromTheStartScreenRaiseTheSidesOfTheTetrisDice) {
+    Boot({WeaponType::Machinegun});
+    resources->SetResource(tamsel::ResourcesService::CoinKey, 1000, true);
+    Tap("UpgradesButton");
+    Settle();
+    auto* upgrades = service->GetInstance<Morvane::UI::DiceUpgradeUI>();
+    ASSERT_TRUE(upgrades);
+    ASSERT_TRUE(upgrades->IsShow());
+    auto* face = gameService->Game()->DicesUpgrades()->GetUpgrade(WeaponType::Machinegun)->Edges()[0].get();
+    const int number = face->Number();
+    const int price = face->GetUpgradePrice();
+    Tap("UpgradeFaceButton");
+    EXPECT_EQ(face->Number(), number + 1);
+    EXPECT_EQ(resources->GetResourceValue(tamsel::ResourcesService::CoinKey), 1000 - price);
+
+    Tap("CloseButton");
+    Settle();
+    EXPECT_TRUE(service->GetInstance<TetrisMainUI>()->IsShow()) << "back where it was opened";
+    Tap("StartButton");
+    Settle();
+    Tap("DiceChoice0");
+    ASSERT_EQ(Player()->DicesCount(), 1);
+    EXPECT_EQ(Player()->Dices()[0]->GetSideValue(0), number + 1);
 }
 
 }  // namespace
