@@ -121,7 +121,8 @@ std::optional<AutoplaySpending::Step> AutoplaySpending::NextUpgrade() {
     // Its page first, as a finger swipes there.
     int page = -1;
     for (int i = 0; i < snap->PageCount(); ++i)
-        if (snap->Pages()[static_cast<size_t>(i)].Get() == panel->GetGameObject()->GetRectTransform()) page = i;
+        if (snap->Pages()[static_cast<size_t>(i)].Get() == panel->GetGameObject()->GetRectTransform())
+            page = i;
     if (page < 0) return std::nullopt;
     if (page != snap->CurrentPage() || snap->IsSnapping()) {
         Step swipe;
@@ -159,8 +160,9 @@ void AutoplaySpending::LevelDone(int level, int banked) {
         all = upgrades->RemainingCost(nullptr);
     }
     const int wallet = resources ? resources->GetResourceValueInt(tamsel::ResourcesService::CoinKey, 0) : 0;
-    std::fprintf(_file, "%d,%d,%d,%d,%lld,%lld,%s,%lld,%lld\n", level, banked, wallet, _upgrades, _spentUpgrades,
-                 _spentInLevel, offer ? std::to_string(offer->Price).c_str() : "", owned, all);
+    std::fprintf(_file, "%d,%d,%d,%d,%lld,%lld,%s,%lld,%lld\n", level, banked, wallet, _upgrades,
+                 _spentUpgrades, _spentInLevel, offer ? std::to_string(offer->Price).c_str() : "", owned,
+                 all);
     std::fflush(_file);
     _upgrades = 0;
     _spentUpgrades = 0;

@@ -46,7 +46,8 @@ int DiceUpgrade::GetEdgePrice(const DiceEdge* edge) const {
 }
 
 bool DiceUpgrade::CanUpgrade(const DiceEdge* edge) const {
-    if (edge == nullptr || edge->Config() == nullptr || !edge->Config()->HasUpgrade(edge->Upgrades())) return false;
+    if (edge == nullptr || edge->Config() == nullptr || !edge->Config()->HasUpgrade(edge->Upgrades()))
+        return false;
     if (_lastRow > 0 && edge->Number() >= _lastRow) return false;
     return std::any_of(_edges.begin(), _edges.end(), [edge](const auto& e) { return e.get() == edge; });
 }

@@ -140,7 +140,8 @@ TEST_F(DicesUpgradesTest, TheCheapestUpgradeSkipsMaxFacesAndDiceNotOwned) {
     EXPECT_EQ(offer->Price, 20);
     EXPECT_NE(offer->Edge, saw->Edges()[3].get()) << "face 4 is at 5 now: MAX, though its next price is 20";
 
-    EXPECT_EQ(upgrades.RemainingCost([](WeaponType type) { return type == WeaponType::Laser; }), 6 * (15 + 25));
+    EXPECT_EQ(upgrades.RemainingCost([](WeaponType type) { return type == WeaponType::Laser; }),
+              6 * (15 + 25));
     EXPECT_FALSE(upgrades.CheapestUpgrade([](WeaponType) { return false; }));
 }
 
