@@ -275,7 +275,7 @@ def plots(data, out):
         print("balance: matplotlib is missing (Debian: python3-matplotlib); no plots", file=sys.stderr)
         return []
 
-    def figure(name, title, draw, log=False):
+    def figure(name, title, draw, log=False, legend="upper left"):
         fig, axes = plt.subplots(1, 2, figsize=(12, 4.2), sharex=False)
         for ax, kind in zip(axes, TYPES):
             draw(ax, kind, data[kind])
@@ -284,7 +284,7 @@ def plots(data, out):
             ax.grid(alpha=0.3)
             if log:
                 ax.set_yscale("log")
-            ax.legend(fontsize=8, loc="upper left")
+            ax.legend(fontsize=8, loc=legend)
         fig.suptitle(title)
         fig.tight_layout()
         fig.savefig(out / name, dpi=90)
@@ -335,10 +335,11 @@ def plots(data, out):
         ax.set_ylabel("coins")
 
     return [figure("time.png", "Game time per level", time),
-            figure("coins.png", "Coins banked per level and the next upgrade's price", coins, log=True),
+            figure("coins.png", "Coins banked per level and the next upgrade's price", coins, log=True,
+                   legend="lower right"),
             figure("levelups.png", "Level-ups per level", levelups),
             figure("cumulative.png", "Coins banked so far against the cost of everything buyable", cumulative,
-                   log=True)]
+                   log=True, legend="lower right")]
 
 
 # ---------------------------------------------------------------- README tables
@@ -383,21 +384,29 @@ def check_tables(data, readme, print_fingerprint):
 
 def main(argv=None):
     parser = argparse.ArgumentParser(prog="scripts/balance", description=__doc__.splitlines()[0])
-    parser.add_argument("--game", required=True, help="the morvane executable")
+    parser.add_argument("--game", help="the morvane executable")
     parser.add_argument("--seeds", type=int, default=5)
     parser.add_argument("--levels", type=int, default=LEVELS_PER_TYPE)
     parser.add_argument("--jobs", type=int, default=os.cpu_count() or 1)
     parser.add_argument("--out", default=str(ROOT / "build" / "balance"))
+    parser.add_argument("--from", dest="source", help="judge the CSVs of an earlier run in this folder instead of playing")
     parser.add_argument("--write-tables", action="store_true", help="write assets/README.md's tables")
     parser.add_argument("--check-tables", action="store_true",
                         help="fail when assets/README.md's tables differ from this run's rows")
     args = parser.parse_args(argv)
     if args.seeds < 1 or args.levels < 1 or args.jobs < 1:
         parser.error("--seeds, --levels and --jobs need 1 or more")
+    if not args.source and not args.game:
+        parser.error("--game is needed to play")
 
     out = Path(args.out)
     out.mkdir(parents=True, exist_ok=True)
-    data = run_all(args.game, args.seeds, args.levels, args.jobs)
+    if args.source:
+        data = {kind: read_csv(Path(args.source) / f"{kind}.csv") for kind in TYPES}
+        args.seeds = len({row["seed"] for row in data[TYPES[0]]})
+        args.levels = len({row["level"] for row in data[TYPES[0]]})
+    else:
+        data = run_all(args.game, args.seeds, args.levels, args.jobs)
     for kind in TYPES:
         write_csv(out / f"{kind}.csv", data[kind])
     print_fingerprint = fingerprint()
