@@ -317,7 +317,7 @@ def plots(data, out):
         band(ax, rows, "levelups", "level-ups", "tab:blue")
         allowed = medians(rows, "game_s")
         ax.plot(list(allowed), [t / SECONDS_PER_HAND for t in allowed.values()], color="tab:red", ls="--",
-                lw=1, label=f"one per {SECONDS_PER_HAND:.0f} s of the level")
+                lw=1, label=f"most allowed: one per {SECONDS_PER_HAND:.0f} s of the level")
         ax.axhline(content_facts(kind)["thresholds"], color="gray", ls=":", label="thresholds")
         ax.set_ylabel("level-ups (card hands)")
         ax.set_ylim(bottom=0)
