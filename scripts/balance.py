@@ -391,6 +391,8 @@ def main(argv=None):
     parser.add_argument("--out", default=str(ROOT / "build" / "balance"))
     parser.add_argument("--from", dest="source", help="judge the CSVs of an earlier run in this folder instead of playing")
     parser.add_argument("--write-tables", action="store_true", help="write assets/README.md's tables")
+    parser.add_argument("--smoke", action="store_true",
+                        help="a short run: its targets are reported but a FAIL does not set the exit status")
     parser.add_argument("--check-tables", action="store_true",
                         help="fail when assets/README.md's tables differ from this run's rows")
     args = parser.parse_args(argv)
@@ -417,7 +419,7 @@ def main(argv=None):
     print(f"balance: wrote {out}/" + ", ".join(["dice.csv", "tetris.csv", "report.md"] + made))
 
     readme = ASSETS / "README.md"
-    status = 0 if all(ok for k in TYPES for _, _, ok in results[k]) else 1
+    status = 0 if args.smoke or all(ok for k in TYPES for _, _, ok in results[k]) else 1
     if args.write_tables:
         head, _, tail = split_readme(readme.read_text())
         readme.write_text(head + tables(data, print_fingerprint) + tail)
