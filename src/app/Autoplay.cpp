@@ -46,8 +46,10 @@ namespace {
 
 // Screens animate in; a player does not tap faster than this either.
 constexpr float TAP_INTERVAL = 0.35f;
-// Face upgrades bought per visit of the upgrade screen, at most.
+// Face upgrades bought per visit of the upgrade screen by the `first` strategy, at most.
 constexpr int MAX_UPGRADE_TAPS = 12;
+// Frames a swipe takes from its first point to its last.
+constexpr int SWIPE_FRAMES = 8;
 // How long a screen's show animation takes, at most.
 constexpr float SHOW_SETTLE_SECONDS = 0.7f;
 // When the in-play picture is taken, in game seconds.
@@ -137,7 +139,9 @@ float Percentile(std::vector<float> values, float p) {
 Autoplay::Autoplay(const Options& options)
     : _levelLimit(options.levels.value_or(options.headless ? 1 : 0)),
       _tetris([this](const std::string& screen, const std::vector<engine::Vector2>& points,
-                     engine::Color color) { return PictureAt(screen, points, color); }) {
+                     engine::Color color) { return PictureAt(screen, points, color); }),
+      _spending(options.spend, options.economy) {
+    if (!_spending.Failure().empty()) _failure = _spending.Failure();
     if (options.shots) {
         _shots = *options.shots;
         std::error_code ec;
@@ -323,8 +327,48 @@ void Autoplay::Tap(engine::Button* button) {
     _wait = TAP_INTERVAL;
 }
 
+void Autoplay::Swipe(engine::Vector2 from, engine::Vector2 to, const engine::GameObject* area) {
+    if (auto problem = TapTarget::SwipeProblem(from, to, area, "the upgrade pages"); !problem.empty()) {
+        _failure = problem;
+        return;
+    }
+    _swipe = SwipeGesture{from, to, 0};
+}
+
+bool Autoplay::SwipeFrame() {
+    if (!_swipe) return false;
+    auto& s = *_swipe;
+    float t = static_cast<float>(s.frame) / SWIPE_FRAMES;
+    engine::Vector2 at = s.from + (s.to - s.from) * t;
+    if (s.frame == 0)
+        engine::Input::FeedPointerDown(0, at);
+    else if (s.frame < SWIPE_FRAMES)
+        engine::Input::FeedPointerMove(0, at);
+    else
+        engine::Input::FeedPointerUp(0, at);
+    if (s.frame++ >= SWIPE_FRAMES) {
+        _swipe.reset();
+        _wait = TAP_INTERVAL;
+    }
+    return true;
+}
+
+bool Autoplay::Shop() {
+    auto step = _spending.NextUpgrade();
+    if (!step) return false;
+    if (step->Tap) {
+        if (Ready(step->Tap)) Tap(step->Tap);
+    } else if (step->SwipeFrom.x != step->SwipeTo.x) {
+        Swipe(step->SwipeFrom, step->SwipeTo, step->SwipeArea);
+    }
+    else
+        _wait = TAP_INTERVAL;  // the pages are still moving
+    return true;
+}
+
 bool Autoplay::AfterFrame(float stepSeconds) {
     WatchCoins();
+    _spending.Watch();
     TrackLevel(stepSeconds);
     if (_releaseAt) {
         // Released one frame after the press, as a finger would.
@@ -334,6 +378,7 @@ bool Autoplay::AfterFrame(float stepSeconds) {
     }
     if (_failure.empty() && !_tetris.Failure().empty()) _failure = _tetris.Failure();
     if (!_failure.empty()) return false;
+    if (SwipeFrame()) return true;
     if (_tetris.Frame()) return true;
     if (_levelLimit > 0 && static_cast<int>(_rows.size()) >= _levelLimit) return false;
     _wait -= engine::Time::UnscaledDeltaTime();
@@ -367,7 +412,9 @@ bool Autoplay::TryScreens() {
     }
     if (FindButton("EdgeButton0") || FindButton("UpgradeFaceButton")) {
         if (!Settled("upgrade") || Pictured("upgrade", FindActive("EdgeButton0", false))) return true;
-        if (_upgradeTaps < MAX_UPGRADE_TAPS) {
+        if (_spending.Strategy() == Spend::Spread) {
+            if (Shop()) return true;
+        } else if (_upgradeTaps < MAX_UPGRADE_TAPS) {
             if (auto* b = FindButton("UpgradeFaceButton")) {
                 if (!Ready(b)) return true;
                 ++_upgradeTaps;
@@ -390,6 +437,7 @@ bool Autoplay::TryScreens() {
         if (!_visitedUpgrades) {
             _visitedUpgrades = true;
             _upgradeTaps = 0;
+            _spending.StartVisit();
             if (auto* u = FindButton("UpgradesButton")) {
                 Tap(u);
                 return true;
@@ -513,6 +561,7 @@ void Autoplay::FinishRow() {
     _current.rssMb = ResidentMegabytes();
     if (_rows.empty()) std::printf("%s\n", Header().c_str());
     _rows.push_back(_current);
+    _spending.LevelDone(_current.level, _current.coins);
     std::printf("%s\n", Format(_current).c_str());
     std::fflush(stdout);
 }

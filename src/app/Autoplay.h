@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "app/AutoplaySpending.h"
 #include "app/CommandLine.h"
 #include "app/TetrisAutoplay.h"
 #include "engine/core/Event.h"
@@ -74,6 +75,12 @@ class Autoplay {
     void Tap(engine::Button* button);
     /// The button takes taps now (its screen has finished showing).
     static bool Ready(const engine::Button* button);
+    /// A finger's swipe from `from` to `to` over a few frames (the upgrade pages turn by it).
+    void Swipe(engine::Vector2 from, engine::Vector2 to, const engine::GameObject* area);
+    /// Moves a running swipe on; true while one runs.
+    bool SwipeFrame();
+    /// One purchase on the upgrade screen by the spending strategy; false once the visit is over.
+    bool Shop();
     /// Asks for a picture named `screen` (once) and notes where `element` stands on it.
     /// False the first time `screen` is seen (the bot then waits for its show animation).
     bool Settled(const std::string& screen);
@@ -103,6 +110,11 @@ class Autoplay {
     std::optional<std::filesystem::path> _pictureRequest;
 
     std::optional<engine::Vector2> _releaseAt;
+    struct SwipeGesture {
+        engine::Vector2 from, to;
+        int frame = 0;
+    };
+    std::optional<SwipeGesture> _swipe;
     float _wait = 0;  // unscaled seconds before the next tap
     bool _visitedUpgrades = false;
     int _upgradeTaps = 0;
@@ -122,6 +134,7 @@ class Autoplay {
     const void* _watched = nullptr;  // the resources service the ledger follows
     engine::ScopedSubscription _coinSubscription;
     TetrisAutoplay _tetris;
+    AutoplaySpending _spending;
 };
 
 }  // namespace Morvane::App

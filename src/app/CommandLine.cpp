@@ -52,8 +52,8 @@ bool EndsWithPng(std::string path) {
 std::string Usage() {
     return "usage: morvane [--headless] [--frames N] [--data-dir DIR] [--seed N] [--game tetris|dice]\n"
            "               [--resolution WxH] [--fullscreen] [--fixed-dt S] [--screenshot PATH] [--debug]\n"
-           "               [--autoplay [--levels N] [--shots DIR] [--ledger FILE]] [--assets DIR]\n"
-           "               [--level N]\n"
+           "               [--autoplay [--levels N] [--shots DIR] [--ledger FILE] [--spend first|spread]\n"
+           "               [--economy FILE]] [--assets DIR] [--level N]\n"
            "       morvane --check-assets [DIR]\n"
            "  --headless         run without a window\n"
            "  --frames N         stop after N frames (default: headless, once the game scene is reached;\n"
@@ -75,6 +75,11 @@ std::string Usage() {
            "                     no limit in a window)\n"
            "  --shots DIR        with --autoplay in a window: a picture of each screen into DIR\n"
            "  --ledger FILE      with --autoplay: append a line to FILE for every coin paid or spent\n"
+           "  --spend HOW        with --autoplay: how face upgrades are bought between levels: spread\n"
+           "                     (default: the cheapest that still counts, over every dice owned, while\n"
+           "                     the coins last) or first (the first affordable button, up to 12)\n"
+           "  --economy FILE     with --autoplay: append a CSV line per level to FILE: coins banked,\n"
+           "                     spent and on what, the cheapest upgrade left and what all left cost\n"
            "  --assets DIR       play on the content under DIR (checked before play)\n"
            "  --level N          play from level N: the saved level becomes N\n"
            "  --help             show this text\n"
@@ -84,6 +89,7 @@ std::string Usage() {
 
 ParseResult ParseCommandLine(const std::vector<std::string>& args) {
     Options o;
+    bool spendGiven = false;
     auto fail = [](std::string message) { return ParseResult{std::nullopt, std::move(message)}; };
     for (size_t i = 0; i < args.size(); ++i) {
         const std::string& a = args[i];
@@ -154,6 +160,18 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
         } else if (a == "--ledger") {
             if (!value(v) || v.empty()) return fail("--ledger needs a file");
             o.ledger = v;
+        } else if (a == "--spend") {
+            if (!value(v)) return fail("--spend needs first or spread");
+            if (v == "first")
+                o.spend = Spend::First;
+            else if (v == "spread")
+                o.spend = Spend::Spread;
+            else
+                return fail("--spend needs first or spread, not " + Quoted(v));
+            spendGiven = true;
+        } else if (a == "--economy") {
+            if (!value(v) || v.empty()) return fail("--economy needs a file");
+            o.economy = v;
         } else if (a == "--assets") {
             if (!value(v) || v.empty()) return fail("--assets needs a folder");
             o.assets = v;
@@ -168,6 +186,8 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
     if (o.shots && (!o.autoplay || o.headless))
         return fail("--shots pictures an autoplayed window: add --autoplay, drop --headless");
     if (o.ledger && !o.autoplay) return fail("--ledger records autoplayed rewards: add --autoplay");
+    if (spendGiven && !o.autoplay) return fail("--spend is how the autoplay spends: add --autoplay");
+    if (o.economy && !o.autoplay) return fail("--economy records autoplayed levels: add --autoplay");
     if (o.autoplay && o.game == Logic::GameType::Unknown) o.game = Logic::GameType::Dice;
     return ParseResult{o, {}};
 }

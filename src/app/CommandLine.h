@@ -9,6 +9,15 @@
 
 namespace Morvane::App {
 
+/// How the autoplay spends its coins on face upgrades between levels.
+enum class Spend {
+    /// The first affordable upgrade button, face 0 of a page, up to 12 a visit.
+    First,
+    /// The cheapest upgrade that still changes how a face fires, over every dice the player owns, as long
+    /// as the coins last.
+    Spread,
+};
+
 struct Options {
     bool headless = false;
     bool help = false;
@@ -34,6 +43,11 @@ struct Options {
     // With autoplay: every coin paid or spent appended to this file as it happens (kill tests check the store
     // by it).
     std::optional<std::string> ledger;
+    // With autoplay: the face upgrade spending strategy.
+    Spend spend = Spend::Spread;
+    // With autoplay: one CSV line per completed level appended to this file (what was banked, spent and on
+    // what, and the cheapest upgrade still for sale).
+    std::optional<std::string> economy;
     // Plays on the content under this folder instead of the game's own assets.
     std::optional<std::string> assets;
     // Plays from this level: the saved level becomes it (for trying or measuring a late level).

@@ -56,4 +56,19 @@ std::string TapTarget::Problem(engine::Vector2 screen, const engine::GameObject*
     return "a press on " + what + " at " + Where(screen) + " would be taken by \"" + taker->Name() + "\"";
 }
 
+std::string TapTarget::SwipeProblem(engine::Vector2 from, engine::Vector2 to, const engine::GameObject* area,
+                                    const std::string& what) {
+    if (!InsideWindow(from) || !InsideWindow(to))
+        return "a swipe over " + what + " from " + Where(from) + " to " + Where(to) + " leaves the " +
+               std::to_string(engine::Screen::Width()) + " x " + std::to_string(engine::Screen::Height()) +
+               " window";
+    auto hits = engine::EventSystem::RaycastAll(from);
+    const engine::Transform* on = hits.empty() ? nullptr : hits.front().gameObject->GetTransform();
+    for (const engine::Transform* t = on; t; t = t->Parent())
+        if (area && t == area->GetTransform()) return {};
+    if (!on) return "a swipe over " + what + " at " + Where(from) + " starts on nothing";
+    return "a swipe over " + what + " at " + Where(from) + " starts on \"" + on->GetGameObject()->Name() +
+           "\"";
+}
+
 }  // namespace Morvane::App

@@ -18,6 +18,10 @@ struct TapTarget {
     /// Otherwise says why not, naming `what` was meant.
     static std::string Problem(engine::Vector2 screen, const engine::GameObject* target,
                                const std::string& what);
+    /// Empty when a finger put down at `from` lands on `area` or an element inside it, and its move to
+    /// `to` stays inside the window; otherwise says why not, naming `what` was meant.
+    static std::string SwipeProblem(engine::Vector2 from, engine::Vector2 to, const engine::GameObject* area,
+                                    const std::string& what);
     static bool InsideWindow(engine::Vector2 screen);
 };
 

@@ -59,6 +59,16 @@ TEST(CommandLineTest, AutoplayPicksDiceUnlessAGameIsGiven) {
               Morvane::Logic::GameType::Tetris);
 }
 
+TEST(CommandLineTest, AutoplaySpendsBySpreadUnlessToldFirst) {
+    using Morvane::App::Spend;
+    EXPECT_EQ(ParseCommandLine({"--autoplay"}).options->spend, Spend::Spread);
+    EXPECT_EQ(ParseCommandLine({"--autoplay", "--spend", "first"}).options->spend, Spend::First);
+    auto r = ParseCommandLine({"--autoplay", "--spend", "spread", "--economy", "/tmp/e.csv"});
+    ASSERT_TRUE(r.options) << r.error;
+    EXPECT_EQ(r.options->spend, Spend::Spread);
+    EXPECT_EQ(r.options->economy, "/tmp/e.csv");
+}
+
 TEST(CommandLineTest, RejectsBadInputWithAReason) {
     const std::vector<std::vector<std::string>> bad = {
         {"--bogus"},
@@ -95,6 +105,11 @@ TEST(CommandLineTest, RejectsBadInputWithAReason) {
         {"--assets"},
         {"--level", "0"},
         {"--level"},
+        {"--autoplay", "--spend"},
+        {"--autoplay", "--spend", "all"},
+        {"--spend", "first"},
+        {"--autoplay", "--economy"},
+        {"--economy", "e.csv"},
     };
     for (const auto& args : bad) {
         auto r = ParseCommandLine(args);

@@ -12,7 +12,8 @@ MorvaneGame::MorvaneGame(std::shared_ptr<Configs::GameConfig> gameConfig, GameTy
     : _gameConfig(std::move(gameConfig)),
       _gameType(gameType),
       _mb(host),
-      _dicesUpgrades(std::make_shared<Logic::DicesUpgrades>(_gameConfig->Dices)) {}
+      _dicesUpgrades(std::make_shared<Logic::DicesUpgrades>(
+          _gameConfig->Dices, Logic::DicesUpgrades::LastRow(_gameConfig->Weapons))) {}
 
 MorvaneGame::~MorvaneGame() {
     ClearLevel();

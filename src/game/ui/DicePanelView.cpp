@@ -72,14 +72,18 @@ void DicePanelView::RefreshPrice(Logic::DiceEdge* edge) {
     auto* button = _upgradeBtn.Get();
     if (!button) return;
     button->GetGameObject()->SetActive(edge != nullptr);
+    // A face that an upgrade would not change is not sold: no price, no click.
+    if (!_dice || !_dice->CanUpgrade(edge)) {
+        button->ShowSoldOut("MAX");
+        return;
+    }
     button->Init(
-        _dice ? _dice->GetEdgePrice(edge) : 0, [this] { Upgrade(); },
-        [this] { return _dice != nullptr && _selectedEdge != nullptr; });
+        _dice->GetEdgePrice(edge), [this] { Upgrade(); },
+        [this] { return _dice != nullptr && _dice->CanUpgrade(_selectedEdge); });
 }
 
 void DicePanelView::Upgrade() {
-    if (!_selectedEdge) return;
-    _selectedEdge->Upgrade();
+    if (!_dice || !_dice->Upgrade(_selectedEdge)) return;
     RefreshPrice(_selectedEdge);
     ShowNext(_selectedEdge);
 }

@@ -79,8 +79,7 @@ engine::Prefab<tamsel::BaseUI> MainTemplate(const ScreenSprites& sprites) {
         auto* ui = screen.Root->AddComponent<MainUI>();
         auto* stack = BuildButtonStack(screen.Column);
         ui->_startBtn = BuildStartButton(stack, sprites);
-        ui->_upgradesBtn = PanelButton("UpgradesButton", stack, "UPGRADES", Anchor::Center, {},
-                                       {380, BUTTON_HEIGHT}, SECONDARY, sprites);
+        ui->_upgradesBtn = BuildUpgradesButton(stack, sprites);
         ui->_muteBtn = PanelButton("MuteButton", stack, "", Anchor::Center, {}, {320, 84}, NEUTRAL, sprites);
         ui->_muteText = ui->_muteBtn->GetGameObject()->GetComponentInChildren<engine::Text>(true);
         RectOf(ui->_muteText.Get())->SetOffsetMin({56, 0});
@@ -362,6 +361,11 @@ Transform* BuildButtonStack(Transform* column) {
 
 engine::Button* BuildStartButton(Transform* stack, const ScreenSprites& sprites) {
     return PanelButton("StartButton", stack, "START", Anchor::Center, {}, {380, 120}, PRIMARY, sprites);
+}
+
+engine::Button* BuildUpgradesButton(Transform* stack, const ScreenSprites& sprites) {
+    return PanelButton("UpgradesButton", stack, "UPGRADES", Anchor::Center, {}, {380, BUTTON_HEIGHT},
+                       SECONDARY, sprites);
 }
 
 void BuildWalletCounter(Transform* safe, const std::string& resourceId, const ScreenSprites& sprites) {

@@ -83,6 +83,8 @@ StartDiceUI* BuildStartDiceScreen(engine::Transform* parent, std::shared_ptr<Con
 engine::Transform* BuildButtonStack(engine::Transform* column);
 /// A start screen's first button.
 engine::Button* BuildStartButton(engine::Transform* stack, const ScreenSprites& sprites);
+/// The start screens' way to the face upgrades, below START.
+engine::Button* BuildUpgradesButton(engine::Transform* stack, const ScreenSprites& sprites);
 /// A coin icon and the amount of `resourceId`, kept together; hung from the top-left corner.
 void BuildWalletCounter(engine::Transform* safe, const std::string& resourceId, const ScreenSprites& sprites);
 /// A game's title and its type under it, hung from the top of the column.

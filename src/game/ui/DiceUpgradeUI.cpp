@@ -25,7 +25,12 @@ void DiceUpgradeUI::Start() {
 
 void DiceUpgradeUI::OnClickClose() {
     engine::Sound::Play(engine::Sound::BUTTON);
-    tamsel::UIService::Show<MainUI>();
+    // Back to the start screen of whichever game type opened it.
+    auto* service = tamsel::UIService::Instance();
+    if (service && service->uIsConfig && service->uIsConfig->StartUI())
+        tamsel::UIService::Show(service->uIsConfig->StartUI());
+    else
+        tamsel::UIService::Show<MainUI>();
 }
 
 void DiceUpgradeUI::ShowStart() {

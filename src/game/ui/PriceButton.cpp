@@ -36,19 +36,31 @@ void PriceButton::Init(int price, std::function<void()> callback, std::function<
     _price = price;
     _callbackComplete = std::move(callback);
     _precondition = std::move(precondition);
+    _soldOutLabel.clear();
+    Refresh();
+}
+
+void PriceButton::ShowSoldOut(const std::string& label) {
+    _price = 0;
+    _callbackComplete = nullptr;
+    _precondition = [] { return false; };
+    _soldOutLabel = label.empty() ? "MAX" : label;
     Refresh();
 }
 
 void PriceButton::Refresh() {
     auto* service = _resourcesService.Get();
-    _affordable = service && service->GetResourceValueInt(_resourceId, 0) >= _price;
+    _affordable = !IsSoldOut() && service && service->GetResourceValueInt(_resourceId, 0) >= _price;
     if (auto* bg = _bgImage.Get()) {
         const engine::Sprite& sprite = _affordable ? _enabledBg : _disabledBg;
         if (sprite.IsValid()) bg->SetSprite(sprite);
         bg->SetColor(_affordable ? _enabledColor : _disabledColor);
     }
     if (auto* btn = _btn.Get()) btn->SetInteractable(_affordable);
-    if (auto* text = _priceText.Get()) text->SetText(std::to_string(_price));
+    if (auto* text = _priceText.Get()) {
+        text->SetText(IsSoldOut() ? _soldOutLabel : std::to_string(_price));
+        if (auto* icon = text->_icon.Get()) icon->GetGameObject()->SetActive(!IsSoldOut());
+    }
 }
 
 void PriceButton::OnClick() {

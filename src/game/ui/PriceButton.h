@@ -24,6 +24,10 @@ class PriceButton : public engine::Component, public tamsel::IInjectable {
     /// `callback` runs after the price was taken; `precondition`, when given, runs first and a false
     /// answer leaves the coins untouched.
     void Init(int price, std::function<void()> callback, std::function<bool()> precondition = nullptr);
+    /// Nothing is for sale: the button shows `label` (such as "MAX") without a price or coin and cannot be
+    /// clicked, until the next Init.
+    void ShowSoldOut(const std::string& label);
+    bool IsSoldOut() const { return !_soldOutLabel.empty(); }
     void Refresh();
     int Price() const { return _price; }
     /// Owned amount covers the price (and the button shows so).
@@ -52,6 +56,7 @@ class PriceButton : public engine::Component, public tamsel::IInjectable {
     engine::Ref<engine::Button> _btn;
     int _price = 0;
     bool _affordable = false;
+    std::string _soldOutLabel;
     std::function<void()> _callbackComplete;
     std::function<bool()> _precondition;
     engine::ScopedSubscription _clickSubscription;

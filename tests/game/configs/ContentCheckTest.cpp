@@ -43,7 +43,7 @@ TEST(ContentCheckTest, ShippedContentHasNoProblem) {
     ASSERT_NE(game, nullptr);
     EXPECT_THAT(ContentCheck::CheckGameConfig(*game, Logic::GameType::Dice, "dice/GameConfig.json"),
                 ElementsAre());
-    EXPECT_GE(game->Levels.size(), 20u);
+    EXPECT_EQ(game->Levels.size(), 60u);
 }
 
 TEST(ContentCheckTest, ShippedLevelsAskForMoreWorkAndPayMoreOneAfterAnother) {
@@ -208,15 +208,20 @@ INSTANTIATE_TEST_SUITE_P(
                  "cards/Cooldown.json: $type: missing"},
         Breakage{"CooldownWithoutFloor", "cards/Cooldown.json", [](auto& j) { j.erase("MinDelay"); },
                  "cards/Cooldown.json: MinDelay: a Cooldown card needs a floor above 0 s"},
-        Breakage{"PositionalRowsShort", "weapons/Saw.json", [](auto& j) { j["Params"].erase(91); },
-                 "dice/GameConfig.json: Weapons[1].Params: 91 rows; a dice can reach 92"},
+        Breakage{"PositionalRowsShort", "weapons/Saw.json", [](auto& j) { j["Params"].erase(109); },
+                 "dice/GameConfig.json: Weapons[1].Params: 109 rows; a dice can reach 110"},
         Breakage{"MachinegunValueWithoutRow", "weapons/Machinegun.json",
                  [](auto& j) { j["Params"].erase(49); },
-                 "dice/GameConfig.json: Weapons[0].Params: no row for dice value 50; a dice can reach 92"},
+                 "dice/GameConfig.json: Weapons[0].Params: no row for dice value 50; a dice can reach 110"},
         // One more listed price lets a face reach one more, doubled: two values past the rows.
         Breakage{"LongerPriceListNeedsMoreRows", "dices/prices/Premium.json",
-                 [](auto& j) { j["Prices"].push_back(800); },
-                 "dice/GameConfig.json: Weapons[2].Params: 92 rows; a dice can reach 94"},
+                 [](auto& j) { j["Prices"].push_back(10000); },
+                 "dice/GameConfig.json: Weapons[2].Params: 110 rows; a dice can reach 112"},
+        Breakage{"PriceThatDoesNotRise", "dices/prices/Cheap.json",
+                 [](auto& j) {
+                     j["Prices"] = engine::ordered_json::array({10, 20, 20});
+                 },
+                 "dices/prices/Cheap.json: Prices[2]: must be above Prices[1] (20)"},
         Breakage{"WallTooWide", "dice/levels/Level20.json", [](auto& j) { j["GridSize"]["x"] = 17; },
                  "dice/levels/Level20.json: GridSize: both sizes must be at most 16"},
         // Values past any sensible maximum: each would exhaust memory or make a level that never ends.
@@ -247,10 +252,14 @@ INSTANTIATE_TEST_SUITE_P(
         Breakage{"PlayerSpeedBeyondFloat", "dice/Player.json", [](auto& j) { j["MoveSpeed"] = 1e39; },
                  "dice/Player.json: MoveSpeed: must be at most 100 units per second"},
         Breakage{"CameraAngleBeyondFloat", "dice/scene/DiceScene.json",
-                 [](auto& j) { j["CameraAngles"] = {1e126, 0, 0}; },
+                 [](auto& j) {
+                     j["CameraAngles"] = {1e126, 0, 0};
+                 },
                  "dice/scene/DiceScene.json: CameraAngles: must be a list of 3 numbers"},
         Breakage{"ColourBeyondFloat", "dice/scene/DiceScene.json",
-                 [](auto& j) { j["BackgroundColor"] = {{"r", 1e80}, {"g", 0.5}, {"b", 0.5}, {"a", 1}}; },
+                 [](auto& j) {
+                     j["BackgroundColor"] = {{"r", 1e80}, {"g", 0.5}, {"b", 0.5}, {"a", 1}};
+                 },
                  "dice/scene/DiceScene.json: BackgroundColor.r: number 1e+80 out of range"}),
     [](const auto& info) { return std::string(info.param.name); });
 

@@ -39,7 +39,7 @@ TEST(TetrisContentCheckTest, ShippedTetrisContentIsSoundAndPricesRiseLevelByLeve
                 ElementsAre());
     EXPECT_THAT(ContentCheck::CheckTetrisGame(*game, *rules, *grid, "tetris/GameConfig.json"), ElementsAre());
 
-    ASSERT_GE(game->Levels.size(), 20u);
+    ASSERT_EQ(game->Levels.size(), 60u);
     int lastFirst = -1, lastStep = -1;
     for (size_t n = 0; n < game->Levels.size(); ++n) {
         auto* level = dynamic_cast<const TetrisLevelModel*>(game->Levels[n].get());
@@ -54,9 +54,9 @@ TEST(TetrisContentCheckTest, ShippedTetrisContentIsSoundAndPricesRiseLevelByLeve
     EXPECT_EQ(grid->ColCount, 3);
     EXPECT_EQ(grid->RowCount, 4);
     EXPECT_GE(grid->LockData.size(), 3u);
-    // Side 6 + 8 upgrades + 16 thresholds x 2, and a tee, a corner, a domino and two singles.
+    // Side 6 + 17 upgrades + 16 thresholds x 2, and a tee, a corner, a domino and two singles.
     EXPECT_EQ(ContentCheck::HighestFieldValue(*rules, *grid), 16 + 4 + 2 + 1 + 1);
-    EXPECT_EQ(ContentCheck::HighestTetrisValue(*game, *rules, *grid), 46 + 24);
+    EXPECT_EQ(ContentCheck::HighestTetrisValue(*game, *rules, *grid), 55 + 24);
 }
 
 // Each case breaks one Tetris file of a copy of the shipped content and names a line the check must print.
@@ -171,9 +171,9 @@ INSTANTIATE_TEST_SUITE_P(
                  "tetris/GameConfig.json: Dices[2].Dice: Laser dice has no Tetris dice kind"},
         Breakage{"DiceWithoutWeapon", "tetris/GameConfig.json", [](auto& j) { j["Weapons"].erase(3); },
                  "tetris/GameConfig.json: Dices[3].Dice: Rocket dice has no entry in Weapons"},
-        // A tee worth 60 makes a chain of 68 blocks below a side of 46.
+        // A tee worth 60 makes a chain of 68 blocks below a side of 55.
         Breakage{"WeaponRowsShortOfTheChain", "tetris/blocks/Tee.json", [](auto& j) { j["Value"] = 60; },
-                 "tetris/GameConfig.json: Weapons[1].Params: 92 rows; a dice can reach 114"}),
+                 "tetris/GameConfig.json: Weapons[1].Params: 110 rows; a dice can reach 123"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

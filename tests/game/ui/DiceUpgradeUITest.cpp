@@ -65,13 +65,41 @@ TEST_F(DiceUpgradeUITest, AFaceUpgradePaysTheListedPriceAndShowsTheNextOne) {
               std::string::npos)
         << stored;
 
-    Tap("UpgradeFaceButton", panel->GetTransform());  // 20 of 25
-    Tap("UpgradeFaceButton", panel->GetTransform());  // 20 of 5: refused
-    EXPECT_EQ(resources->GetResourceValue("coin"), 5);
-    EXPECT_EQ(panel->Dice()->Edges()[0]->Number(), number + 2);
-    EXPECT_EQ(upgrade->Price(), 20) << "the last price repeats";
+    resources->SetResource("coin", 15, true);
+    Tap("UpgradeFaceButton", panel->GetTransform());  // 20 of 15: refused
+    EXPECT_EQ(resources->GetResourceValue("coin"), 15);
+    EXPECT_EQ(panel->Dice()->Edges()[0]->Number(), number + 1);
     EXPECT_FALSE(upgrade->IsAffordable());
     (void)screen;
+}
+
+TEST_F(DiceUpgradeUITest, AFaceWithNothingLeftToBuyShowsMaxAndTakesNoCoins) {
+    auto prices = std::make_shared<Configs::DiceUpgradePriceConfig>();
+    prices->Prices = {10};
+    auto gun = config->Dices[0].Dice;
+    gun->Edges[0].Prices = prices;
+    Open(1);
+    resources->SetResource("coin", 100, true);
+    auto* panel = Panel(gun->WeaponType);
+    auto* upgrade = panel->_upgradeBtn.Get();
+    Tap("UpgradeFaceButton", panel->GetTransform());
+    ASSERT_EQ(resources->GetResourceValue("coin"), 90);
+
+    EXPECT_TRUE(upgrade->IsSoldOut());
+    EXPECT_EQ(upgrade->_priceText->_text->GetText(), "MAX");
+    EXPECT_FALSE(upgrade->_priceText->_icon->GetGameObject()->ActiveSelf()) << "no coin beside MAX";
+    EXPECT_FALSE(upgrade->GetGameObject()->GetComponent<engine::Button>()->IsInteractable());
+    upgrade->OnClick();  // even a click that reaches it
+    EXPECT_EQ(resources->GetResourceValue("coin"), 90);
+    EXPECT_EQ(panel->Dice()->Edges()[0]->Upgrades(), 1);
+
+    // Another face still for sale shows its price again, coin and all.
+    Tap("EdgeButton1", panel->GetTransform());
+    EXPECT_FALSE(upgrade->IsSoldOut());
+    EXPECT_EQ(upgrade->_priceText->_text->GetText(), std::to_string(upgrade->Price()));
+    EXPECT_TRUE(upgrade->_priceText->_icon->GetGameObject()->ActiveSelf());
+    Tap("EdgeButton0", panel->GetTransform());
+    EXPECT_TRUE(upgrade->IsSoldOut()) << "and the bought-out face MAX again";
 }
 
 TEST_F(DiceUpgradeUITest, TappingAFaceSelectsItOnTheButtonsAndTheDice) {

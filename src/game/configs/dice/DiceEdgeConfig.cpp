@@ -10,6 +10,10 @@ int DiceEdgeConfig::GetUpgradePrice(int upgrades) const {
     return Prices->Prices[static_cast<size_t>(std::clamp(upgrades, 0, last))];
 }
 
+bool DiceEdgeConfig::HasUpgrade(int upgrades) const {
+    return Prices != nullptr && upgrades >= 0 && static_cast<size_t>(upgrades) < Prices->Prices.size();
+}
+
 void DiceEdgeConfig::FromJson(const engine::ordered_json& json, engine::AssetContext& context) {
     Number = context.Field<int>(json, "Number", Number);
     Prices = context.Reference<DiceUpgradePriceConfig>(json, "Prices");

@@ -15,8 +15,11 @@ class DiceEdgeConfig {
     std::shared_ptr<DiceUpgradePriceConfig> Prices;
 
     /// Price of the next upgrade after `upgrades` bought ones: the price list entry clamped into the
-    /// list (the last price repeats forever); 0 without prices.
+    /// list; 0 without prices. Whether that upgrade is for sale at all is HasUpgrade's answer.
     int GetUpgradePrice(int upgrades) const;
+    /// The list prices an upgrade after `upgrades` bought ones: the face is sold no further than its
+    /// last price.
+    bool HasUpgrade(int upgrades) const;
 
     void FromJson(const engine::ordered_json& json, engine::AssetContext& context);
 };

@@ -11,8 +11,14 @@ void DiceUpgradePriceConfig::FromJson(const engine::ordered_json& json, engine::
 }
 
 void DiceUpgradePriceConfig::Validate(engine::AssetContext& context) const {
-    for (size_t i = 0; i < Prices.size(); ++i)
+    for (size_t i = 0; i < Prices.size(); ++i) {
         if (Prices[i] < 0) context.Problem("Prices[" + std::to_string(i) + "]", "must not be negative");
+        // Every tier costs more than the one before, so the list never sells the same step twice.
+        if (i > 0 && Prices[i] <= Prices[i - 1])
+            context.Problem("Prices[" + std::to_string(i) + "]", "must be above Prices[" +
+                                                                     std::to_string(i - 1) + "] (" +
+                                                                     std::to_string(Prices[i - 1]) + ")");
+    }
 }
 
 }  // namespace Morvane::Configs

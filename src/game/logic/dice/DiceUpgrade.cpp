@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "game/configs/dice/DiceConfig.h"
+#include "game/configs/dice/DiceEdgeConfig.h"
 
 namespace Morvane::Logic {
 
@@ -12,9 +13,10 @@ DiceUpgrade::~DiceUpgrade() {
     Dispose();
 }
 
-void DiceUpgrade::Init(std::shared_ptr<Configs::DiceConfig> diceConfig) {
+void DiceUpgrade::Init(std::shared_ptr<Configs::DiceConfig> diceConfig, int lastRow) {
     Dispose();
     _diceConfig = std::move(diceConfig);
+    _lastRow = lastRow;
     if (_diceConfig) {
         const auto& configs = _diceConfig->Edges;
         for (size_t i = 0; i < configs.size(); ++i) {
@@ -41,6 +43,32 @@ int DiceUpgrade::GetEdgePrice(const DiceEdge* edge) const {
     const bool own =
         std::any_of(_edges.begin(), _edges.end(), [edge](const auto& e) { return e.get() == edge; });
     return own ? edge->GetUpgradePrice() : 0;
+}
+
+bool DiceUpgrade::CanUpgrade(const DiceEdge* edge) const {
+    if (edge == nullptr || edge->Config() == nullptr || !edge->Config()->HasUpgrade(edge->Upgrades()))
+        return false;
+    if (_lastRow > 0 && edge->Number() >= _lastRow) return false;
+    return std::any_of(_edges.begin(), _edges.end(), [edge](const auto& e) { return e.get() == edge; });
+}
+
+bool DiceUpgrade::Upgrade(DiceEdge* edge) {
+    if (!CanUpgrade(edge)) return false;
+    edge->Upgrade();
+    return true;
+}
+
+long long DiceUpgrade::RemainingCost() const {
+    long long sum = 0;
+    for (const auto& edge : _edges) {
+        const auto* config = edge->Config();
+        if (config == nullptr) continue;
+        for (int k = edge->Upgrades(), number = edge->Number(); config->HasUpgrade(k); ++k, ++number) {
+            if (_lastRow > 0 && number >= _lastRow) break;
+            sum += config->GetUpgradePrice(k);
+        }
+    }
+    return sum;
 }
 
 void DiceUpgrade::Dispose() {

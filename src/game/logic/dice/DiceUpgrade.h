@@ -29,7 +29,9 @@ class DiceUpgrade {
     /// Attaches the configuration: stored faces keep their numbers and upgrades and get their face's
     /// configuration, missing faces are added at their configured numbers. Without a configuration
     /// (a stored kind the game no longer has) the record is left exactly as it was read.
-    void Init(std::shared_ptr<Configs::DiceConfig> diceConfig);
+    /// `lastRow`: the highest dice value any weapon has a row of its own for (0: no limit); a face at
+    /// it fires as it would one higher, so it is not sold further.
+    void Init(std::shared_ptr<Configs::DiceConfig> diceConfig, int lastRow = 0);
 
     const std::shared_ptr<Configs::DiceConfig>& Config() const { return _diceConfig; }
     /// Null without configuration.
@@ -41,6 +43,13 @@ class DiceUpgrade {
 
     /// Coins for the next upgrade of `edge`; 0 when it is not one of these faces or has no configuration.
     int GetEdgePrice(const DiceEdge* edge) const;
+    /// `edge` is one of these faces and an upgrade would change how it fires: its price list has a
+    /// further entry and its number is below the last row. False shows as MAX.
+    bool CanUpgrade(const DiceEdge* edge) const;
+    /// One bought upgrade of `edge`; refused (false, nothing changes) when CanUpgrade says no.
+    bool Upgrade(DiceEdge* edge);
+    /// Coins that every upgrade still for sale on these faces costs together.
+    long long RemainingCost() const;
 
     /// Stops listening to the faces.
     void Dispose();
@@ -58,6 +67,7 @@ class DiceUpgrade {
     Morvane::WeaponType _weaponType;
     std::vector<std::shared_ptr<DiceEdge>> _edges;
     std::shared_ptr<Configs::DiceConfig> _diceConfig;
+    int _lastRow = 0;
     std::vector<engine::Subscription> _edgeSubscriptions;
     std::optional<engine::ordered_json> _stored;
 };

@@ -1,11 +1,14 @@
 #include "game/logic/dice/DicesUpgrades.h"
 
+#include <algorithm>
+
 #include "engine/core/Debug.h"
 #include "framework/save/SaveService.h"
+#include "game/configs/MachinegunWeaponConfig.h"
 
 namespace Morvane::Logic {
 
-DicesUpgrades::DicesUpgrades(const std::vector<Configs::DiceUnlock>& configs) {
+DicesUpgrades::DicesUpgrades(const std::vector<Configs::DiceUnlock>& configs, int lastRow) {
     tamsel::SaveService::RegistrSaveUnit(this);
     if (!tamsel::SaveService::TryLoad(this)) {
         _dices.clear();
@@ -19,7 +22,7 @@ DicesUpgrades::DicesUpgrades(const std::vector<Configs::DiceUnlock>& configs) {
                 config = entry.Dice;
                 break;
             }
-        record->Init(config);
+        record->Init(config, lastRow);
         if (config) _playable.push_back(record.get());
         _recordSubscriptions.push_back(record->OnChange.Subscribe([this] { Save(); }));
     }
@@ -35,6 +38,38 @@ DiceUpgrade* DicesUpgrades::GetUpgrade(WeaponType weaponType) const {
     for (DiceUpgrade* record : _playable)
         if (record->WeaponType() == weaponType) return record;
     return nullptr;
+}
+
+std::optional<DicesUpgrades::Offer> DicesUpgrades::CheapestUpgrade(const OwnedTest& owned) const {
+    std::optional<Offer> best;
+    for (DiceUpgrade* record : _playable) {
+        if (owned && !owned(record->WeaponType())) continue;
+        for (const auto& edge : record->Edges()) {
+            if (!record->CanUpgrade(edge.get())) continue;
+            int price = record->GetEdgePrice(edge.get());
+            if (!best || price < best->Price) best = Offer{record, edge.get(), price};
+        }
+    }
+    return best;
+}
+
+long long DicesUpgrades::RemainingCost(const OwnedTest& owned) const {
+    long long sum = 0;
+    for (DiceUpgrade* record : _playable)
+        if (!owned || owned(record->WeaponType())) sum += record->RemainingCost();
+    return sum;
+}
+
+int DicesUpgrades::LastRow(const std::vector<std::shared_ptr<Configs::WeaponConfig>>& weapons) {
+    int last = 0;
+    for (const auto& weapon : weapons) {
+        if (!weapon) continue;
+        if (auto* machinegun = dynamic_cast<const Configs::MachinegunWeaponConfig*>(weapon.get()))
+            for (const auto& row : machinegun->Params) last = std::max(last, row.DiceNumber);
+        else
+            last = std::max(last, static_cast<int>(weapon->AllParams().size()));
+    }
+    return last;
 }
 
 std::string DicesUpgrades::GetSaveData() const {

@@ -2,6 +2,7 @@
 
 #include "engine/core/audio/Sound.h"
 #include "framework/ui/UIService.h"
+#include "game/ui/DiceUpgradeUI.h"
 #include "game/ui/tetris/TetrisStartDiceUI.h"
 
 namespace Morvane::UI {
@@ -9,6 +10,8 @@ namespace Morvane::UI {
 void TetrisMainUI::Start() {
     if (auto* button = _startButton.Get())
         _startSubscription = button->OnClick.Subscribe(this, [this] { OnClickStart(); });
+    if (auto* button = _upgradesButton.Get())
+        _upgradesSubscription = button->OnClick.Subscribe(this, [this] { OnClickUpgrades(); });
 }
 
 void TetrisMainUI::OnClickStart() {
@@ -17,8 +20,14 @@ void TetrisMainUI::OnClickStart() {
     tamsel::UIService::Show<TetrisStartDiceUI>();
 }
 
+void TetrisMainUI::OnClickUpgrades() {
+    engine::Sound::Play(engine::Sound::BUTTON);
+    tamsel::UIService::Show<DiceUpgradeUI>();
+}
+
 void TetrisMainUI::OnDestroy() {
     _startSubscription.Reset();
+    _upgradesSubscription.Reset();
 }
 
 }  // namespace Morvane::UI

@@ -8,16 +8,18 @@
 namespace Morvane::UI {
 
 /// The start screen of the Tetris scene: its start button reveals the block spawner (OnStart) and
-/// leads to the dice choice.
+/// leads to the dice choice; its upgrades button opens the face upgrades, which the Tetris dice take.
 class TetrisMainUI : public tamsel::BaseUI {
   public:
     /// The start button was pressed; raised before the dice choice shows.
     static inline engine::Event<> OnStart;
 
     void OnClickStart();
+    void OnClickUpgrades();
 
     // Set by the screen's template.
     engine::Ref<engine::Button> _startButton;
+    engine::Ref<engine::Button> _upgradesButton;
 
   protected:
     void Start() override;
@@ -25,6 +27,7 @@ class TetrisMainUI : public tamsel::BaseUI {
 
   private:
     engine::ScopedSubscription _startSubscription;
+    engine::ScopedSubscription _upgradesSubscription;
 };
 
 }  // namespace Morvane::UI

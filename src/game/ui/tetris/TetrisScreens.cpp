@@ -40,6 +40,7 @@ engine::Prefab<tamsel::BaseUI> TetrisMainTemplate(const ScreenSprites& sprites) 
         auto* ui = screen.Root->AddComponent<TetrisMainUI>();
         auto* stack = BuildButtonStack(screen.Column);
         ui->_startButton = BuildStartButton(stack, sprites);
+        ui->_upgradesButton = BuildUpgradesButton(stack, sprites);
         stack->GetGameObject()->GetComponent<engine::VerticalLayoutGroup>()->Layout();
         return ui;
     });
@@ -141,14 +142,13 @@ std::shared_ptr<tamsel::UIsConfig> BuildTetrisScreens(const DiceScreensTuning& t
         card->Description = "Fires from the start";
     }
     auto config = BuildDiceScreens(tuning);
-    // The Dice game's start and dice-choice screens give way to the Tetris ones; the Tetris start
-    // screen has no upgrades, so that screen goes as well.
+    // The Dice game's start and dice-choice screens give way to the Tetris ones; the face upgrades stay,
+    // opened from the Tetris start screen.
     auto& prefabs = config->_uiPrefabs;
     prefabs.erase(std::remove_if(prefabs.begin(), prefabs.end(),
                                  [](const engine::Prefab<tamsel::BaseUI>& prefab) {
                                      const std::type_index type = prefab.Type();
-                                     return type == typeid(MainUI) || type == typeid(StartDiceUI) ||
-                                            type == typeid(DiceUpgradeUI);
+                                     return type == typeid(MainUI) || type == typeid(StartDiceUI);
                                  }),
                   prefabs.end());
     auto main = TetrisMainTemplate(tuning.Sprites);

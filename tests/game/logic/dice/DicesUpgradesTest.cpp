@@ -10,6 +10,8 @@
 #include "engine/core/scene/GameObject.h"
 #include "framework/save/SaveHelper.h"
 #include "framework/save/SaveService.h"
+#include "game/configs/MachinegunWeaponConfig.h"
+#include "game/configs/SawWeaponConfig.h"
 #include "support/StoreFixture.h"
 
 namespace {
@@ -73,20 +75,90 @@ TEST_F(DicesUpgradesTest, BoughtUpgradesAreStoredAtOnceAndComeBackNextRun) {
     EXPECT_TRUE(problems.empty());
 }
 
-TEST_F(DicesUpgradesTest, PricesFollowTheListAndRepeatItsLastEntry) {
+TEST_F(DicesUpgradesTest, PricesFollowTheListAndAFaceIsSoldNoFurtherThanItsEnd) {
     DicesUpgrades upgrades(configs);
     auto* saw = upgrades.GetUpgrade(WeaponType::Saw);
     const auto& face = saw->Edges()[0];
     std::vector<int> seen;
-    for (int i = 0; i < 5; ++i) {
+    while (saw->CanUpgrade(face.get())) {
         seen.push_back(saw->GetEdgePrice(face.get()));
-        face->Upgrade();
+        ASSERT_TRUE(saw->Upgrade(face.get()));
     }
-    EXPECT_EQ(seen, (std::vector<int>{10, 20, 30, 30, 30}));
+    EXPECT_EQ(seen, (std::vector<int>{10, 20, 30}));
+    const std::string stored = Stored();
+    EXPECT_FALSE(saw->Upgrade(face.get())) << "past the last price: MAX";
+    EXPECT_EQ(face->Number(), 4);
+    EXPECT_EQ(face->Upgrades(), 3);
+    EXPECT_EQ(Stored(), stored) << "a refused upgrade stores nothing";
 
     auto* laser = upgrades.GetUpgrade(WeaponType::Laser);  // no price list
     EXPECT_EQ(laser->GetEdgePrice(laser->Edges()[0].get()), 0);
+    EXPECT_FALSE(laser->CanUpgrade(laser->Edges()[0].get())) << "nothing is sold without prices";
     EXPECT_EQ(laser->GetEdgePrice(face.get()), 0) << "a face of another dice has no price here";
+    EXPECT_FALSE(laser->CanUpgrade(saw->Edges()[1].get())) << "nor bought there";
+}
+
+TEST_F(DicesUpgradesTest, AFaceAtTheWeaponsLastRowIsMaxEvenWithPricesLeft) {
+    // Faces 1..6 against rows up to 5: face 5 and face 6 would fire as they do now.
+    DicesUpgrades upgrades(configs, 5);
+    auto* saw = upgrades.GetUpgrade(WeaponType::Saw);
+    std::vector<bool> sold;
+    for (const auto& face : saw->Edges()) sold.push_back(saw->CanUpgrade(face.get()));
+    EXPECT_EQ(sold, (std::vector<bool>{true, true, true, true, false, false}));
+    EXPECT_FALSE(saw->Upgrade(saw->Edges()[5].get()));
+    EXPECT_EQ(saw->Edges()[5]->Number(), 6);
+
+    // Faces 1 and 2 take all three prices before they reach 5, face 3 two of them, face 4 one.
+    EXPECT_EQ(saw->RemainingCost(), 2 * (10 + 20 + 30) + (10 + 20) + 10);
+    ASSERT_TRUE(saw->Upgrade(saw->Edges()[3].get()));
+    EXPECT_FALSE(saw->CanUpgrade(saw->Edges()[3].get()));
+}
+
+TEST_F(DicesUpgradesTest, TheCheapestUpgradeSkipsMaxFacesAndDiceNotOwned) {
+    auto dear = std::make_shared<Morvane::Configs::DiceUpgradePriceConfig>();
+    dear->Prices = {15, 25};
+    configs[1] = {2, MakeDice(WeaponType::Laser, {1, 1, 1, 1, 1, 1}, dear)};
+    DicesUpgrades upgrades(configs, 5);
+    auto* saw = upgrades.GetUpgrade(WeaponType::Saw);
+    auto* laser = upgrades.GetUpgrade(WeaponType::Laser);
+    auto all = [](WeaponType) { return true; };
+
+    auto offer = upgrades.CheapestUpgrade(all);
+    ASSERT_TRUE(offer);
+    EXPECT_EQ(offer->Dice, saw);
+    EXPECT_EQ(offer->Edge, saw->Edges()[0].get()) << "the first of the cheapest on a tie";
+    EXPECT_EQ(offer->Price, 10);
+
+    // Every saw face raised once: the cheapest saw step is 20 now, the laser's 15.
+    for (const auto& face : saw->Edges()) saw->Upgrade(face.get());
+    offer = upgrades.CheapestUpgrade(all);
+    ASSERT_TRUE(offer);
+    EXPECT_EQ(offer->Dice, laser);
+    EXPECT_EQ(offer->Price, 15);
+    offer = upgrades.CheapestUpgrade([](WeaponType type) { return type == WeaponType::Saw; });
+    ASSERT_TRUE(offer);
+    EXPECT_EQ(offer->Price, 20);
+    EXPECT_NE(offer->Edge, saw->Edges()[3].get()) << "face 4 is at 5 now: MAX, though its next price is 20";
+
+    EXPECT_EQ(upgrades.RemainingCost([](WeaponType type) { return type == WeaponType::Laser; }),
+              6 * (15 + 25));
+    EXPECT_FALSE(upgrades.CheapestUpgrade([](WeaponType) { return false; }));
+}
+
+TEST_F(DicesUpgradesTest, TheLastRowIsTheHighestValueAnyWeaponHasARowOf) {
+    auto gun = std::make_shared<Morvane::Configs::MachinegunWeaponConfig>();
+    for (int number : {4, 9, 2}) {
+        Morvane::Configs::MachinegunParams row;
+        row.DiceNumber = number;
+        gun->Params.push_back(row);
+    }
+    auto saw = std::make_shared<Morvane::Configs::SawWeaponConfig>();
+    saw->Params.resize(7);
+    EXPECT_EQ(DicesUpgrades::LastRow({gun}), 9) << "by number for the machine gun";
+    EXPECT_EQ(DicesUpgrades::LastRow({gun, saw, nullptr}), 9);
+    saw->Params.resize(12);
+    EXPECT_EQ(DicesUpgrades::LastRow({gun, saw}), 12) << "by position for the others";
+    EXPECT_EQ(DicesUpgrades::LastRow({}), 0);
 }
 
 TEST_F(DicesUpgradesTest, StoredListIsCompletedWithMissingFacesButNotWithNewKinds) {

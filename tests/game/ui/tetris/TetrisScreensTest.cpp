@@ -18,9 +18,13 @@
 #include "game/logic/Level.h"
 #include "game/logic/MorvaneGame.h"
 #include "game/logic/dice/Card.h"
+#include "game/logic/dice/DiceEdge.h"
+#include "game/logic/dice/DicesUpgrades.h"
+#include "game/logic/tetris/TetrisDiceController.h"
 #include "game/logic/tetris/TetrisFakes.h"
 #include "game/logic/tetris/TetrisPlayerController.h"
 #include "game/ui/CardSelectionUI.h"
+#include "game/ui/DiceUpgradeUI.h"
 #include "game/ui/GameUI.h"
 #include "game/ui/PauseUI.h"
 #include "game/ui/tetris/BuyBlockButton.h"
@@ -218,6 +222,31 @@ TEST_F(TetrisScreensTest, ThePurchaseButtonShowsOnlyWhileTheInLevelScreenIsTheOn
     EXPECT_TRUE(shown()) << "back in level";
     tamsel::UIService::Show<Morvane::UI::PauseUI>();
     EXPECT_FALSE(shown()) << "paused";
+}
+
+TEST_F(TetrisScreensTest, UpgradesFromTheStartScreenRaiseTheSidesOfTheTetrisDice) {
+    Boot({WeaponType::Machinegun});
+    resources->SetResource(tamsel::ResourcesService::CoinKey, 1000, true);
+    Tap("UpgradesButton");
+    Settle();
+    auto* upgrades = service->GetInstance<Morvane::UI::DiceUpgradeUI>();
+    ASSERT_TRUE(upgrades);
+    ASSERT_TRUE(upgrades->IsShow());
+    auto* face = gameService->Game()->DicesUpgrades()->GetUpgrade(WeaponType::Machinegun)->Edges()[0].get();
+    const int number = face->Number();
+    const int price = face->GetUpgradePrice();
+    Tap("UpgradeFaceButton");
+    EXPECT_EQ(face->Number(), number + 1);
+    EXPECT_EQ(resources->GetResourceValue(tamsel::ResourcesService::CoinKey), 1000 - price);
+
+    Tap("CloseButton");
+    Settle();
+    EXPECT_TRUE(service->GetInstance<TetrisMainUI>()->IsShow()) << "back where it was opened";
+    Tap("StartButton");
+    Settle();
+    Tap("DiceChoice0");
+    ASSERT_EQ(Player()->DicesCount(), 1);
+    EXPECT_EQ(Player()->Dices()[0]->GetSideValue(0), number + 1);
 }
 
 }  // namespace
