@@ -143,10 +143,10 @@ TEST_F(DiceViewTest, FacesShowTheirNumbersAsTheyChange) {
     View::DiceView* view = MakeDice();
     EXPECT_EQ(view->_edges[0]->ShownText(), "1");
     EXPECT_EQ(view->_edges[5]->ShownText(), "6");
-    const auto before = view->_edges[2]->_numberText->GetMaterial()->MainTexture();
+    const auto before = view->_edges[2]->_numberText->_renderer->GetMaterial()->MainTexture();
     dices[0]->ChangeEdge(2, 25);
     EXPECT_EQ(view->_edges[2]->ShownText(), "28");
-    EXPECT_NE(view->_edges[2]->_numberText->GetMaterial()->MainTexture(), before);
+    EXPECT_NE(view->_edges[2]->_numberText->_renderer->GetMaterial()->MainTexture(), before);
 }
 
 TEST_F(DiceViewTest, TheDoubledRollPlaysOnlyTheDicesWeaponEffect) {
