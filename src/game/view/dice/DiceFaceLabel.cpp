@@ -52,11 +52,16 @@ DiceFaceLabel* DiceFaceLabel::Add(engine::Transform* holder, float diceSize) {
     return label;
 }
 
-std::optional<float> DiceFaceLabel::UprightTurn(Vector3 faceUp, Vector3 faceIn, Vector3 viewUp) {
+std::optional<float> DiceFaceLabel::UprightTurn(Vector3 faceUp, Vector3 faceIn, Vector3 viewRight,
+                                                Vector3 viewUp) {
     const Vector3 n = faceIn.normalized();
-    const Vector3 target = viewUp - n * Vector3::Dot(viewUp, n);
+    // In the face's plane and square to the view's right: what the camera sees as straight up or down.
+    Vector3 target = Vector3::Cross(n, viewRight);
+    const float along = Vector3::Dot(target, viewUp);
+    if (target.magnitude() < 1e-3f || std::abs(along) < 1e-3f) return std::nullopt;
+    if (along < 0) target = -target;
     const Vector3 up = faceUp - n * Vector3::Dot(faceUp, n);
-    if (target.magnitude() < 1e-3f || up.magnitude() < 1e-6f) return std::nullopt;
+    if (up.magnitude() < 1e-6f) return std::nullopt;
     // Turning by a about n takes up to up cos a + (n x up) sin a.
     const float degrees = std::atan2(Vector3::Dot(Vector3::Cross(n, up), target), Vector3::Dot(up, target)) *
                           engine::Mathf::Rad2Deg;
@@ -75,9 +80,9 @@ void DiceFaceLabel::Arrange(const std::vector<DiceFaceLabel*>& labels, float sec
         if (label) label->SetTop(label == top);
     const auto* camera = engine::Camera::Main();
     if (!camera) return;
-    const Vector3 viewUp = camera->GetTransform()->Up();
+    const Vector3 viewRight = camera->GetTransform()->Right(), viewUp = camera->GetTransform()->Up();
     for (auto* label : labels)
-        if (label) label->TurnUpright(viewUp, TURN_SPEED * seconds);
+        if (label) label->TurnUpright(viewRight, viewUp, TURN_SPEED * seconds);
 }
 
 Vector3 DiceFaceLabel::Outward() const {
@@ -85,10 +90,10 @@ Vector3 DiceFaceLabel::Outward() const {
     return -(holder ? holder->Forward() : GetTransform()->Forward());
 }
 
-void DiceFaceLabel::TurnUpright(Vector3 viewUp, float maxDegrees) {
+void DiceFaceLabel::TurnUpright(Vector3 viewRight, Vector3 viewUp, float maxDegrees) {
     const engine::Transform* holder = GetTransform()->Parent();
     if (!holder) return;
-    const auto target = UprightTurn(holder->Up(), holder->Forward(), viewUp);
+    const auto target = UprightTurn(holder->Up(), holder->Forward(), viewRight, viewUp);
     if (!target) return;
     const float delta = Wrap(*target - _turn);
     const float step = std::clamp(delta, -std::max(maxDegrees, 0.0f), std::max(maxDegrees, 0.0f));

@@ -35,11 +35,12 @@ class DiceFaceLabel : public engine::Component {
     /// A side's label on `holder` for a dice model `diceSize` wide (in the holder's parent's units): a disc
     /// with its own material.
     static DiceFaceLabel* Add(engine::Transform* holder, float diceSize);
-    /// The turn (degrees about the face's inward axis `faceIn`) that brings the face's up `faceUp` onto
-    /// `viewUp`'s part in the face's plane, in (-180, 180]: the label then reads upright on the screen of a
-    /// camera whose up axis is `viewUp`. nullopt when the face is seen edge-on (viewUp along faceIn).
+    /// The turn (degrees about the face's inward axis `faceIn`), in (-180, 180], that brings the face's up
+    /// `faceUp` onto the direction in the face's plane that a camera with axes `viewRight` and `viewUp`
+    /// sees pointing straight up: the label then reads upright on its screen, without a lean. nullopt
+    /// when the camera sees the face edge-on.
     static std::optional<float> UprightTurn(engine::Vector3 faceUp, engine::Vector3 faceIn,
-                                            engine::Vector3 viewUp);
+                                            engine::Vector3 viewRight, engine::Vector3 viewUp);
     /// Of `labels`, the one on the face pointing most nearly up becomes the top and the others sides;
     /// each turns towards upright for the main camera by at most TURN_SPEED × `seconds` (none without a
     /// camera). Null entries are skipped.
@@ -51,8 +52,8 @@ class DiceFaceLabel : public engine::Component {
     void SetTop(bool top);
     /// Marks the face as the one the dice fires with: FLASH_SECONDS of a bright, unlit plate and a swell.
     void Flash();
-    /// Turns towards upright for a camera whose up axis is `viewUp` by at most `maxDegrees`.
-    void TurnUpright(engine::Vector3 viewUp, float maxDegrees);
+    /// Turns towards upright for a camera with axes `viewRight` and `viewUp` by at most `maxDegrees`.
+    void TurnUpright(engine::Vector3 viewRight, engine::Vector3 viewUp, float maxDegrees);
 
     const std::string& Text() const { return _text; }
     bool IsTop() const { return _isTop; }
