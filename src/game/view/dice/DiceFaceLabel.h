@@ -28,7 +28,7 @@ class DiceFaceLabel : public engine::Component {
     static constexpr float SIDE_SIZE = 0.5f;
     /// Seconds of the flash and swell of a fired face; how much it swells at most (share of its size).
     static constexpr float FLASH_SECONDS = 0.4f;
-    static constexpr float FLASH_SWELL = 0.3f;
+    static constexpr float FLASH_SWELL = 0.22f;
     /// Degrees a second a label turns by towards upright.
     static constexpr float TURN_SPEED = 720;
 

@@ -243,7 +243,7 @@ TEST_F(DiceViewTest, TheFaceThatFiresFlashesAndSettlesBack) {
     EXPECT_EQ(label->_renderer->GetMaterial()->Shader(), "Unlit") << "it glows";
     const float rest = tuning.diceSize * View::DiceFaceLabel::TOP_SIZE;
     StepSeconds(View::DiceFaceLabel::FLASH_SECONDS / 2);
-    EXPECT_GT(label->GetTransform()->LocalScale().x, rest * 1.2f);
+    EXPECT_GT(label->GetTransform()->LocalScale().x, rest * (1 + View::DiceFaceLabel::FLASH_SWELL * 0.9f));
     StepSeconds(View::DiceFaceLabel::FLASH_SECONDS / 2 + 0.05f);
     EXPECT_TRUE(flashing().empty());
     EXPECT_EQ(label->GetTransform()->LocalScale().x, rest);
