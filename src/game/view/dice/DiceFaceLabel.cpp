@@ -108,8 +108,7 @@ void DiceFaceLabel::SetBody(Color body) {
 }
 
 void DiceFaceLabel::SetText(const std::string& text) {
-    if (text == _text && _renderer && _renderer->GetMaterial() && _renderer->GetMaterial()->MainTexture())
-        return;
+    if (text == _text) return;
     _text = text;
     Refresh();
 }
