@@ -20,6 +20,7 @@
 #include "framework/scene_loader/SceneLoader.h"
 #include "framework/services/ResourcesService.h"
 #include "game/view/Bootstrap.h"
+#include "game/view/CameraShake.h"
 
 namespace Morvane::App {
 
@@ -57,6 +58,7 @@ bool BootSession::Start() {
     engine::Random::InitState(seed);
     engine::Sound::LoadMuted();
     engine::Haptics::LoadEnabled();
+    View::CameraShake::LoadEnabled();
     Print("data folder: " + engine::DataFolder::Path().string());
 
     RegisterScenes(_options.debug);

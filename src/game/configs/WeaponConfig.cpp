@@ -25,6 +25,8 @@ WeaponType ClassWeaponType(const WeaponConfig& config) {
 
 void WeaponConfig::FromJson(const engine::ordered_json& json, engine::AssetContext& context) {
     Type = ConfigJson::ReadWeaponType(json, "Type", context);
+    if (auto color = json.find("Color"); color != json.end() && !color->is_null())
+        Color = ConfigJson::ReadColor(json, "Color", context, Color.value_or(engine::Color::white()));
     Icon = context.Field<std::string>(json, "Icon", Icon);
     Damage = context.Field<int>(json, "Damage", Damage);
     DelayBetweenAttacks = context.Field<float>(json, "DelayBetweenAttacks", DelayBetweenAttacks);

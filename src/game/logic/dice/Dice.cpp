@@ -101,12 +101,13 @@ engine::Routine<> Dice::LogicLoop(std::shared_ptr<Grid> grid, std::weak_ptr<void
         std::shared_ptr<GridCell> cell = co_await HopToCell(grid);
         if (cell) {
             int number = 1;
-            if (_view)
-                if (auto edge = _view->GetCurrentEdge()) number = edge->Number();
+            std::shared_ptr<DiceEdge> edge = _view ? _view->GetCurrentEdge() : nullptr;
+            if (edge) number = edge->Number();
             if (_config->WeaponType == cell->WeaponType()) {
                 co_await ShowMultiplier();
                 number *= 2;
             }
+            if (_view && edge) _view->ShowFired(edge);
             co_await cell->Shoot(number, Position(), _currentWall, _shootMethod);
             if (life.expired()) co_return;
         }

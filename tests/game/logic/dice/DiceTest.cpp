@@ -109,6 +109,12 @@ TEST_F(DiceTest, TopFaceIsDoubledAfterTheMultiplierShowOnACellOfItsOwnKind) {
         EXPECT_NEAR(shots.shots[0].time, c.shotTime, FRAME);
         if (view) {
             EXPECT_EQ(view->multiplierShows, c.cell == WeaponType::Saw ? 1 : 0);
+            // The face is marked as the shot leaves, after a doubled roll's show, and only a face read.
+            ASSERT_EQ(view->fired.size(), c.topEdge ? 1u : 0u);
+            if (c.topEdge) {
+                EXPECT_EQ(view->fired[0].edge, dice->Edges()[size_t(*c.topEdge)]);
+                EXPECT_EQ(view->fired[0].time, shots.shots[0].time);
+            }
         }
     }
 }
