@@ -1,8 +1,10 @@
 #include "app/Autoplay.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <fstream>
 #include <numeric>
 
@@ -126,14 +128,23 @@ Autoplay::Autoplay(const Options& options)
         std::filesystem::create_directories(*_shots, ec);
     }
     if (options.ledger) {
+        _ledgerPath = *options.ledger;
         _ledger = std::fopen(options.ledger->c_str(), "a");
-        if (!_ledger) _failure = "cannot open the ledger " + *options.ledger;
+        if (!_ledger) LedgerFailed();
     }
 }
 
 Autoplay::~Autoplay() {
     _coinSubscription = {};
     if (_ledger) std::fclose(_ledger);
+}
+
+void Autoplay::LedgerFailed() {
+    // A ledger with lines missing would let a kill test pass on a store that lost coins.
+    _failure = "cannot write the ledger " + _ledgerPath + ": " + std::strerror(errno);
+    if (_ledger) std::fclose(_ledger);
+    _ledger = nullptr;
+    _coinSubscription = {};
 }
 
 void Autoplay::WatchCoins() {
@@ -155,8 +166,10 @@ void Autoplay::RecordCoins(const std::string& id, double delta) {
     if (!what) return;
     // One write per change, made in the change itself: the store takes it at the end of the frame,
     // so a kill at any moment leaves the ledger at or ahead of the store.
-    std::fprintf(_ledger, "%s %s %.17g\n", what, id.c_str(), std::fabs(delta));
-    std::fflush(_ledger);
+    if (!_ledger) return;
+    if (std::fprintf(_ledger, "%s %s %.17g\n", what, id.c_str(), std::fabs(delta)) < 0 ||
+        std::fflush(_ledger) != 0)
+        LedgerFailed();
 }
 
 float Autoplay::ResidentMegabytes() {
@@ -237,14 +250,16 @@ std::string Autoplay::TetrisSummary() const {
 }
 
 std::string Autoplay::Header() {
-    return "level  walls  voxels  game_s  coins  levelups  cards  dice  frames  mean_ms  p95_ms  start_mb  rss_mb";
+    return "level  walls  voxels  game_s  coins  levelups  cards  dice  frames  mean_ms  p95_ms  start_mb  "
+           "rss_mb";
 }
 
 std::string Autoplay::Format(const Row& r) {
     char line[160];
-    std::snprintf(line, sizeof line, "%5d  %5d  %6d  %6.1f  %5d  %8d  %5d  %4d  %6d  %7.2f  %6.2f  %8.1f  %6.1f",
-                  r.level, r.walls, r.voxels, r.gameSeconds, r.coins, r.levelUps, r.cards, r.dice, r.frames,
-                  r.meanMs, r.p95Ms, r.startRssMb, r.rssMb);
+    std::snprintf(line, sizeof line,
+                  "%5d  %5d  %6d  %6.1f  %5d  %8d  %5d  %4d  %6d  %7.2f  %6.2f  %8.1f  %6.1f", r.level,
+                  r.walls, r.voxels, r.gameSeconds, r.coins, r.levelUps, r.cards, r.dice, r.frames, r.meanMs,
+                  r.p95Ms, r.startRssMb, r.rssMb);
     return line;
 }
 

@@ -33,8 +33,8 @@ TEST_F(HeadlessRunTest, TwoBootsCountTwoSessionsAndReachTheChosenScene) {
 }
 
 TEST_F(HeadlessRunTest, AShortFixedStepStillReachesTheGameScene) {
-    // The boot takes game seconds, so a tenth of a millisecond per frame needs many more frames.
-    auto r = RunGame("--headless --game dice --fixed-dt 0.0001 --data-dir " + dir.string());
+    // The boot takes game seconds, so the shortest step allowed, a millisecond, needs many more frames.
+    auto r = RunGame("--headless --game dice --fixed-dt 0.001 --data-dir " + dir.string());
     EXPECT_EQ(r.status, 0) << r.output;
     EXPECT_NE(r.output.find("scene: Dice"), std::string::npos) << r.output;
 }

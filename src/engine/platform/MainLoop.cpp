@@ -51,8 +51,10 @@ bool MainLoop::Frame() {
     // Silent in the background even when a scripted run keeps playing there.
     Sound::SetPaused(_window.IsPaused());
     if (Application::QuitRequested()) return false;
+    const bool wasPaused = _paused;
     _paused = _options.PauseWhenInactive && _window.IsPaused();
     if (_paused) {
+        if (!wasPaused && _options.OnPause) _options.OnPause();
         // The time spent paused is not played.
         _clock.Resume();
         return true;

@@ -73,12 +73,13 @@ void ResourcesService::LoadUserData() {
     }
     // Empty is missing only when nothing is stored; a stored empty value or null is kept aside too.
     if (text && (!text->empty() || SaveHelper::IsExists(FILENAME))) {
-        if (auto loaded = UserData::FromJson(*text)) {
+        std::string why;
+        if (auto loaded = UserData::FromJson(*text, &why)) {
             _userData = std::move(*loaded);
             return;
         }
         // Unreadable: keep its text beside the fresh record instead of overwriting it.
-        SaveHelper::KeepCorrupt(FILENAME, *text);
+        SaveHelper::KeepCorrupt(FILENAME, *text, why);
     }
     _userData.emplace();
 }
@@ -124,7 +125,7 @@ void ResourcesService::Spend(const std::string& id, double amount, const std::fu
     ChangeResource(id, -amount);
     if (purchase) purchase();
     Flush();
-    batch.Commit();
+    if (batch.Commit()) engine::SettingsStore::Checkpoint();
 }
 
 void ResourcesService::DeleteResource(const std::string& id) {
@@ -151,6 +152,11 @@ void ResourcesService::Save() {
 
 void ResourcesService::Flush() {
     if (_pendingSave) Save();
+}
+
+void ResourcesService::Checkpoint() {
+    Flush();
+    engine::SettingsStore::Checkpoint();
 }
 
 void ResourcesService::RequestSave() {

@@ -77,8 +77,8 @@ void GameSceneConfig::Validate(engine::AssetContext& context) const {
     if (!(CameraFitWidth >= 1 && CameraFitWidth <= 100))
         context.Problem("CameraFitWidth", "must be 1 to 100");
     if (!(LightIntensity >= 0 && LightIntensity <= 10)) context.Problem("LightIntensity", "must be 0 to 10");
-    if (!(DebrisLifetimeCap > 0 && DebrisLifetimeCap <= 30))
-        context.Problem("DebrisLifetimeCap", "must be more than 0 and at most 30 seconds");
+    if (!(DebrisLifetimeCap >= 0.1f && DebrisLifetimeCap <= 30))
+        context.Problem("DebrisLifetimeCap", "must be 0.1 to 30 seconds");
     if (DebrisPoolSize < 0 || DebrisPoolSize > 20000) context.Problem("DebrisPoolSize", "must be 0 to 20000");
     if (VoxelPoolSize < 0 || VoxelPoolSize > 20000) context.Problem("VoxelPoolSize", "must be 0 to 20000");
     if (FlyPoolSize < 0 || FlyPoolSize > 1000) context.Problem("FlyPoolSize", "must be 0 to 1000");

@@ -71,7 +71,11 @@ void GameLauncher::OnLevelComplete() {
     game->EndLevel();
     _disposePending = true;
     tamsel::UIService::Show("LevelCompleteUI");
-    if (_resourcesService) _resourcesService->ChangeResource(tamsel::ResourcesService::LevelKey, 1);
+    if (_resourcesService) {
+        _resourcesService->ChangeResource(tamsel::ResourcesService::LevelKey, 1);
+        // The banked coins and the next level: what a power loss must not take back.
+        _resourcesService->Checkpoint();
+    }
 }
 
 void GameLauncher::LateUpdate() {
