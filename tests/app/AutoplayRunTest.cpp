@@ -96,6 +96,28 @@ TEST_F(AutoplayRunTest, SameSeedAndFrameTimePlayTheSameAndSaveTheSame) {
             << key;
 }
 
+// Saves and the ledger that cannot be written fail the run instead of passing for a success.
+TEST_F(AutoplayRunTest, ARunThatCouldNotSaveOrKeepItsLedgerFails) {
+    // A file size limit stands in for a disk that fills up during the level (its signal ignored, so
+    // that writes fail instead of killing the game).
+    auto full =
+        RunGame("--headless --autoplay --levels 1 --seed 1 --fixed-dt 0.05 --data-dir " + dir.string(),
+                "trap '' XFSZ; ulimit -f 100;");
+    EXPECT_EQ(full.status, 1) << full.output;
+    EXPECT_NE(full.output.find("write of key \"ResourcesSave.dat\" failed"), std::string::npos)
+        << full.output;
+    EXPECT_NE(full.output.find("write(s) to the settings store failed"), std::string::npos) << full.output;
+
+    auto ledger = RunGame(
+        "--headless --autoplay --levels 1 --seed 1 --fixed-dt 0.05 --ledger /dev/full "
+        "--data-dir " +
+        (dir / "ledger").string());
+    EXPECT_EQ(ledger.status, 1) << ledger.output;
+    EXPECT_NE(ledger.output.find("cannot write the ledger /dev/full: No space left on device"),
+              std::string::npos)
+        << ledger.output;
+}
+
 TEST_F(AutoplayRunTest, BrokenContentFolderIsRefusedBeforePlay) {
     std::filesystem::create_directories(dir / "content" / "dice");
     std::ofstream(dir / "content" / "dice" / "GameConfig.json")
