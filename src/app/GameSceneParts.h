@@ -54,7 +54,8 @@ View::WorldTuning World(const Configs::GameSceneConfig& tuning);
 View::WallsSpawnerView* BuildWorld(const Configs::GameSceneConfig& tuning);
 void BuildCamera(const Configs::GameSceneConfig& tuning, const Configs::GameConfig& config,
                  engine::Transform* player);
-/// The screens' canvas above the scene's own canvases, with the UI service showing `screens`.
+/// The screens' canvas above the scene's own canvases, with the UI service showing `screens`, and above
+/// it the notice that progress is not being saved.
 tamsel::UIService* BuildScreens(std::shared_ptr<const tamsel::UIsConfig> screens);
 
 }  // namespace GameSceneParts

@@ -20,6 +20,8 @@ namespace {
 
 constexpr int kDefaultBusyTimeoutMs = 3000;
 constexpr const char* kFileName = "settings.db";
+// The key named in messages about the whole store.
+constexpr std::string_view ALL_KEYS = "(all keys)";
 
 struct Statements {
     sqlite3_stmt* begin = nullptr;
@@ -50,12 +52,13 @@ int g_busyTimeoutMs = kDefaultBusyTimeoutMs;
 // (SQLite error code, key) pairs already reported since the last successful write.
 std::set<std::pair<int, std::string>> g_reportedFailures;
 bool g_lazyOpenFailureReported = false;
-int g_failedWrites = 0;        // since the last Open
-bool g_writesFailing = false;  // the last write failed
-bool g_unsynced = false;       // a commit since the last sync of the file
-int g_batchDepth = 0;          // open SettingsStore::Batch objects
-bool g_batchBegun = false;     // the outermost batch's transaction is open on g_db
-bool g_batchFailed = false;    // a write inside the batch failed: it ends in a rollback
+int g_failedWrites = 0;                // since the last Open
+std::set<std::string> g_failingKeys;   // keys whose last write failed
+std::vector<std::string> g_batchKeys;  // keys written by the open batch
+bool g_unsynced = false;               // a commit since the last sync of the file
+int g_batchDepth = 0;                  // open SettingsStore::Batch objects
+bool g_batchBegun = false;             // the outermost batch's transaction is open on g_db
+bool g_batchFailed = false;            // a write inside the batch failed: it ends in a rollback
 
 /// A key fit for one stderr line: control bytes escaped, long keys cut.
 std::string Printable(std::string_view key) {
@@ -80,15 +83,18 @@ void ReportFailure(const char* what, std::string_view key, int rc, const std::st
 }
 
 /// Every write ends in one of these two.
-bool WriteFailed() {
+bool WriteFailed(std::string_view key) {
     ++g_failedWrites;
-    g_writesFailing = true;
+    g_failingKeys.emplace(key);
     return false;
 }
 
-void WriteSucceeded() {
+void WriteSucceeded(std::string_view key) {
     g_reportedFailures.clear();
-    g_writesFailing = false;
+    if (key == ALL_KEYS)
+        g_failingKeys.clear();
+    else
+        g_failingKeys.erase(std::string(key));
     g_unsynced = true;
 }
 
@@ -294,7 +300,7 @@ bool OpenImpl(const std::filesystem::path& folder, bool report) {
     g_reportedFailures.clear();
     g_lazyOpenFailureReported = false;
     g_failedWrites = 0;
-    g_writesFailing = false;
+    g_failingKeys.clear();
     g_unsynced = false;
     return true;
 }
@@ -323,8 +329,9 @@ bool RunBatchedWrite(sqlite3_stmt* stmt, const char* what, std::string_view key)
     if (rc != SQLITE_DONE) {
         g_batchFailed = true;
         ReportFailure(what, key, rc, detail);
-        return WriteFailed();
+        return WriteFailed(key);
     }
+    g_batchKeys.emplace_back(key);
     return true;
 }
 
@@ -337,7 +344,7 @@ bool RunWrite(sqlite3_stmt* stmt, const char* what, std::string_view key) {
     if (rc != SQLITE_DONE) {
         ReportFailure(what, key, rc, sqlite3_errmsg(g_db));
         sqlite3_clear_bindings(stmt);
-        return WriteFailed();
+        return WriteFailed(key);
     }
     rc = sqlite3_step(stmt);
     std::string detail = rc == SQLITE_DONE ? "" : sqlite3_errmsg(g_db);
@@ -354,9 +361,9 @@ bool RunWrite(sqlite3_stmt* stmt, const char* what, std::string_view key) {
             sqlite3_reset(g_stmts.rollback);
         }
         ReportFailure(what, key, rc, detail);
-        return WriteFailed();
+        return WriteFailed(key);
     }
-    WriteSucceeded();
+    WriteSucceeded(key);
     return true;
 }
 
@@ -437,14 +444,14 @@ std::filesystem::path SettingsStore::FilePath() {
 }
 
 bool SettingsStore::SetInt(const std::string& key, int64_t value) {
-    if (!EnsureOpen()) return WriteFailed();
+    if (!EnsureOpen()) return WriteFailed(key);
     BindKey(g_stmts.upsert, key);
     sqlite3_bind_int64(g_stmts.upsert, 2, value);
     return RunWrite(g_stmts.upsert, "write", key);
 }
 
 bool SettingsStore::SetString(const std::string& key, const std::string& value) {
-    if (!EnsureOpen()) return WriteFailed();
+    if (!EnsureOpen()) return WriteFailed(key);
     BindKey(g_stmts.upsert, key);
     sqlite3_bind_text64(g_stmts.upsert, 2, value.data(), value.size(), SQLITE_STATIC, SQLITE_UTF8);
     return RunWrite(g_stmts.upsert, "write", key);
@@ -535,14 +542,14 @@ bool SettingsStore::HasKey(const std::string& key) {
 }
 
 bool SettingsStore::DeleteKey(const std::string& key) {
-    if (!EnsureOpen()) return WriteFailed();
+    if (!EnsureOpen()) return WriteFailed(key);
     BindKey(g_stmts.remove, key);
     return RunWrite(g_stmts.remove, "delete", key);
 }
 
 bool SettingsStore::DeleteAll() {
-    if (!EnsureOpen()) return WriteFailed();
-    return RunWrite(g_stmts.removeAll, "delete", "(all keys)");
+    if (!EnsureOpen()) return WriteFailed(ALL_KEYS);
+    return RunWrite(g_stmts.removeAll, "delete", ALL_KEYS);
 }
 
 std::vector<std::string> SettingsStore::Keys() {
@@ -550,7 +557,7 @@ std::vector<std::string> SettingsStore::Keys() {
     if (!EnsureOpen()) return keys;
     int rc;
     while ((rc = sqlite3_step(g_stmts.keys)) == SQLITE_ROW) keys.emplace_back(ColumnText(g_stmts.keys, 0));
-    if (rc != SQLITE_DONE) ReportFailure("listing", "(all keys)", rc, sqlite3_errmsg(g_db));
+    if (rc != SQLITE_DONE) ReportFailure("listing", ALL_KEYS, rc, sqlite3_errmsg(g_db));
     sqlite3_reset(g_stmts.keys);
     return keys;
 }
@@ -559,6 +566,7 @@ SettingsStore::Batch::Batch() : _outer(g_batchDepth == 0) {
     if (_outer) {
         g_batchBegun = false;
         g_batchFailed = false;
+        g_batchKeys.clear();
     }
     ++g_batchDepth;
 }
@@ -578,6 +586,7 @@ bool SettingsStore::Batch::Commit() {
     if (!_outer) return !g_batchFailed;
     const bool ok = !g_batchFailed;
     const bool begun = g_batchBegun;
+    const std::vector<std::string> keys = std::exchange(g_batchKeys, {});
     g_batchBegun = false;
     g_batchFailed = false;
     DropIfInherited();
@@ -587,11 +596,11 @@ bool SettingsStore::Batch::Commit() {
         std::string detail = rc == SQLITE_DONE ? "" : sqlite3_errmsg(g_db);
         sqlite3_reset(g_stmts.commit);
         if (rc == SQLITE_DONE) {
-            WriteSucceeded();
+            for (const auto& key : keys) WriteSucceeded(key);
             return true;
         }
         ReportFailure("commit", "(batch)", rc, detail);
-        WriteFailed();
+        for (const auto& key : keys) WriteFailed(key);
     }
     if (!sqlite3_get_autocommit(g_db)) {
         sqlite3_step(g_stmts.rollback);
@@ -601,6 +610,7 @@ bool SettingsStore::Batch::Commit() {
 }
 
 bool SettingsStore::Checkpoint() {
+    constexpr std::string_view SYNC = "(sync)";
     DropIfInherited();
     if (g_db == nullptr || !g_unsynced) return true;
     // Syncing the log is enough: a commit is whole in it, and reopening replays it into the file. Moving
@@ -613,9 +623,10 @@ bool SettingsStore::Checkpoint() {
     if (rc == SQLITE_OK && file != nullptr && file->pMethods != nullptr)
         rc = file->pMethods->xSync(file, SQLITE_SYNC_NORMAL);
     if (rc != SQLITE_OK) {
-        ReportFailure("sync", "(all keys)", rc, sqlite3_errstr(rc));
-        return WriteFailed();
+        ReportFailure("sync", SYNC, rc, sqlite3_errstr(rc));
+        return WriteFailed(SYNC);
     }
+    g_failingKeys.erase(std::string(SYNC));
     g_unsynced = false;
     return true;
 }
@@ -625,7 +636,7 @@ int SettingsStore::FailedWrites() {
 }
 
 bool SettingsStore::WritesFailing() {
-    return g_writesFailing;
+    return !g_failingKeys.empty();
 }
 
 void SettingsStore::SetBusyTimeout(std::chrono::milliseconds timeout) {

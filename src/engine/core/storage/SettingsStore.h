@@ -92,7 +92,7 @@ class SettingsStore {
     static bool Checkpoint();
     /// Writes that failed since the store was last opened (a run that lost saves must not end as a success).
     static int FailedWrites();
-    /// The last write failed and none has succeeded since: progress is not being saved.
+    /// A key's last write failed: its progress is not being saved until a write of it succeeds.
     static bool WritesFailing();
 
     /// How long a write waits for another connection's lock before failing (default 3 s). Applies to the

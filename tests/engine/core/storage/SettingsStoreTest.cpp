@@ -113,11 +113,17 @@ TEST_F(SettingsStoreTest, FailedWriteRollsBackKeepsOldValueAndIsReportedOnce) {
 
     // The store keeps working for other keys, and a later failure after a success is reported again.
     EXPECT_TRUE(SettingsStore::SetString("other", "fine"));
-    EXPECT_FALSE(SettingsStore::WritesFailing());
-    EXPECT_EQ(SettingsStore::FailedWrites(), 3) << "a success does not forget the failures of the run";
+    EXPECT_TRUE(SettingsStore::WritesFailing()) << "\"guarded\" and \"fresh\" are still not saved";
     EXPECT_FALSE(SettingsStore::SetString("guarded", "newer"));
     EXPECT_EQ(problems.size(), 3u);
     EXPECT_EQ(SettingsStore::GetString("other"), "fine");
+
+    ASSERT_TRUE(raw.Exec("DROP TRIGGER refuse; DROP TRIGGER refuseNew")) << raw.Error();
+    EXPECT_TRUE(SettingsStore::SetString("guarded", "newest"));
+    EXPECT_TRUE(SettingsStore::WritesFailing());
+    EXPECT_TRUE(SettingsStore::SetString("fresh", "x"));
+    EXPECT_FALSE(SettingsStore::WritesFailing()) << "every key that failed is saved again";
+    EXPECT_EQ(SettingsStore::FailedWrites(), 4) << "a success does not forget the failures of the run";
     EXPECT_TRUE(SettingsStore::Checkpoint());
 }
 
