@@ -158,6 +158,11 @@ TEST_F(ParkingTest, ChangesWhileParkedAreBuiltAnew) {
              right->GetComponent<BoxCollider>()->SetSize({6, 0.5f, 0.5f});
          },
          {"Right", "Left"}},
+        {"child's centre moved",
+         [](GameObject*, GameObject*, GameObject* right) {
+             right->GetComponent<BoxCollider>()->SetCenter({-4, 0, 0});
+         },
+         {"Right", "Left"}},
         {"made kinematic",
          [](GameObject* twin, GameObject*, GameObject*) {
              twin->GetComponent<Rigidbody>()->SetIsKinematic(true);
@@ -183,6 +188,24 @@ TEST_F(ParkingTest, ChangesWhileParkedAreBuiltAnew) {
     }
 }
 
+// A box of a parked body made a trigger while away comes back a trigger: a body passing through it
+// is reported, not stopped. Rays hit triggers too, so only the messages tell the two apart.
+TEST_F(ParkingTest, AColliderMadeATriggerWhileItsBodyIsParkedComesBackATrigger) {
+    GameObject* twin = TwinBody({0, 0, 0})->GetGameObject();
+    GameObject* left = twin->GetTransform()->Children()[0]->GetGameObject();
+    Record(left);
+    auto* mover = Box("Mover", {0, 0, 20});
+    Body(mover, true);
+    StepPhysics();
+
+    twin->SetActive(false);
+    left->GetComponent<BoxCollider>()->SetIsTrigger(true);
+    twin->SetActive(true);
+    mover->GetTransform()->SetPosition({-1, 0, 0});
+    StepPhysics();
+    EXPECT_THAT(*log, ElementsAre("Left: enter Mover"));
+}
+
 // A crate resting on the floor is parked and comes back where it was: it rests there again (the
 // floor is found though nothing moved), and it meets the world as the world is on its return.
 // While parked, neither rays nor overlap queries find it.
@@ -194,8 +217,7 @@ TEST_F(ParkingTest, ABodyParkedInPlaceComesBackToTheWorldAsItIsNow) {
     };
     const std::vector<Case> cases = {
         {"nothing", [] {}, 0.5f},
-        {"the floor's layer no longer meets the crate's",
-         [] { Physics::IgnoreLayerCollision(0, 1); },
+        {"the floor's layer no longer meets the crate's", [] { Physics::IgnoreLayerCollision(0, 1); },
          0.5f - 9.81f * 0.51f},
         {"gravity doubled and the floor gone",
          [] {
@@ -243,7 +265,8 @@ TEST_F(ParkingTest, ABodyBackBeforeTheNextStepMeetsTheWorldAsItIsNow) {
         {"nothing", [](GameObject*) {}, 0, 0.5f},
         {"put elsewhere on the floor", [](GameObject*) {}, 10, 0.5f},
         {"the floor's layer no longer meets the crate's",
-         [](GameObject* crate) { Physics::IgnoreLayerCollision(crate->Layer(), 1); }, 0, 0.5f - 9.81f * 0.51f},
+         [](GameObject* crate) { Physics::IgnoreLayerCollision(crate->Layer(), 1); }, 0,
+         0.5f - 9.81f * 0.51f},
         {"the crate moved to a layer the floor ignores",
          [](GameObject* crate) {
              Physics::IgnoreLayerCollision(3, 1);
@@ -273,7 +296,8 @@ TEST_F(ParkingTest, ABodyBackBeforeTheNextStepMeetsTheWorldAsItIsNow) {
             crate->GetTransform()->SetPosition({c.x, 0.5f, 0});
             crate->SetActive(true);
             EXPECT_EQ(rb->Velocity(), Vector3::zero());
-            EXPECT_THAT(Hits({c.x, 10, 0}, {0, -1, 0}), ElementsAre("Crate", "Floor")) << "found where it is put";
+            EXPECT_THAT(Hits({c.x, 10, 0}, {0, -1, 0}), ElementsAre("Crate", "Floor"))
+                << "found where it is put";
             float lowest = crate->GetTransform()->Position().y;
             for (int i = 0; i < 50; ++i) {
                 StepPhysics();
