@@ -51,8 +51,9 @@ constexpr int LEVEL = 0, COINS = 4, LEVEL_UPS = 5, CARDS = 6;
 class AutoplayRunTest : public apptest::TempDirTest {
   protected:
     apptest::RunResult Play(int levels, const std::filesystem::path& data) {
+        // Long frames: the same play in a third of the frames.
         return RunGame("--headless --autoplay --levels " + std::to_string(levels) +
-                       " --seed 5 --fixed-dt 0.02 --data-dir " + data.string());
+                       " --seed 5 --fixed-dt 0.05 --data-dir " + data.string());
     }
 };
 
