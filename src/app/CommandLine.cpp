@@ -81,9 +81,8 @@ std::string Usage() {
            "  --level N          play from level N: the saved level becomes N\n"
            "  --help             show this text\n"
            "In the window, F12 saves a screenshot into the data folder.\n"
-           "One game runs per data folder: a second one started on it says so and exits with status 3, as\n"
-           "does one whose lock file (instance.lock) cannot be used. A run whose saves failed exits with "
-           "1.\n";
+           "One game runs per data folder: a second one started on it says so and exits with status 3,\n"
+           "as does one whose lock file (instance.lock) cannot be used. Failed saves fail the run (1).\n";
 }
 
 ParseResult ParseCommandLine(const std::vector<std::string>& args) {

@@ -40,7 +40,7 @@ std::string Number(double value) {
 ResourceData& UserData::GetResourceData(const std::string& id, int defaultValue) {
     for (auto& r : Resources)
         if (r.Id == id) return r;
-    Resources.push_back(ResourceData{id, GetResourceDefaultValue(id, defaultValue)});
+    Resources.push_back(ResourceData{id, Bounded(id, GetResourceDefaultValue(id, defaultValue), 0)});
     return Resources.back();
 }
 

@@ -10,9 +10,9 @@ class GameObject;
 namespace tamsel {
 
 /// Tells the player that progress is not being saved: a strip along the top edge of the safe area,
-/// shown while the settings store's writes fail and gone once one succeeds. Add it to an object of
-/// its own on a canvas (stretched over the screen, above the screens); it builds its strip and takes
-/// no taps.
+/// shown while a key's writes to the settings store fail, gone once they succeed again. Add it to an object
+/// of its own on a canvas (stretched over the screen, above the screens); it builds its strip and takes no
+/// taps.
 class SaveBanner : public engine::Component {
   public:
     static constexpr const char* TEXT = "Progress is not being saved";

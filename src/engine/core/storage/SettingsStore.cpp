@@ -623,7 +623,7 @@ bool SettingsStore::Checkpoint() {
     if (rc == SQLITE_OK && file != nullptr && file->pMethods != nullptr)
         rc = file->pMethods->xSync(file, SQLITE_SYNC_NORMAL);
     if (rc != SQLITE_OK) {
-        ReportFailure("sync", SYNC, rc, sqlite3_errstr(rc));
+        ReportFailure("sync", ALL_KEYS, rc, sqlite3_errstr(rc));
         return WriteFailed(SYNC);
     }
     g_failingKeys.erase(std::string(SYNC));
