@@ -40,7 +40,9 @@ TEST(GameTypesTest, EveryRowHasItsContentItsRulesItsSceneAndItsAutoplay) {
         ASSERT_NE(config->Levels.front(), nullptr);
         EXPECT_TRUE(info.PlaysLevel(*config->Levels.front()));
         EXPECT_TRUE(Morvane::Configs::ContentCheck::CheckGameConfig(*config, info.Type, file).empty());
-        if (info.CheckRecords) EXPECT_TRUE(info.CheckRecords(database, *config, file).empty());
+        if (info.CheckRecords) {
+            EXPECT_TRUE(info.CheckRecords(database, *config, file).empty());
+        }
 
         EXPECT_NE(Morvane::Logic::GameTypeFactory::Get(info.Type), nullptr) << "no rules";
         EXPECT_NE(App::FindGameTypeScene(info.Type), nullptr) << "no scene builder";
