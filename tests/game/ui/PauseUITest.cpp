@@ -11,8 +11,8 @@
 #include "game/ui/CardSelectionUI.h"
 #include "game/ui/GameUI.h"
 #include "game/ui/PauseUI.h"
+#include "game/ui/PlayerSwitches.h"
 #include "game/ui/ScreensFixture.h"
-#include "game/ui/SoundSwitch.h"
 
 using namespace Morvane;
 using engine::Input;
@@ -112,7 +112,7 @@ TEST_F(PauseUITest, LeavingTheLevelLoadsTheStoredTypesSceneOnceAndTheSoundSwitch
     Settle();
     Tap("SoundButton");
     EXPECT_TRUE(engine::Sound::IsMuted());
-    EXPECT_EQ(engine::SettingsStore::GetInt(UI::SoundSwitch::MUTED_KEY, 0), 1);
+    EXPECT_EQ(engine::SettingsStore::GetInt(engine::Sound::MUTED_KEY, 0), 1);
     EXPECT_THAT(Find("SoundButton")->GetComponentInChildren<engine::Text>(true)->GetText(), "SOUND: OFF");
     Tap("HomeButton");
     Tap("HomeButton");
