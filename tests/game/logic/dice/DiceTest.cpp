@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
+#include <cmath>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -119,6 +121,16 @@ TEST_F(DiceTest, TopFaceIsDoubledAfterTheMultiplierShowOnACellOfItsOwnKind) {
     }
 }
 
+TEST_F(DiceTest, AFaceAtIntsEndIsDoubledToItsEndInsteadOfWrapping) {
+    auto grid = MakeRow({{WeaponType::Saw}});
+    auto dice = MakeSawDice(grid);
+    FakeDiceView view(dice, 2);
+    dice->ChangeEdge(2, 3e9f);
+    StepSeconds(2.5f);
+    ASSERT_EQ(shots.shots.size(), 1u);
+    EXPECT_EQ(shots.shots[0].diceNumber, 40) << "the weapon's last row";
+}
+
 TEST_F(DiceTest, WithoutAFreeCellItStaysAndTriesAgainNextCycle) {
     auto grid = MakeRow({{WeaponType::Laser, /*locked=*/true, /*price=*/10}});
     auto dice = MakeSawDice(grid);
@@ -162,7 +174,13 @@ TEST_F(DiceTest, StoredNumbersAndFaceChanges) {
         float value;
         int face;
         int expected;
-    } table[] = {{2, 1.9f, 2, 10}, {2, -1.9f, 2, 9}, {6, 1, 5, 6}, {-1, 1, 0, 7}};
+    } table[] = {{2, 1.9f, 2, 10},
+                 {2, -1.9f, 2, 9},
+                 {6, 1, 5, 6},
+                 {-1, 1, 0, 7},
+                 {2, 3e9f, 2, INT_MAX},
+                 {2, 1, 2, INT_MAX},
+                 {2, std::nanf(""), 2, INT_MAX}};
     for (const auto& c : table) {
         dice->ChangeEdge(c.index, c.value);
         EXPECT_EQ(dice->GetEdgeNumber(c.face), c.expected) << c.index << " " << c.value;
