@@ -273,12 +273,12 @@ engine::Prefab<tamsel::BaseUI> LevelCompleteTemplate(const ScreenSprites& sprite
         auto screen = ScreenRoot("LevelCompleteUI", parent, true, LEVEL_COMPLETE_SHOW_SECONDS,
                                  LevelCompleteShow(motion));
         auto* column = screen.Column;
+        auto* ui = screen.Root->AddComponent<LevelCompleteUI>();
+        // Out of the reward, behind every text.
+        ui->_burst = BuildCoinBurst(column, {0, -225}, sprites);
         motion->Title =
             RectOf(FitLabel("Title", column, "LEVEL COMPLETE", Anchor::Top, {0, -50}, {520, 70}, 50, GOLD));
         FitLabel("RewardCaption", column, "COINS EARNED", Anchor::Top, {0, -140}, {400, 40}, 26, TEXT_DIM);
-        auto* ui = screen.Root->AddComponent<LevelCompleteUI>();
-        // Behind the reward, which it bursts out of.
-        ui->_burst = BuildCoinBurst(column, {0, -225}, sprites);
         ui->_rewardText = CoinText("Reward", column, Anchor::Top, {0, -186}, 60, sprites);
         Vector2 size{460, 300};
         auto* panel = Decoration("NewDicePanel", column, Anchor::Center, {0, -40}, size, PANEL);
