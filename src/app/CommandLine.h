@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "game/logic/GameType.h"
+#include "game/configs/GameType.h"
 
 namespace Morvane::App {
 

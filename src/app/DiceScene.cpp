@@ -45,7 +45,7 @@ void BuildDiceScene() {
     engine::AssetDatabase database;
     auto tuning = GameSceneParts::LoadTuning<Configs::DiceSceneConfig>(
         database, Configs::DiceSceneConfig::PATH, "Dice");
-    auto config = GameSceneParts::CurrentConfig(database, Logic::GameService::DICE_CONFIG_PATH);
+    auto config = GameSceneParts::CurrentConfig(database, Configs::GameConfig::DICE_CONFIG_PATH);
 
     GameSceneParts::BuildLight(*tuning);
     auto* spawner = GameSceneParts::BuildWorld(*tuning);

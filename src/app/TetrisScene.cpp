@@ -69,7 +69,7 @@ void BuildTetrisScene() {
     engine::AssetDatabase database;
     auto tuning = GameSceneParts::LoadTuning<Configs::TetrisSceneConfig>(
         database, Configs::TetrisSceneConfig::PATH, "Tetris");
-    auto config = GameSceneParts::CurrentConfig(database, Logic::GameService::TETRIS_CONFIG_PATH);
+    auto config = GameSceneParts::CurrentConfig(database, Configs::GameConfig::TETRIS_CONFIG_PATH);
     auto* service = tamsel::InjectService::Get<Logic::GameService>();
     auto shapes = Record(database, service ? service->GetTetrisConfig() : nullptr);
     auto grid = Record(database, service ? service->GetTetrisGridConfig() : nullptr);

@@ -21,7 +21,6 @@
 #include "game/configs/SpriteCheck.h"
 #include "game/configs/dice/DiceLevelConfig.h"
 #include "game/configs/tetris/TetrisLevelModel.h"
-#include "game/logic/GameService.h"
 
 namespace Morvane::Configs {
 
@@ -451,8 +450,7 @@ std::vector<std::string> ContentCheck::CheckAssets(const std::filesystem::path& 
     // Loading problems first, in the order found, then the rules that span a whole game.
     out.insert(out.end(), database.Problems().begin(), database.Problems().end());
     // The game plays a type from its main configuration alone: without it there is nothing to play.
-    for (const char* required :
-         {Logic::GameService::DICE_CONFIG_PATH, Logic::GameService::TETRIS_CONFIG_PATH}) {
+    for (const char* required : {GameConfig::DICE_CONFIG_PATH, GameConfig::TETRIS_CONFIG_PATH}) {
         const std::string file = std::string(required) + ".json";
         if (std::none_of(gameConfigs.begin(), gameConfigs.end(),
                          [&](const auto& c) { return c.second == file; }))

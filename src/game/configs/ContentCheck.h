@@ -5,9 +5,9 @@
 #include <vector>
 
 #include "game/configs/GameConfig.h"
+#include "game/configs/GameType.h"
 #include "game/configs/tetris/TetrisConfig.h"
 #include "game/configs/tetris/TetrisGridConfig.h"
-#include "game/logic/GameType.h"
 
 namespace Morvane::Configs {
 

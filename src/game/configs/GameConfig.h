@@ -16,9 +16,13 @@
 
 namespace Morvane::Configs {
 
-/// Everything one game type is played from. Loaded once ("dice/GameConfig") and shared read-only.
+/// Everything one game type is played from. Loaded once per type and shared read-only.
 class GameConfig {
   public:
+    /// Asset path of each type's configuration.
+    static constexpr const char* DICE_CONFIG_PATH = "dice/GameConfig";
+    static constexpr const char* TETRIS_CONFIG_PATH = "tetris/GameConfig";
+
     /// Level number 1 first.
     std::vector<std::shared_ptr<BaseLevelConfig>> Levels;
     std::shared_ptr<PlayerConfig> Player;

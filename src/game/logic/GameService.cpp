@@ -57,9 +57,10 @@ void GameService::LoadConfigs() {
     if (_configsLoaded) return;
     _configsLoaded = true;
     if (!configs.empty()) return;
-    if (auto dice = LoadFor<Configs::GameConfig>(GameType::Dice, DICE_CONFIG_PATH))
+    if (auto dice = LoadFor<Configs::GameConfig>(GameType::Dice, Configs::GameConfig::DICE_CONFIG_PATH))
         configs[GameType::Dice] = dice;
-    if (auto tetris = LoadFor<Configs::GameConfig>(GameType::Tetris, TETRIS_CONFIG_PATH)) {
+    if (auto tetris =
+            LoadFor<Configs::GameConfig>(GameType::Tetris, Configs::GameConfig::TETRIS_CONFIG_PATH)) {
         configs[GameType::Tetris] = tetris;
         GetTetrisConfig();
         GetTetrisGridConfig();
@@ -90,8 +91,8 @@ std::vector<std::string> GameService::CheckConfig(GameType gameType) {
         problems.push_back(std::string("no game configuration for game type ") + TypeName(gameType));
         return problems;
     }
-    const std::string file = gameType == GameType::Dice     ? DICE_CONFIG_PATH
-                             : gameType == GameType::Tetris ? TETRIS_CONFIG_PATH
+    const std::string file = gameType == GameType::Dice     ? Configs::GameConfig::DICE_CONFIG_PATH
+                             : gameType == GameType::Tetris ? Configs::GameConfig::TETRIS_CONFIG_PATH
                                                             : "";
     if (gameType == GameType::Tetris) {
         // The Tetris game is not playable without its shapes, dice kinds and field.

@@ -7,7 +7,7 @@
 
 #include "engine/core/Event.h"
 #include "framework/services/BaseService.h"
-#include "game/logic/GameType.h"
+#include "game/configs/GameType.h"
 
 namespace engine {
 class AssetDatabase;
@@ -28,12 +28,8 @@ class MorvaneGame;
 /// for the rest of the process. Steps the running level once a frame.
 class GameService : public tamsel::BaseService {
   public:
-    /// Asset path of each type's configuration.
-    static constexpr const char* DICE_CONFIG_PATH = "dice/GameConfig";
-    static constexpr const char* TETRIS_CONFIG_PATH = "tetris/GameConfig";
-
-    /// The type is played from a configuration file (DICE_CONFIG_PATH, ...): when that fails to load, the
-    /// type is broken, not "without content yet".
+    /// The type is played from a configuration file (Configs::GameConfig::DICE_CONFIG_PATH, ...): when that
+    /// fails to load, the type is broken, not "without content yet".
     static bool HasConfigPath(GameType type) { return type == GameType::Dice || type == GameType::Tetris; }
 
     GameService();

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "game/logic/GameType.h"
+#include "game/configs/GameType.h"
 
 namespace Morvane::Logic {
 

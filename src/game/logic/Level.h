@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "engine/core/Event.h"
-#include "game/logic/GameType.h"
+#include "game/configs/GameType.h"
 
 namespace engine {
 class Component;

@@ -2,8 +2,8 @@
 
 #include <memory>
 
+#include "game/configs/GameType.h"
 #include "game/configs/WeaponType.h"
-#include "game/logic/GameType.h"
 
 namespace engine {
 class Component;
