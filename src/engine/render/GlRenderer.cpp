@@ -230,6 +230,9 @@ struct GlRenderer::Impl {
 
     // Frame scratch, kept to avoid reallocating.
     std::vector<Batch> batches;
+    std::vector<int> batchOrder;
+    // The casters' rows of each mesh, one draw each; no material.
+    std::vector<Batch> depthDraws;
     std::vector<float> instanceData;
     std::vector<int> batchOf;
     std::vector<ColorVertex> colorVertices;
@@ -381,10 +384,26 @@ struct GlRenderer::Impl {
             batches[size_t(found)].count++;
             batchOf[i] = found;
         }
+        // Instance rows go mesh by mesh, so the depth pass, which needs no material, draws each
+        // mesh's casters in one call (each draw costs a software driver a vertex pass of its own).
+        batchOrder.resize(batches.size());
+        for (size_t i = 0; i < batches.size(); ++i) batchOrder[i] = int(i);
+        std::stable_sort(batchOrder.begin(), batchOrder.end(), [this](int a, int b) {
+            const Batch &x = batches[size_t(a)], &y = batches[size_t(b)];
+            return x.mesh->Id() != y.mesh->Id() ? x.mesh->Id() < y.mesh->Id() : x.casts > y.casts;
+        });
+        depthDraws.clear();
         int offset = 0;
-        for (auto& b : batches) {
+        for (int i : batchOrder) {
+            Batch& b = batches[size_t(i)];
             b.first = offset;
             offset += b.count;
+            if (b.casts) {
+                if (!depthDraws.empty() && depthDraws.back().mesh == b.mesh)
+                    depthDraws.back().count += b.count;
+                else
+                    depthDraws.push_back({b.mesh, nullptr, true, b.first, b.count});
+            }
             b.count = 0;
         }
         instanceData.resize(size_t(offset) * INSTANCE_FLOATS);
@@ -461,8 +480,7 @@ struct GlRenderer::Impl {
         ShadowFrustum frustum =
             FitShadowFrustum(cam, light->GetTransform()->Rotation(), RenderSettings::ShadowDistance(), size);
         shadowMap.Render(size, frustum.viewProjection, [this](ShaderProgram&) {
-            for (const Batch& b : batches)
-                if (b.casts) DrawBatch(b, true);
+            for (const Batch& b : depthDraws) DrawBatch(b, true);
         });
         glBindVertexArray(0);
         ++stats.ShadowPasses;
