@@ -1,13 +1,15 @@
-// CPU cost of one level frame through the GL renderer, in the Dice scene and in the Tetris scene:
+// Cost of one level frame through the GL renderer, in the Dice scene and in the Tetris scene:
 // three walls of 10 x 10 voxels in their crack stages, 1500 debris pieces in the air, the ground,
 // the machine and the player's board (the dice board, or the Tetris field with its waiting blocks),
 // seen from the scene's camera with the light and shadows of the scene's tuning in assets/ (and,
-// for comparison, with blob shadows and with none). Timing covers Render only; glFinish runs after
-// the timed part. The Submit runs switch the rasteriser off (a software driver bins triangles on
-// the submitting thread, work a GPU would do), so they show the renderer's and the driver's own
-// per-frame cost; a software driver still shades the vertices there, the shadow map's pass
-// included. Run with GALLIUM_NOOP=1 (Mesa drops every draw) for the renderer's and the GL front
-// end's cost alone. The Frame runs include rasterising. Reported, no target.
+// for comparison, with blob shadows and with none). The Submit runs time Render alone, with the
+// rasteriser switched off (a software driver bins triangles on the submitting thread, work a GPU
+// would do), so they show the renderer's and the driver's own per-frame cost; a software driver
+// still shades the vertices there, the shadow map's pass included; glFinish runs after the timed
+// part. Run them with GALLIUM_NOOP=1 (Mesa drops every draw) for the renderer's and the GL front
+// end's cost alone, one scene per run (--benchmark_filter=Dice or Tetris: Mesa 22.3's no-op driver
+// crashes in the instance buffer's upload after the scene changes). The Frame runs time Render and
+// glFinish, so they include rasterising on every thread. Reported, no target.
 
 #include <GL/gl.h>
 #include <SDL.h>
@@ -205,6 +207,7 @@ void Frames(benchmark::State& state, Kind kind, bool discard, engine::ShadowMode
     for (auto _ : state) {
         auto start = std::chrono::steady_clock::now();
         scene.gl.renderer->Render(WIDTH, HEIGHT);
+        if (!discard) glFinish();
         auto end = std::chrono::steady_clock::now();
         glFinish();
         state.SetIterationTime(std::chrono::duration<double>(end - start).count());
