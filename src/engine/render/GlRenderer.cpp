@@ -385,8 +385,8 @@ struct GlRenderer::Impl {
             batches[size_t(found)].count++;
             batchOf[i] = found;
         }
-        // Instance rows go mesh by mesh, so the depth pass, which needs no material, draws each
-        // mesh's casters in one call (each draw costs a software driver a vertex pass of its own).
+        // Instance rows go mesh by mesh, casters first, so the depth pass, which needs no
+        // material, draws each mesh's casters in one call.
         batchOrder.resize(batches.size());
         for (size_t i = 0; i < batches.size(); ++i) batchOrder[i] = int(i);
         std::stable_sort(batchOrder.begin(), batchOrder.end(), [this](int a, int b) {
