@@ -44,6 +44,7 @@ layout(location = 7) in vec4 aColor;
 layout(location = 8) in float aBlink;
 uniform mat4 uViewProj;
 uniform vec4 uMainST;
+// World to the map's texture space (0..1 on each axis).
 uniform mat4 uShadowViewProj;
 uniform float uShadowNormalOffset;
 out vec3 vNormal;
@@ -60,8 +61,8 @@ void main() {
     mat3 m = mat3(model);
     vNormal = m * (aNormal / vec3(dot(m[0], m[0]), dot(m[1], m[1]), dot(m[2], m[2])));
     // Looked up a little off the surface along its normal, so it does not shadow itself.
-    vec3 lift = dot(vNormal, vNormal) > 0.0 ? normalize(vNormal) * uShadowNormalOffset : vec3(0.0);
-    vShadowPos = (uShadowViewProj * vec4(world.xyz + lift, 1.0)).xyz * 0.5 + 0.5;
+    vec3 lift = vNormal * (uShadowNormalOffset * inversesqrt(max(dot(vNormal, vNormal), 1e-12)));
+    vShadowPos = (uShadowViewProj * vec4(world.xyz + lift, 1.0)).xyz;
     vUv = aUv * uMainST.xy + uMainST.zw;
     vMeshUv = aUv;
     vColor = aColor;
@@ -230,6 +231,9 @@ struct GlRenderer::Impl {
 
     // Frame scratch, kept to avoid reallocating.
     std::vector<Batch> batches;
+    std::vector<int> batchOrder;
+    // The casters' rows of each mesh, one draw each; no material.
+    std::vector<Batch> depthDraws;
     std::vector<float> instanceData;
     std::vector<int> batchOf;
     std::vector<ColorVertex> colorVertices;
@@ -381,10 +385,26 @@ struct GlRenderer::Impl {
             batches[size_t(found)].count++;
             batchOf[i] = found;
         }
+        // Instance rows go mesh by mesh, casters first, so the depth pass, which needs no
+        // material, draws each mesh's casters in one call.
+        batchOrder.resize(batches.size());
+        for (size_t i = 0; i < batches.size(); ++i) batchOrder[i] = int(i);
+        std::stable_sort(batchOrder.begin(), batchOrder.end(), [this](int a, int b) {
+            const Batch &x = batches[size_t(a)], &y = batches[size_t(b)];
+            return x.mesh->Id() != y.mesh->Id() ? x.mesh->Id() < y.mesh->Id() : x.casts > y.casts;
+        });
+        depthDraws.clear();
         int offset = 0;
-        for (auto& b : batches) {
+        for (int i : batchOrder) {
+            Batch& b = batches[size_t(i)];
             b.first = offset;
             offset += b.count;
+            if (b.casts) {
+                if (!depthDraws.empty() && depthDraws.back().mesh == b.mesh)
+                    depthDraws.back().count += b.count;
+                else
+                    depthDraws.push_back({b.mesh, nullptr, true, b.first, b.count});
+            }
             b.count = 0;
         }
         instanceData.resize(size_t(offset) * INSTANCE_FLOATS);
@@ -461,8 +481,7 @@ struct GlRenderer::Impl {
         ShadowFrustum frustum =
             FitShadowFrustum(cam, light->GetTransform()->Rotation(), RenderSettings::ShadowDistance(), size);
         shadowMap.Render(size, frustum.viewProjection, [this](ShaderProgram&) {
-            for (const Batch& b : batches)
-                if (b.casts) DrawBatch(b, true);
+            for (const Batch& b : depthDraws) DrawBatch(b, true);
         });
         glBindVertexArray(0);
         ++stats.ShadowPasses;
@@ -476,6 +495,11 @@ struct GlRenderer::Impl {
         Color ambient = RenderSettings::AmbientLight();
         // Without a map this frame the strength of 0 keeps the lit shaders from looking.
         bool shadowed = shadow.texel > 0;
+        // Clip space's -1..1 to the texture's 0..1, once here instead of in every vertex.
+        const Matrix4x4 toShadowTexture =
+            Matrix4x4::Translate({0.5f, 0.5f, 0.5f}) *
+            Matrix4x4::TRS(Vector3::zero(), Quaternion::identity(), {0.5f, 0.5f, 0.5f}) *
+            shadow.viewProjection;
         glActiveTexture(GL_TEXTURE0 + SHADOW_UNIT);
         glBindTexture(GL_TEXTURE_2D, shadowMap.Texture());
         for (auto& program : meshPrograms) {
@@ -487,7 +511,7 @@ struct GlRenderer::Impl {
             glUniform1i(program.Uniform("uMainTex"), 0);
             glUniform1i(program.Uniform("uCrackTex"), 1);
             glUniform1i(program.Uniform("uShadowMap"), SHADOW_UNIT);
-            glUniformMatrix4fv(program.Uniform("uShadowViewProj"), 1, GL_FALSE, shadow.viewProjection.data());
+            glUniformMatrix4fv(program.Uniform("uShadowViewProj"), 1, GL_FALSE, toShadowTexture.data());
             glUniform1f(program.Uniform("uShadowStrength"),
                         shadowed ? RenderSettings::ShadowStrength() : 0.0f);
             glUniform1f(program.Uniform("uShadowTexel"), 1.0f / float(std::max(shadowMap.Size(), 1)));

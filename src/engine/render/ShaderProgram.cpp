@@ -72,7 +72,7 @@ void ShaderProgram::Use() const {
 }
 
 int ShaderProgram::Uniform(const char* name) {
-    auto it = _uniforms.find(name);
+    auto it = _uniforms.find(std::string_view(name));
     if (it != _uniforms.end()) return it->second;
     int loc = glGetUniformLocation(_program, name);
     _uniforms.emplace(name, loc);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -22,8 +23,13 @@ class ShaderProgram {
     int Uniform(const char* name);
 
   private:
+    // Looked up by the caller's text without making a string of it each frame.
+    struct NameHash {
+        using is_transparent = void;
+        size_t operator()(std::string_view name) const { return std::hash<std::string_view>()(name); }
+    };
     unsigned _program = 0;
-    std::unordered_map<std::string, int> _uniforms;
+    std::unordered_map<std::string, int, NameHash, std::equal_to<>> _uniforms;
 };
 
 }  // namespace engine

@@ -291,7 +291,9 @@ engine::GameObject* BuildGround(Transform* parent, const WorldTuning& tuning) {
     box->SetCenter({0, -0.5f, 0});
     auto* plane = Child("Plane", ground->GetTransform());
     plane->GetTransform()->SetLocalScale(Vector3::one() * (tuning.groundSize / 10));
-    AddMesh(plane, engine::Mesh::Plane(), Colored("Standard", tuning.groundColor));
+    // Nothing lies under the ground for it to shade, and as a caster it would cover the whole
+    // shadow map each frame.
+    AddMesh(plane, engine::Mesh::Plane(), Colored("Standard", tuning.groundColor))->SetCastShadows(false);
     return ground;
 }
 
