@@ -125,7 +125,7 @@ void Engine::CompactComponents() {
         kept.push_back(c);
     }
     kept.insert(kept.end(), next, s.joining.end());
-    for (auto* c : s.joining) c->_joining = false;
+    for (auto* c : s.joining) c->_listing = Component::Listing::Listed;
     s.joining.clear();
     s.components = std::move(kept);
     s.holes = 0;
@@ -133,9 +133,8 @@ void Engine::CompactComponents() {
 }
 
 void Engine::Listen(Component* c) {
-    if (c->_isTransform || c->_frameless || c->_listed) return;
-    c->_listed = true;
-    c->_joining = true;
+    if (c->_isTransform || c->_frameless || c->_listing != Component::Listing::Unlisted) return;
+    c->_listing = Component::Listing::Joining;
     // While joining, the index is the place in `joining`, whose order Compact sorts out.
     auto& joining = S().joining;
     c->_registryIndex = joining.size();
@@ -143,11 +142,11 @@ void Engine::Listen(Component* c) {
 }
 
 void Engine::Unlisten(Component* c) {
-    if (!c->_listed) return;
+    if (c->_listing == Component::Listing::Unlisted) return;
     auto& s = S();
-    c->_listed = false;
-    if (c->_joining) {
-        c->_joining = false;
+    const bool joining = c->_listing == Component::Listing::Joining;
+    c->_listing = Component::Listing::Unlisted;
+    if (joining) {
         size_t i = c->_registryIndex;
         assert(i < s.joining.size() && s.joining[i] == c);
         if (i != s.joining.size() - 1) {
@@ -197,7 +196,8 @@ Engine::ConstructionScope::~ConstructionScope() {
         for (auto& t : list) {
             if (!t.Alive()) continue;
             auto* c = static_cast<Component*>(t.obj);
-            c->_awakePending = false;
+            // One its object's activation woke meanwhile is Awake already.
+            if (c->_state == Component::Lifecycle::AwakeDeferred) c->MoveTo(Component::Lifecycle::Created);
             Awaken(c);
         }
     }
@@ -252,21 +252,22 @@ void Engine::RegisterComponent(Component* c) {
 
 void Engine::Awaken(Component* c) {
     auto& s = S();
-    if (c->_awoken || c->_destroying) return;
+    // Awake, or destroyed: nothing to do.
+    if (c->_state >= Component::Lifecycle::Awake || c->_destroying) return;
     if (s.constructionDepth > 0) {
-        if (!c->_awakePending) {
-            c->_awakePending = true;
+        if (c->_state == Component::Lifecycle::Created) {
+            c->MoveTo(Component::Lifecycle::AwakeDeferred);
             s.deferredAwake.push_back({c, c->Life()});
         }
         return;
     }
     if (!c->_gameObject->ActiveInHierarchy()) return;
     auto life = c->Life();
-    c->_awoken = true;
+    c->MoveTo(Component::Lifecycle::Awake);
     Guarded("Awake", c->_gameObject, [&] { c->Awake(); });
     if (!life->alive || c->_destroying) return;
-    if (c->_enabled && !c->_enableNotified && c->_gameObject->ActiveInHierarchy()) {
-        c->_enableNotified = true;
+    if (c->_enabled && !c->IsOn() && c->_gameObject->ActiveInHierarchy()) {
+        c->MoveToOn();
         Listen(c);
         Guarded("OnEnable", c->_gameObject, [&] { c->OnEnable(); });
         if (life->alive) QueueStart(c);
@@ -274,7 +275,7 @@ void Engine::Awaken(Component* c) {
 }
 
 void Engine::QueueStart(Component* c) {
-    if (c->_isTransform || c->_started || c->_startQueued) return;
+    if (c->_isTransform || c->HasStarted() || c->_startQueued) return;
     c->_startQueued = true;
     S().pendingStart.push_back({c, c->Life()});
 }
@@ -306,8 +307,8 @@ void Engine::DestroyNow(GameObject* go) {
             Component* c = g->_components[i].get();
             StopRoutines(c);
             c->_destroying = true;
-            if (c->_awoken) {
-                c->_awoken = false;
+            if (c->IsAwake()) {
+                c->MoveTo(Component::Lifecycle::Destroyed);
                 Guarded("OnDestroy", g, [&] { c->OnDestroy(); });
             }
             Unregister(c);
@@ -334,13 +335,13 @@ void Engine::DestroyComponentNow(Component* c) {
     StopRoutines(c);
     bool wasDestroying = c->_destroying;
     c->_destroying = true;
-    if (c->_enableNotified) {
-        c->_enableNotified = false;
+    if (c->IsOn()) {
+        c->MoveToOff();
         Unlisten(c);
         Guarded("OnDisable", c->_gameObject, [&] { c->OnDisable(); });
     }
-    if (c->_awoken) {
-        c->_awoken = false;
+    if (c->IsAwake()) {
+        c->MoveTo(Component::Lifecycle::Destroyed);
         Guarded("OnDestroy", c->_gameObject, [&] { c->OnDestroy(); });
     }
     (void)wasDestroying;
@@ -415,8 +416,9 @@ void Engine::RunStarts() {
         auto* c = static_cast<Component*>(t.obj);
         c->_startQueued = false;
         // One disabled again since it was queued waits for its next OnEnable.
-        if (c->_started || c->_destroying || !c->_awoken || !c->IsActiveAndEnabled()) continue;
-        c->_started = true;
+        if (c->_state != Component::Lifecycle::Enabled || c->_destroying || !c->IsActiveAndEnabled())
+            continue;
+        c->MoveTo(Component::Lifecycle::Running);
         Guarded("Start", c->_gameObject, [&] { c->Start(); });
     }
     // Components enabled during Start are in s.pendingStart and start next frame.
@@ -429,7 +431,7 @@ void Engine::RunUpdates(bool late) {
     size_t n = s.components.size();
     for (size_t i = 0; i < n && i < s.components.size(); ++i) {
         Component* c = s.components[i];
-        if (!c || !c->_started || !c->IsActiveAndEnabled()) continue;
+        if (!c || c->_state != Component::Lifecycle::Running || !c->IsActiveAndEnabled()) continue;
         if (late) {
             Guarded("LateUpdate", c->_gameObject, [&] { c->LateUpdate(); });
         } else {
