@@ -19,6 +19,7 @@
 #include <string>
 
 #include "OffscreenGl.h"
+#include "app/Modules.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Random.h"
 #include "engine/core/Screen.h"
@@ -180,4 +181,11 @@ BENCHMARK(BM_DiceLevelFrameBlobShadows)->Unit(benchmark::kMicrosecond)->UseManua
 
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+    Morvane::App::InstallModules();
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -18,8 +18,19 @@ namespace {
 
 struct PhaseHandler {
     int order;
-    uint64_t seq;
+    uint64_t id;
     std::function<void()> fn;
+    bool removed = false;
+};
+
+// A phase's handlers, in their order. While the phase runs its list stays as it is, so no handler
+// moves under the one being called: additions wait in `added` and removals are marked, and both are
+// settled when the run ends.
+struct PhaseList {
+    std::vector<PhaseHandler> handlers;
+    std::vector<PhaseHandler> added;
+    int running = 0;  // runs in progress: a handler may step a frame of its own
+    bool removals = false;
 };
 
 struct Tracked {
@@ -66,7 +77,7 @@ struct State {
     int constructionDepth = 0;
     std::vector<Tracked> pendingDestroy;
     std::vector<std::shared_ptr<detail::Runner>> routines;
-    std::vector<PhaseHandler> phases[static_cast<int>(Phase::Count)];
+    PhaseList phases[static_cast<int>(Phase::Count)];
     std::vector<std::function<void()>> resetHandlers;
     uint64_t handlerSeq = 0;
     bool inFrame = false;
@@ -102,9 +113,24 @@ void Guarded(const char* what, const Object* obj, F&& f) {
     }
 }
 
+void Settle(PhaseList& list) {
+    if (list.removals) {
+        std::erase_if(list.handlers, [](const PhaseHandler& h) { return h.removed; });
+        list.removals = false;
+    }
+    for (auto& h : list.added) list.handlers.push_back(std::move(h));
+    list.added.clear();
+    std::stable_sort(list.handlers.begin(), list.handlers.end(),
+                     [](const PhaseHandler& a, const PhaseHandler& b) { return a.order < b.order; });
+}
+
 void RunPhase(Phase phase) {
-    auto handlers = S().phases[static_cast<int>(phase)];
-    for (auto& h : handlers) Guarded("engine phase handler", nullptr, h.fn);
+    PhaseList& list = S().phases[static_cast<int>(phase)];
+    if (list.handlers.empty()) return;
+    ++list.running;
+    for (auto& h : list.handlers)
+        if (!h.removed) Guarded("engine phase handler", nullptr, h.fn);
+    if (--list.running == 0 && (list.removals || !list.added.empty())) Settle(list);
 }
 
 }  // namespace
@@ -203,10 +229,24 @@ Engine::ConstructionScope::~ConstructionScope() {
     }
 }
 
-void Engine::AddPhaseHandler(Phase phase, std::function<void()> fn, int order) {
-    auto& list = S().phases[static_cast<int>(phase)];
-    list.push_back(PhaseHandler{order, ++S().handlerSeq, std::move(fn)});
-    std::stable_sort(list.begin(), list.end(), [](auto& a, auto& b) { return a.order < b.order; });
+uint64_t Engine::AddPhaseHandler(Phase phase, std::function<void()> fn, int order) {
+    auto& s = S();
+    PhaseList& list = s.phases[static_cast<int>(phase)];
+    const uint64_t id = ++s.handlerSeq;
+    list.added.push_back(PhaseHandler{order, id, std::move(fn)});
+    if (list.running == 0) Settle(list);
+    return id;
+}
+
+void Engine::RemovePhaseHandler(Phase phase, uint64_t id) {
+    PhaseList& list = S().phases[static_cast<int>(phase)];
+    if (std::erase_if(list.added, [id](const PhaseHandler& h) { return h.id == id; }) > 0) return;
+    for (auto& h : list.handlers)
+        if (h.id == id && !h.removed) {
+            h.removed = true;
+            list.removals = true;
+        }
+    if (list.running == 0 && list.removals) Settle(list);
 }
 
 void Engine::AddResetHandler(std::function<void()> fn) {
@@ -460,7 +500,7 @@ void Engine::Step(float unscaledDt) {
     RunUpdates(true);
     RunPhase(Phase::LateUpdate);
     RunPhase(Phase::Animators);
-    RunPhase(Phase::Render);
+    RunPhase(Phase::Save);
     DestroyPending();
     CompactComponents();
     s.inFrame = false;

@@ -10,14 +10,13 @@
 
 namespace engine {
 
-void Animator::EnsureHooked() {
-    static const bool hooked = [] {
-        Engine::AddPhaseHandler(
-            Phase::Animators, [] { StepAll(); }, PhaseOrder::ANIMATORS);
-        Engine::AddResetHandler([] { _running.clear(); });
-        return true;
-    }();
-    (void)hooked;
+void Animator::Install() {
+    static bool installed = false;
+    if (installed) return;
+    installed = true;
+    Engine::AddPhaseHandler(
+        Phase::Animators, [] { StepAll(); }, PhaseOrder::ANIMATORS);
+    Engine::AddResetHandler([] { _running.clear(); });
 }
 
 void Animator::StepAll() {
@@ -37,7 +36,6 @@ Animator::~Animator() {
 }
 
 void Animator::OnEnable() {
-    EnsureHooked();
     if (std::find(_running.begin(), _running.end(), this) == _running.end()) _running.push_back(this);
 }
 

@@ -45,7 +45,6 @@ PointerState* Find(int id) {
 }
 
 void Queue(Fed f) {
-    Input::EnsureInstalled();
     S().queue.push_back(f);
 }
 
@@ -98,7 +97,7 @@ bool Apply(const Fed& f) {
 
 }  // namespace
 
-void Input::EnsureInstalled() {
+void Input::Install() {
     auto& s = S();
     if (s.installed) return;
     s.installed = true;
