@@ -194,8 +194,7 @@ TEST_F(ParkingTest, ABodyParkedInPlaceComesBackToTheWorldAsItIsNow) {
     };
     const std::vector<Case> cases = {
         {"nothing", [] {}, 0.5f},
-        {"the floor's layer no longer meets the crate's",
-         [] { Physics::IgnoreLayerCollision(0, 1); },
+        {"the floor's layer no longer meets the crate's", [] { Physics::IgnoreLayerCollision(0, 1); },
          0.5f - 9.81f * 0.51f},
         {"gravity doubled and the floor gone",
          [] {
@@ -243,7 +242,8 @@ TEST_F(ParkingTest, ABodyBackBeforeTheNextStepMeetsTheWorldAsItIsNow) {
         {"nothing", [](GameObject*) {}, 0, 0.5f},
         {"put elsewhere on the floor", [](GameObject*) {}, 10, 0.5f},
         {"the floor's layer no longer meets the crate's",
-         [](GameObject* crate) { Physics::IgnoreLayerCollision(crate->Layer(), 1); }, 0, 0.5f - 9.81f * 0.51f},
+         [](GameObject* crate) { Physics::IgnoreLayerCollision(crate->Layer(), 1); }, 0,
+         0.5f - 9.81f * 0.51f},
         {"the crate moved to a layer the floor ignores",
          [](GameObject* crate) {
              Physics::IgnoreLayerCollision(3, 1);
@@ -273,7 +273,8 @@ TEST_F(ParkingTest, ABodyBackBeforeTheNextStepMeetsTheWorldAsItIsNow) {
             crate->GetTransform()->SetPosition({c.x, 0.5f, 0});
             crate->SetActive(true);
             EXPECT_EQ(rb->Velocity(), Vector3::zero());
-            EXPECT_THAT(Hits({c.x, 10, 0}, {0, -1, 0}), ElementsAre("Crate", "Floor")) << "found where it is put";
+            EXPECT_THAT(Hits({c.x, 10, 0}, {0, -1, 0}), ElementsAre("Crate", "Floor"))
+                << "found where it is put";
             float lowest = crate->GetTransform()->Position().y;
             for (int i = 0; i < 50; ++i) {
                 StepPhysics();
@@ -349,6 +350,26 @@ TEST_F(ParkingTest, ABodyOutAndBackBetweenStepsStaysParked) {
     EXPECT_NEAR(rb->Velocity().x, 0, 1e-4f);
     EXPECT_NEAR(rb->Velocity().y, -9.81f * DT, 0.05f);
     EXPECT_THAT(Hits({0, 10, 0}, {0, -1, 0}), ElementsAre("Crate", "Floor"));
+}
+
+// A parked body whose object comes back, and which is switched off itself before the next step,
+// leaves the world for good: its object does not fall, whether it was parked across a step or not.
+TEST_F(ParkingTest, ABodySwitchedOffOnItsReturnIsNotSimulated) {
+    for (bool acrossAStep : {false, true}) {
+        SCOPED_TRACE(acrossAStep ? "parked across a step" : "parked in place");
+        auto* crate = Box("Crate", {0, 5, 0});
+        auto* rb = Body(crate, false);
+        StepPhysics();
+        crate->SetActive(false);
+        if (acrossAStep) StepPhysics();
+        const float parkedAt = crate->GetTransform()->Position().y;
+        crate->SetActive(true);
+        rb->SetEnabled(false);
+        StepPhysics(20);
+        EXPECT_EQ(crate->GetTransform()->Position().y, parkedAt);
+        EXPECT_EQ(rb->Velocity().y, 0);
+        Engine::Reset();
+    }
 }
 
 }  // namespace
