@@ -1,5 +1,6 @@
-// Settings-store writes per second (items_per_second, wall clock): each write is its own fsynced WAL
-// transaction, so the disk sets the pace.
+// Settings-store writes per second (items_per_second, wall clock): each write is its own WAL transaction,
+// synced to the disk only at checkpoints. BM_SetIntCheckpointed syncs after every write, as the store did
+// for each one before: the disk then sets the pace.
 
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
@@ -50,6 +51,18 @@ void BM_SetInt(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations());
 }
 BENCHMARK(BM_SetInt)->Unit(benchmark::kMicrosecond)->UseRealTime();
+
+void BM_SetIntCheckpointed(benchmark::State& state) {
+    TempStore store;
+    if (!store.Ok()) return state.SkipWithError("cannot open a store");
+    int64_t i = 0;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(SettingsStore::SetInt("sessions", ++i));
+        benchmark::DoNotOptimize(SettingsStore::Checkpoint());
+    }
+    state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_SetIntCheckpointed)->Unit(benchmark::kMicrosecond)->UseRealTime();
 
 void BM_SetString(benchmark::State& state) {
     TempStore store;

@@ -63,20 +63,32 @@ function(morvane_web_page target)
   add_custom_target(${target}_font DEPENDS ${_font})
   add_dependencies(${target} ${target}_font)
 
+  # The assets as the game reads them: JSON and PNG only (notes such as assets/README.md stay out),
+  # JSON without the whitespace between its tokens (web/stage-assets.mjs).
+  set(_stage "${CMAKE_BINARY_DIR}/assets-stage")
+  file(GLOB_RECURSE _assets CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/assets/*)
+  add_custom_command(OUTPUT ${CMAKE_BINARY_DIR}/assets-stage.stamp
+    COMMAND node ${PROJECT_SOURCE_DIR}/web/stage-assets.mjs ${PROJECT_SOURCE_DIR}/assets ${_stage}
+    COMMAND ${CMAKE_COMMAND} -E touch ${CMAKE_BINARY_DIR}/assets-stage.stamp
+    DEPENDS ${PROJECT_SOURCE_DIR}/web/stage-assets.mjs ${_assets} VERBATIM)
+  add_custom_target(${target}_assets DEPENDS ${CMAKE_BINARY_DIR}/assets-stage.stamp)
+  add_dependencies(${target} ${target}_assets)
+
   set_target_properties(${target} PROPERTIES RUNTIME_OUTPUT_DIRECTORY "${_link}" SUFFIX ".js")
-  target_link_options(${target} PRIVATE
-    -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=64MB -sTOTAL_STACK=1MB
+  # -Oz for the link's wasm-opt pass: 6 KB less with gzip than -Os, the same frame times.
+  target_link_options(${target} PRIVATE -Oz
+    -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=64MB -sTOTAL_STACK=1MB -sENVIRONMENT=web
     -sEXPORTED_FUNCTIONS=[_main] -lidbfs.js
     -sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${PROJECT_SOURCE_DIR}/web/library_funcs.json
     --js-library ${PROJECT_SOURCE_DIR}/web/library.js
     "SHELL:--pre-js ${PROJECT_SOURCE_DIR}/web/store-schedule.js" "SHELL:--pre-js ${PROJECT_SOURCE_DIR}/web/pre.js"
-    "SHELL:--preload-file ${PROJECT_SOURCE_DIR}/assets@/assets"
+    "SHELL:--preload-file ${_stage}@/assets"
     "SHELL:--preload-file ${_font}@/fonts/DejaVuSans.ttf")
   # The packed files are written by the link: a changed asset links again.
-  file(GLOB_RECURSE _assets CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/assets/*)
-  set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS ${PROJECT_SOURCE_DIR}/web/pre.js
+  set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS ${CMAKE_BINARY_DIR}/assets-stage.stamp
+               ${PROJECT_SOURCE_DIR}/web/pre.js
                ${PROJECT_SOURCE_DIR}/web/store-schedule.js ${PROJECT_SOURCE_DIR}/web/library.js
-               ${PROJECT_SOURCE_DIR}/web/library_funcs.json ${_font} ${_assets})
+               ${PROJECT_SOURCE_DIR}/web/library_funcs.json ${_font})
   # Packed again after each link and after a change to one of the page's own files.
   set(_page_files ${PROJECT_SOURCE_DIR}/web/index.html ${PROJECT_SOURCE_DIR}/web/sw.js
       ${PROJECT_SOURCE_DIR}/web/manifest.webmanifest ${PROJECT_SOURCE_DIR}/web/package.mjs

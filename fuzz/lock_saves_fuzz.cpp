@@ -13,6 +13,8 @@
 #include <string>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/core/Debug.h"
 #include "game/logic/tetris/LockDataSaves.h"
 
@@ -81,7 +83,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     }
 
     const std::string written = unit.GetSaveData();
-    if (written.find_first_of(" \n") != std::string::npos) Fail("the stored form is not compact: " + written);
+    // Unknown fields are kept as they were stored, so a space may sit inside a kept key or string;
+    // compact means the text is what a compact dump of itself gives.
+    const auto parsed = nlohmann::ordered_json::parse(written, nullptr, false);
+    if (parsed.is_discarded() || parsed.dump() != written) Fail("the stored form is not compact: " + written);
     LockDataSaves again(locks);
     if (!again.Load(written)) Fail("written locks do not load: " + written);
     if (again.GetSaveData() != written) Fail("locks changed across a save and load: " + written);

@@ -8,6 +8,7 @@
 #include <map>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/core/assets/AssetDatabase.h"
 #include "engine/core/json/Json.h"
@@ -50,6 +51,11 @@ void FuzzUserData(std::string_view text) {
     auto again = tamsel::UserData::FromJson(written);
     if (!again) Fail("a written UserData does not load");
     if (again->ToJson() != written) Fail("UserData changed across a save and load");
+    // Whatever play adds to or takes from a record, what it writes reads back.
+    std::vector<std::string> ids;
+    for (const auto& r : again->Resources) ids.push_back(r.Id);
+    for (const auto& id : ids) again->ChangeResource(id, id.size() % 2 ? 1e300 : -1e300);
+    if (!tamsel::UserData::FromJson(again->ToJson())) Fail("a changed UserData does not load");
 }
 
 // Toy records shaped like the game's configuration: shared references, "$type" fields, lists.

@@ -1,8 +1,10 @@
 #include "app/Autoplay.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <fstream>
 #include <numeric>
 
@@ -148,14 +150,23 @@ Autoplay::Autoplay(const Options& options)
         std::filesystem::create_directories(*_shots, ec);
     }
     if (options.ledger) {
+        _ledgerPath = *options.ledger;
         _ledger = std::fopen(options.ledger->c_str(), "a");
-        if (!_ledger) _failure = "cannot open the ledger " + *options.ledger;
+        if (!_ledger) LedgerFailed();
     }
 }
 
 Autoplay::~Autoplay() {
     _coinSubscription = {};
     if (_ledger) std::fclose(_ledger);
+}
+
+void Autoplay::LedgerFailed() {
+    // A ledger with lines missing would let a kill test pass on a store that lost coins.
+    _failure = "cannot write the ledger " + _ledgerPath + ": " + std::strerror(errno);
+    if (_ledger) std::fclose(_ledger);
+    _ledger = nullptr;
+    _coinSubscription = {};
 }
 
 void Autoplay::WatchCoins() {
@@ -177,8 +188,10 @@ void Autoplay::RecordCoins(const std::string& id, double delta) {
     if (!what) return;
     // One write per change, made in the change itself: the store takes it at the end of the frame,
     // so a kill at any moment leaves the ledger at or ahead of the store.
-    std::fprintf(_ledger, "%s %s %.17g\n", what, id.c_str(), std::fabs(delta));
-    std::fflush(_ledger);
+    if (!_ledger) return;
+    if (std::fprintf(_ledger, "%s %s %.17g\n", what, id.c_str(), std::fabs(delta)) < 0 ||
+        std::fflush(_ledger) != 0)
+        LedgerFailed();
 }
 
 float Autoplay::ResidentMegabytes() {

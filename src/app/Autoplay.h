@@ -97,6 +97,8 @@ class Autoplay {
     /// Follows the resources service for the ledger, once the service exists.
     void WatchCoins();
     void RecordCoins(const std::string& id, double delta);
+    /// Ends the run: the ledger cannot be written.
+    void LedgerFailed();
 
     int _levelLimit = 0;  // 0: no limit
     std::vector<Row> _rows;
@@ -131,6 +133,7 @@ class Autoplay {
 
     // With --ledger: every coin paid or spent, appended as it happens, before the store can hold it.
     std::FILE* _ledger = nullptr;
+    std::string _ledgerPath;
     const void* _watched = nullptr;  // the resources service the ledger follows
     engine::ScopedSubscription _coinSubscription;
     TetrisAutoplay _tetris;

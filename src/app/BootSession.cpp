@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <cstdio>
+#include <filesystem>
 #include <string>
 
 #include "app/BuildList.h"
@@ -20,6 +21,7 @@
 #include "framework/scene_loader/SceneLoader.h"
 #include "framework/services/ResourcesService.h"
 #include "game/view/Bootstrap.h"
+#include "game/view/CameraShake.h"
 
 namespace Morvane::App {
 
@@ -34,22 +36,28 @@ void Print(const std::string& line) {
 
 bool BootSession::Start() {
     if (_options.dataDir) engine::DataFolder::SetOverride(*_options.dataDir);
-    // Two games on one folder would each overwrite the other's records with their own copy.
-    if (engine::DataFolder::Ensure()) {
-        std::string error;
-        auto lock = _lock.Acquire(engine::DataFolder::Path(), &error);
-        if (lock == engine::InstanceLock::Result::HeldByAnother) {
-            _anotherInstance = true;
+    const std::filesystem::path folder = engine::DataFolder::Path();
+    if (!engine::DataFolder::Ensure()) return false;  // it said why
+    // Two games on one folder would each overwrite the other's records with their own copy, so no game
+    // writes the store without holding the lock.
+    std::string error;
+    switch (_lock.Acquire(folder, &error)) {
+        case engine::InstanceLock::Result::Acquired:
+            break;
+        case engine::InstanceLock::Result::HeldByAnother:
+            _failureStatus = NO_LOCK_STATUS;
             std::fprintf(stderr, "morvane: another game is running on the data folder %s; exiting\n",
-                         engine::DataFolder::Path().c_str());
+                         folder.c_str());
             return false;
-        }
-        // Without a lock file (a read-only folder) the store's own locking still keeps the file sound.
-        if (lock == engine::InstanceLock::Result::Failed) engine::Debug::LogWarning("data folder: " + error);
+        case engine::InstanceLock::Result::Failed:
+            _failureStatus = NO_LOCK_STATUS;
+            std::fprintf(stderr,
+                         "morvane: the data folder cannot be locked, so the game does not start: %s\n",
+                         error.c_str());
+            return false;
     }
-    if (!engine::DataFolder::Ensure() || !engine::SettingsStore::Open(engine::DataFolder::Path())) {
-        std::fprintf(stderr, "error: cannot open the settings store in %s\n",
-                     engine::DataFolder::Path().c_str());
+    if (!engine::SettingsStore::Open(folder)) {
+        std::fprintf(stderr, "error: cannot open the settings store in %s\n", folder.c_str());
         return false;
     }
     uint64_t seed = _options.seed.value_or(
@@ -57,6 +65,7 @@ bool BootSession::Start() {
     engine::Random::InitState(seed);
     engine::Sound::LoadMuted();
     engine::Haptics::LoadEnabled();
+    View::CameraShake::LoadEnabled();
     Print("data folder: " + engine::DataFolder::Path().string());
 
     RegisterScenes(_options.debug);
@@ -118,7 +127,14 @@ int BootSession::Finish(int frames, int frameLimit) {
         std::fprintf(stderr, "error: the game scene was not reached within %d frames\n", frameLimit);
         status = 1;
     }
+    // The scenes' last writes (a record waiting for the frame's end) happen as they go.
     engine::Engine::Reset();
+    if (int failed = engine::SettingsStore::FailedWrites()) {
+        std::fprintf(stderr,
+                     "error: %d write(s) to the settings store failed; progress of this run may be lost\n",
+                     failed);
+        status = 1;
+    }
     engine::SettingsStore::Close();
     return status;
 }

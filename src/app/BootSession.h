@@ -18,27 +18,29 @@ class BootSession {
   public:
     explicit BootSession(const Options& options) : _options(options) {}
 
-    /// The exit status of a run that found another game on its data folder.
-    static constexpr int ANOTHER_INSTANCE_STATUS = 3;
+    /// The exit status of a run that could not lock its data folder: another game holds it, or the lock
+    /// file cannot be used. The store is then not touched.
+    static constexpr int NO_LOCK_STATUS = 3;
 
     /// Locks the data folder for this process, opens the settings store and loads the boot scene. False,
-    /// after saying why, when the data folder or the settings store cannot be opened, or when another game
-    /// holds the folder (then AnotherInstance() is true and the store was not touched).
+    /// after saying why, when the data folder cannot be made or locked or the settings store cannot be
+    /// opened; FailureStatus() is then the exit status.
     bool Start();
-    bool AnotherInstance() const { return _anotherInstance; }
+    int FailureStatus() const { return _failureStatus; }
     /// Call after every frame. False when the run should end: a headless boot that reached its game
     /// scene, or one that stops at the choice because no game type was given.
     bool AfterFrame();
     /// The game scene is active and no load is under way.
     static bool OnGameScene();
     /// Prints how the run ended, clears the engine and closes the settings store. Returns the exit
-    /// status: 1 when a headless run given a game type never reached its scene.
+    /// status: 1 when a write to the store failed during the run, or a headless run given a game type
+    /// never reached its scene.
     int Finish(int frames, int frameLimit);
 
   private:
     const Options& _options;
     engine::InstanceLock _lock;  // held for the whole run
-    bool _anotherInstance = false;
+    int _failureStatus = 1;
     engine::Ref<Bootstrap> _boot;
     bool _choosing = false;
     bool _tapped = false;

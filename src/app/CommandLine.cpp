@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cctype>
 #include <charconv>
-#include <cmath>
 
 #include "engine/core/assets/AssetDatabase.h"
 
@@ -18,6 +17,9 @@ bool ParseNumber(const std::string& text, T& out) {
 }
 
 constexpr int MAX_SIDE = 16384;
+// A headless run gives up after a span of game time; a shorter step would take too many frames to
+// reach it (at 1e-9 s, 60 s of game time are 6e10 frames).
+constexpr float MIN_FIXED_DT = 0.001f;
 constexpr float MAX_FIXED_DT = 1.0f;
 constexpr int MAX_LEVELS = 10000;
 
@@ -63,7 +65,7 @@ std::string Usage() {
            "  --game TYPE        pick the game type (tetris or dice) as the player's click would\n"
            "  --resolution WxH   window size in pixels (default 540x960)\n"
            "  --fullscreen       fill the screen\n"
-           "  --fixed-dt S       every frame lasts S seconds (0 < S <= 1) instead of the measured time\n"
+           "  --fixed-dt S       every frame lasts S seconds (0.001 to 1) instead of the measured time\n"
            "  --screenshot PATH  with --frames N: write the last frame to PATH (.png) and exit;\n"
            "                     works without a display (offscreen)\n"
            "  --debug            show the debug console over the game\n"
@@ -84,7 +86,8 @@ std::string Usage() {
            "  --level N          play from level N: the saved level becomes N\n"
            "  --help             show this text\n"
            "In the window, F12 saves a screenshot into the data folder.\n"
-           "One game runs per data folder: a second one started on it says so and exits with status 3.\n";
+           "One game runs per data folder: a second one started on it says so and exits with status 3,\n"
+           "as does one whose lock file (instance.lock) cannot be used. Failed saves fail the run (1).\n";
 }
 
 ParseResult ParseCommandLine(const std::vector<std::string>& args) {
@@ -136,8 +139,8 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
             o.debug = true;
         } else if (a == "--fixed-dt") {
             float s = 0;
-            if (!value(v) || !ParseNumber(v, s) || !std::isfinite(s) || s <= 0 || s > MAX_FIXED_DT)
-                return fail("--fixed-dt needs seconds per frame, more than 0 and at most 1, such as 0.0166");
+            if (!value(v) || !ParseNumber(v, s) || !(s >= MIN_FIXED_DT && s <= MAX_FIXED_DT))
+                return fail("--fixed-dt needs seconds per frame, 0.001 to 1, such as 0.0166");
             o.fixedDt = s;
         } else if (a == "--screenshot") {
             if (!value(v) || !EndsWithPng(v)) return fail("--screenshot needs a file name ending in .png");

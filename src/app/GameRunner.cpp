@@ -16,6 +16,7 @@
 #include "engine/core/assets/SpriteSheet.h"
 #include "engine/core/audio/Sound.h"
 #include "engine/core/storage/DataFolder.h"
+#include "engine/core/storage/SettingsStore.h"
 #include "engine/platform/DebugConsole.h"
 #include "engine/platform/GameWindow.h"
 #include "engine/platform/MainLoop.h"
@@ -59,7 +60,7 @@ bool IsSet(const char* name) {
 int RunHeadless(const Options& options) {
     engine::Application::SetHeadless(true);
     BootSession session(options);
-    if (!session.Start()) return session.AnotherInstance() ? BootSession::ANOTHER_INSTANCE_STATUS : 1;
+    if (!session.Start()) return session.FailureStatus();
     std::optional<Autoplay> bot;
     if (options.autoplay) bot.emplace(options);
     float dt = options.fixedDt.value_or(FRAME_TIME);
@@ -133,7 +134,7 @@ class WindowedRun {
             engine::SpriteLibrary::Clear();
             _window.Close();
             engine::DebugConsole::Uninstall();
-            if (_session.AnotherInstance()) _startStatus = BootSession::ANOTHER_INSTANCE_STATUS;
+            _startStatus = _session.FailureStatus();
             return false;
         }
         engine::MainLoop::Options loop;
@@ -143,6 +144,8 @@ class WindowedRun {
         loop.ScreenshotFolder = engine::DataFolder::Path();
         // Scripted runs play every frame even when the window is in the background.
         loop.PauseWhenInactive = !_options.frames;
+        // A game in the background may be closed by the system, or the battery may run out.
+        loop.OnPause = [] { engine::SettingsStore::Checkpoint(); };
         loop.Unpaced = _options.screenshot.has_value();
         if (_options.autoplay) _bot.emplace(_options);
         if (_bot) loop.PictureRequest = [this] { return _bot->TakePictureRequest(); };

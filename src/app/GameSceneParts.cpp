@@ -8,6 +8,7 @@
 #include "engine/render/RenderSettings.h"
 #include "framework/injector/InjectService.h"
 #include "framework/services/ResourcesService.h"
+#include "framework/ui/SaveBanner.h"
 #include "framework/ui/UIService.h"
 #include "game/configs/BaseLevelConfig.h"
 #include "game/configs/GameConfig.h"
@@ -120,6 +121,9 @@ tamsel::UIService* BuildScreens(std::shared_ptr<const tamsel::UIsConfig> screens
     service->_linkUIsParent = root;
     service->_overheadParent = root;
     service->uIsConfig = std::move(screens);
+    View::UiFactory::CreateCanvas("SaveBanner", SCREENS_CANVAS_ORDER + 1)
+        ->GetGameObject()
+        ->AddComponent<tamsel::SaveBanner>();
     return service;
 }
 

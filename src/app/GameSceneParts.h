@@ -65,7 +65,8 @@ std::vector<engine::Vector3> WallCorners(const Configs::GameSceneConfig& tuning,
 /// tuning's screen margins at every window shape.
 void BuildCamera(const Configs::GameSceneConfig& tuning, std::vector<engine::Vector3> framed,
                  engine::Transform* player);
-/// The screens' canvas above the scene's own canvases, with the UI service showing `screens`.
+/// The screens' canvas above the scene's own canvases, with the UI service showing `screens`, and above
+/// it the notice that progress is not being saved.
 tamsel::UIService* BuildScreens(std::shared_ptr<const tamsel::UIsConfig> screens);
 
 }  // namespace GameSceneParts

@@ -51,8 +51,9 @@ constexpr int LEVEL = 0, COINS = 4, LEVEL_UPS = 5, CARDS = 6;
 class AutoplayRunTest : public apptest::TempDirTest {
   protected:
     apptest::RunResult Play(int levels, const std::filesystem::path& data) {
+        // Long frames: the same play in a third of the frames.
         return RunGame("--headless --autoplay --levels " + std::to_string(levels) +
-                       " --seed 5 --fixed-dt 0.02 --data-dir " + data.string());
+                       " --seed 5 --fixed-dt 0.05 --data-dir " + data.string());
     }
 };
 
@@ -94,6 +95,28 @@ TEST_F(AutoplayRunTest, SameSeedAndFrameTimePlayTheSameAndSaveTheSame) {
     for (const char* key : {"ResourcesSave.dat", "DicesUpgrades.json", "GameType"})
         EXPECT_EQ(ReadSetting(dir / "a" / "settings.db", key), ReadSetting(dir / "b" / "settings.db", key))
             << key;
+}
+
+// Saves and the ledger that cannot be written fail the run instead of passing for a success.
+TEST_F(AutoplayRunTest, ARunThatCouldNotSaveOrKeepItsLedgerFails) {
+    // A file size limit stands in for a disk that fills up during the level (its signal ignored, so
+    // that writes fail instead of killing the game).
+    auto full =
+        RunGame("--headless --autoplay --levels 1 --seed 1 --fixed-dt 0.05 --data-dir " + dir.string(),
+                "trap '' XFSZ; ulimit -f 100;");
+    EXPECT_EQ(full.status, 1) << full.output;
+    EXPECT_NE(full.output.find("write of key \"ResourcesSave.dat\" failed"), std::string::npos)
+        << full.output;
+    EXPECT_NE(full.output.find("write(s) to the settings store failed"), std::string::npos) << full.output;
+
+    auto ledger = RunGame(
+        "--headless --autoplay --levels 1 --seed 1 --fixed-dt 0.05 --ledger /dev/full "
+        "--data-dir " +
+        (dir / "ledger").string());
+    EXPECT_EQ(ledger.status, 1) << ledger.output;
+    EXPECT_NE(ledger.output.find("cannot write the ledger /dev/full: No space left on device"),
+              std::string::npos)
+        << ledger.output;
 }
 
 TEST_F(AutoplayRunTest, BrokenContentFolderIsRefusedBeforePlay) {

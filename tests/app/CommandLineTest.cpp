@@ -29,6 +29,8 @@ TEST(CommandLineTest, ParsesWindowFlags) {
     EXPECT_EQ(r.options->screenshot, "out/Boot.PNG");
     EXPECT_TRUE(r.options->debug);
 
+    EXPECT_FLOAT_EQ(ParseCommandLine({"--fixed-dt", "0.001"}).options->fixedDt.value_or(0), 0.001f);
+
     auto defaults = ParseCommandLine({});
     ASSERT_TRUE(defaults.options);
     EXPECT_EQ(defaults.options->width, 540);
@@ -91,6 +93,9 @@ TEST(CommandLineTest, RejectsBadInputWithAReason) {
         {"--fixed-dt", "0"},
         {"--fixed-dt", "-0.1"},
         {"--fixed-dt", "2"},
+        {"--fixed-dt", "0.0009"},  // below the floor a headless run could not reach its give-up
+        {"--fixed-dt", "1e-9"},
+        {"--fixed-dt", "1e-45"},
         {"--fixed-dt", "nan"},
         {"--fixed-dt", "0.02s"},
         {"--screenshot", "--frames", "3"},

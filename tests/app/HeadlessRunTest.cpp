@@ -33,8 +33,8 @@ TEST_F(HeadlessRunTest, TwoBootsCountTwoSessionsAndReachTheChosenScene) {
 }
 
 TEST_F(HeadlessRunTest, AShortFixedStepStillReachesTheGameScene) {
-    // The boot takes game seconds, so a tenth of a millisecond per frame needs many more frames.
-    auto r = RunGame("--headless --game dice --fixed-dt 0.0001 --data-dir " + dir.string());
+    // The boot takes game seconds, so the shortest step allowed, a millisecond, needs many more frames.
+    auto r = RunGame("--headless --game dice --fixed-dt 0.001 --data-dir " + dir.string());
     EXPECT_EQ(r.status, 0) << r.output;
     EXPECT_NE(r.output.find("scene: Dice"), std::string::npos) << r.output;
 }
@@ -50,6 +50,24 @@ TEST_F(HeadlessRunTest, ASecondGameOnTheSameDataFolderSaysSoAndLeavesTheStoreAlo
     running.Release();
     auto after = RunGame("--headless --game dice --data-dir " + dir.string());
     EXPECT_EQ(after.status, 0) << after.output;
+}
+
+TEST_F(HeadlessRunTest, WithoutTheLockTheGameDoesNotStartAndSaysWhatToRemove) {
+    std::filesystem::create_symlink(dir / "elsewhere", dir / engine::InstanceLock::FILE_NAME);
+    auto r = RunGame("--headless --game dice --data-dir " + dir.string());
+    EXPECT_EQ(r.status, 3) << r.output;
+    EXPECT_NE(r.output.find("remove it (the game makes a new one)"), std::string::npos) << r.output;
+    EXPECT_FALSE(std::filesystem::exists(dir / "settings.db"));
+    EXPECT_FALSE(std::filesystem::exists(dir / "elsewhere"));
+}
+
+TEST_F(HeadlessRunTest, ADataFolderThatIsAFileIsSaidOnceAndFailsTheRun) {
+    std::ofstream(dir / "data") << "a file";
+    auto r = RunGame("--headless --game dice --data-dir " + (dir / "data").string());
+    EXPECT_EQ(r.status, 1) << r.output;
+    auto first = r.output.find("cannot create data folder");
+    ASSERT_NE(first, std::string::npos) << r.output;
+    EXPECT_EQ(r.output.find("cannot create data folder", first + 1), std::string::npos) << r.output;
 }
 
 TEST_F(HeadlessRunTest, ADiceConfigurationThatFailsToLoadKeepsTheChoiceAndFailsTheRun) {

@@ -18,7 +18,8 @@ class ScreenPicturesTest : public apptest::TempDirTest {};
 // each picture shows its key element where the scene put it.
 TEST_F(ScreenPicturesTest, EveryScreenShowsItsKeyElementAtItsOwnRectangle) {
     auto shots = dir / "shots";
-    auto run = apptest::RunGame("--autoplay --levels 1 --seed 1 --fixed-dt 0.02 --shots " + shots.string() +
+    // Long frames: the pictures need each screen, not smooth play, and a level takes a third of the frames.
+    auto run = apptest::RunGame("--autoplay --levels 1 --seed 1 --fixed-dt 0.05 --shots " + shots.string() +
                                     " --data-dir " + (dir / "data").string(),
                                 "SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy");
     ASSERT_EQ(run.status, 0) << run.output;

@@ -45,7 +45,8 @@ TEST_F(TetrisRunTest, FirstLevelPlaysThroughTheSceneAndItsOpenedLockStaysOpen) {
     auto data = dir / "data";
     auto shots = dir / "shots";
     auto db = data / "settings.db";
-    auto run = RunGame("--game tetris --autoplay --levels 1 --seed 3 --fixed-dt 0.02 --shots " +
+    // Long frames: the level and its pictures in a third of the frames.
+    auto run = RunGame("--game tetris --autoplay --levels 1 --seed 3 --fixed-dt 0.05 --shots " +
                            shots.string() + " --data-dir " + data.string(),
                        "SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy");
     ASSERT_EQ(run.status, 0) << run.output;

@@ -49,6 +49,7 @@ class FakeDiceView : public Logic::IDiceView {
         return edges[static_cast<size_t>(engine::Random::Range(0, static_cast<int>(edges.size())))];
     }
     void ShowMultiplier() override {}
+    void ShowFired(const std::shared_ptr<Logic::DiceEdge>&) override {}
     engine::Vector3 Position() const override { return {}; }
     void DestroyView() override {
         if (_dice) _dice->SetView(nullptr);

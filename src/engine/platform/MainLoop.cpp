@@ -51,10 +51,11 @@ bool MainLoop::Frame() {
     // Silent in the background even when a scripted run keeps playing there.
     Sound::SetPaused(_window.IsPaused());
     if (Application::QuitRequested()) return false;
-    bool wasPaused = _paused;
+    const bool wasPaused = _paused;
     _paused = _options.PauseWhenInactive && _window.IsPaused();
     if (wasPaused && !_paused) Application::NoteInterruption();
     if (_paused) {
+        if (!wasPaused && _options.OnPause) _options.OnPause();
         // The time spent paused is not played.
         _clock.Resume();
         return true;

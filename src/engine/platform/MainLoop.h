@@ -31,6 +31,8 @@ class MainLoop {
         bool PauseWhenInactive = true;
         /// Skip waiting between frames (offline renders).
         bool Unpaced = false;
+        /// Runs once each time the window starts pausing the game (minimised, in the background).
+        std::function<void()> OnPause;
         /// Runs after each Engine::Step, before drawing; false ends the loop after this frame.
         std::function<bool()> AfterStep;
         /// Asked after drawing: a path to write this frame's picture to, or nothing.

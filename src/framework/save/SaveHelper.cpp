@@ -40,26 +40,27 @@ bool SaveHelper::IsExists(const std::string& name) {
     return SettingsStore::HasKey(name);
 }
 
-bool SaveHelper::KeepCorrupt(const std::string& name, const std::string& text) {
+bool SaveHelper::KeepCorrupt(const std::string& name, const std::string& text, const std::string& why) {
+    const std::string unreadable =
+        "Save \"" + name + "\" could not be read" + (why.empty() ? "" : " (" + why + ")");
     // A kept copy is never overwritten: the damage of each run stays for a person to look at.
     constexpr int MAX_KEPT = 1000;
     std::string key;
     for (int number = 1; number <= MAX_KEPT && key.empty(); ++number)
         if (!SettingsStore::HasKey(CorruptKey(name, number))) key = CorruptKey(name, number);
     if (key.empty()) {
-        engine::Debug::LogWarning("Save \"" + name + "\" could not be read and " + std::to_string(MAX_KEPT) +
+        engine::Debug::LogWarning(unreadable + " and " + std::to_string(MAX_KEPT) +
                                   " unreadable copies are kept already; a fresh record replaces it");
         return false;
     }
     const bool kept =
         SettingsStore::HasKey(name) ? SettingsStore::CopyKey(name, key) : SettingsStore::SetString(key, text);
     if (kept) {
-        engine::Debug::LogWarning("Save \"" + name + "\" could not be read; its text is kept under \"" + key +
+        engine::Debug::LogWarning(unreadable + "; its text is kept under \"" + key +
                                   "\" and a fresh record replaces it");
         return true;
     }
-    engine::Debug::LogWarning("Save \"" + name +
-                              "\" could not be read and its text could not be kept under \"" + key +
+    engine::Debug::LogWarning(unreadable + " and its text could not be kept under \"" + key +
                               "\"; a fresh record replaces it");
     return false;
 }

@@ -62,8 +62,8 @@ class SaveHelper {
     /// Keeps an unreadable save under the first free key of "<name>.corrupt", "<name>.corrupt-2", ... so
     /// that the fresh record about to replace it loses nothing, and logs one warning naming that key. The
     /// stored value is copied as it is (a blob stays that blob); `text` is kept when `name` holds nothing.
-    /// False when nothing could be kept.
-    static bool KeepCorrupt(const std::string& name, const std::string& text);
+    /// `why`, when not empty, joins the warning. False when nothing could be kept.
+    static bool KeepCorrupt(const std::string& name, const std::string& text, const std::string& why = "");
     /// The key of the `number`th kept copy of `name` (1 is "<name>.corrupt").
     static std::string CorruptKey(const std::string& name, int number = 1) {
         return name + ".corrupt" + (number > 1 ? "-" + std::to_string(number) : std::string());

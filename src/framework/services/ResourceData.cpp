@@ -1,5 +1,10 @@
 #include "framework/services/ResourceData.h"
 
+#include <string>
+
+#include "framework/services/ResourcesService.h"
+#include "framework/services/UserData.h"
+
 namespace tamsel {
 
 namespace {
@@ -34,11 +39,24 @@ std::vector<Entry> ReadEntries(const engine::ordered_json& json, std::string_vie
     return out;
 }
 
+std::string Whole(double value) {
+    return std::to_string(static_cast<long long>(value));
+}
+
 }  // namespace
 
 void ResourcesConfig::FromJson(const engine::ordered_json& json, engine::AssetContext& context) {
     ResourcesDouble = ReadEntries<ResourceConfigDouble, double>(json, "ResourcesDouble", context);
     ResourcesString = ReadEntries<ResourceConfigString, std::string>(json, "ResourcesString", context);
+    // A default becomes the stored amount: it must be one a save may hold.
+    for (size_t i = 0; i < ResourcesDouble.size(); ++i) {
+        const auto& entry = ResourcesDouble[i];
+        auto [low, high] = UserData::StoredRange(entry.Id);
+        if (entry.Id == ResourcesService::LevelKey) low = 1;  // a level below 1 offers no dice
+        if (!(entry.DefaultValue >= low && entry.DefaultValue <= high))
+            context.Problem("ResourcesDouble[" + std::to_string(i) + "].DefaultValue",
+                            "must be " + Whole(low) + " to " + Whole(high));
+    }
 }
 
 }  // namespace tamsel

@@ -8,7 +8,6 @@
 #include "engine/core/Debug.h"
 #include "engine/core/Engine.h"
 #include "engine/core/assets/AssetDatabase.h"
-#include "engine/core/storage/Persist.h"
 #include "engine/core/storage/SettingsStore.h"
 #include "framework/injector/InjectService.h"
 #include "framework/save/SaveHelper.h"
@@ -73,12 +72,13 @@ void ResourcesService::LoadUserData() {
     }
     // Empty is missing only when nothing is stored; a stored empty value or null is kept aside too.
     if (text && (!text->empty() || SaveHelper::IsExists(FILENAME))) {
-        if (auto loaded = UserData::FromJson(*text)) {
+        std::string why;
+        if (auto loaded = UserData::FromJson(*text, &why)) {
             _userData = std::move(*loaded);
             return;
         }
         // Unreadable: keep its text beside the fresh record instead of overwriting it.
-        SaveHelper::KeepCorrupt(FILENAME, *text);
+        SaveHelper::KeepCorrupt(FILENAME, *text, why);
     }
     _userData.emplace();
 }
@@ -124,8 +124,7 @@ void ResourcesService::Spend(const std::string& id, double amount, const std::fu
     ChangeResource(id, -amount);
     if (purchase) purchase();
     Flush();
-    batch.Commit();
-    engine::PersistNow();
+    if (batch.Commit()) engine::SettingsStore::Checkpoint();
 }
 
 void ResourcesService::DeleteResource(const std::string& id) {
@@ -152,6 +151,11 @@ void ResourcesService::Save() {
 
 void ResourcesService::Flush() {
     if (_pendingSave) Save();
+}
+
+void ResourcesService::Checkpoint() {
+    Flush();
+    engine::SettingsStore::Checkpoint();
 }
 
 void ResourcesService::RequestSave() {

@@ -41,7 +41,8 @@ class ResourcesService : public BaseService {
     void SetResource(const std::string& id, bool value);
     void ChangeResource(const std::string& id, double delta, engine::Transform* fromTransform = nullptr);
     /// Takes `amount` of `id` and runs `purchase`. The record and whatever `purchase` stores are written
-    /// in one store transaction, so a kill keeps either both the price and the purchase or neither.
+    /// in one store transaction, so a kill keeps either both the price and the purchase or neither, and
+    /// then made to survive a power loss as well (Checkpoint).
     void Spend(const std::string& id, double amount, const std::function<void()>& purchase);
     void DeleteResource(const std::string& id);
     /// `amount` is no more than the stored value truncated to a whole number.
@@ -53,6 +54,9 @@ class ResourcesService : public BaseService {
     void Save();
     /// Writes the record now when a change is waiting for the end of the frame.
     void Flush();
+    /// Flush, then make everything stored so far survive a power loss (SettingsStore::Checkpoint): for
+    /// the moments a player would not forgive losing, such as a level's end.
+    void Checkpoint();
     bool HasPendingSave() const { return _pendingSave; }
     /// Store writes of the record made by this service so far.
     int SaveCount() const { return _saveCount; }

@@ -30,9 +30,8 @@ void BaseLevelConfig::Validate(engine::AssetContext& context) const {
     if (MaxVisibleCount < 1) context.Problem("MaxVisibleCount", "must be at least 1, or no wall ever stands");
     if (MaxVisibleCount > MAX_VISIBLE)
         context.Problem("MaxVisibleCount", "more than " + std::to_string(MAX_VISIBLE) + " walls standing");
-    if (!(VoxelScale > 0 && VoxelScale <= MAX_VOXEL_SCALE))
-        context.Problem("VoxelScale",
-                        "must be more than 0 and at most " + std::to_string(int(MAX_VOXEL_SCALE)));
+    if (!(VoxelScale >= MIN_VOXEL_SCALE && VoxelScale <= MAX_VOXEL_SCALE))
+        context.Problem("VoxelScale", "must be 0.1 to " + std::to_string(int(MAX_VOXEL_SCALE)));
     if (Voxels.empty()) context.Problem("Voxels", "empty; generated walls need a voxel type");
     for (size_t i = 0; i < ConstWalls.size(); ++i) {
         const ConstWall& wall = ConstWalls[i];

@@ -18,6 +18,8 @@ class BaseLevelConfig {
     static constexpr int MAX_WALLS = 20;
     static constexpr int MAX_GRID_SIDE = 16;
     static constexpr int MAX_VISIBLE = 6;
+    /// Smaller voxels than this make a wall of specks that the weapons take ages to find.
+    static constexpr float MIN_VOXEL_SCALE = 0.1f;
     static constexpr float MAX_VOXEL_SCALE = 10;
 
     virtual ~BaseLevelConfig() = default;

@@ -12,6 +12,8 @@ class CardConfig {
   public:
     /// Largest MinDelay the content may give, in seconds: the dice's own wait between rolls.
     static constexpr float MAX_MIN_DELAY = 2.0f;
+    static constexpr float MAX_WEIGHT = 1000000;
+    static constexpr float MAX_FACE_CHANGE = 1000;
 
     CardType Type = CardType::Unknown;
     /// Change cards: added to each changed face (truncated to an integer). Cooldown: a percentage.

@@ -7,6 +7,7 @@
 #include <functional>
 #include <limits>
 #include <set>
+#include <sstream>
 #include <unordered_map>
 
 #include "engine/core/Debug.h"
@@ -129,6 +130,27 @@ void CheckWeaponRows(const GameConfig& config, int highest, Lines& lines) {
     }
 }
 
+// The weapon palette: each weapon names the colour its kind shows in on the grid, the dice and the
+// screens, every channel within 0 to 1.
+void CheckWeaponColors(const GameConfig& config, Lines& lines) {
+    for (size_t i = 0; i < config.Weapons.size(); ++i) {
+        const WeaponConfig& weapon = *config.Weapons[i];
+        const std::string where = "Weapons[" + std::to_string(i) + "].Color";
+        if (!weapon.Color) {
+            lines.Add(where, "missing; " + Name(weapon.Type) +
+                                 " needs its colour for the grid, the dice and the screens");
+            continue;
+        }
+        const engine::Color c = *weapon.Color;
+        for (const auto& [channel, value] : {std::pair{"r", c.r}, {"g", c.g}, {"b", c.b}, {"a", c.a}})
+            if (!(value >= 0 && value <= 1)) {
+                std::ostringstream text;
+                text << channel << " " << value << " is outside 0 to 1";
+                lines.Add(where, text.str());
+            }
+    }
+}
+
 void CheckTetrisLevels(const GameConfig& config, Lines& lines) {
     for (size_t i = 0; i < config.Levels.size(); ++i)
         if (dynamic_cast<const TetrisLevelModel*>(config.Levels[i].get()) == nullptr)
@@ -230,6 +252,7 @@ std::vector<std::string> ContentCheck::CheckGameConfig(const GameConfig& config,
             lines.Add("Weapons[" + std::to_string(i) + "]",
                       "a second " + Name(config.Weapons[i]->Type) + " weapon is never used");
 
+    CheckWeaponColors(config, lines);
     if (gameType == Logic::GameType::Tetris) CheckTetrisLevels(config, lines);
     if (gameType != Logic::GameType::Dice) return out;
 

@@ -13,8 +13,8 @@ void DiceSceneConfig::Validate(engine::AssetContext& context) const {
     GameSceneConfig::Validate(context);
     if (DiceView != "NonPhysic" && DiceView != "Physic")
         context.Problem("DiceView", "must be \"NonPhysic\" or \"Physic\"");
-    if (!(DiceAnimationDuration > 0 && DiceAnimationDuration <= 5))
-        context.Problem("DiceAnimationDuration", "must be more than 0 and at most 5 seconds");
+    if (!(DiceAnimationDuration >= 0.05f && DiceAnimationDuration <= 5))
+        context.Problem("DiceAnimationDuration", "must be 0.05 to 5 seconds");
     if (!(CellSize.x >= 0.5f && CellSize.x <= 5 && CellSize.y >= 0.5f && CellSize.y <= 5))
         context.Problem("CellSize", "each spacing must be 0.5 to 5");
 }

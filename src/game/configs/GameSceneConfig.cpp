@@ -111,8 +111,8 @@ void GameSceneConfig::Validate(engine::AssetContext& context) const {
     if (!(ShadowDistance >= 5 && ShadowDistance <= 200))
         context.Problem("ShadowDistance", "must be 5 to 200");
     if (ShadowMapSize < 256 || ShadowMapSize > 4096) context.Problem("ShadowMapSize", "must be 256 to 4096");
-    if (!(DebrisLifetimeCap > 0 && DebrisLifetimeCap <= 30))
-        context.Problem("DebrisLifetimeCap", "must be more than 0 and at most 30 seconds");
+    if (!(DebrisLifetimeCap >= 0.1f && DebrisLifetimeCap <= 30))
+        context.Problem("DebrisLifetimeCap", "must be 0.1 to 30 seconds");
     if (DebrisPoolSize < 0 || DebrisPoolSize > 20000) context.Problem("DebrisPoolSize", "must be 0 to 20000");
     if (VoxelPoolSize < 0 || VoxelPoolSize > 20000) context.Problem("VoxelPoolSize", "must be 0 to 20000");
     if (FlyPoolSize < 0 || FlyPoolSize > 1000) context.Problem("FlyPoolSize", "must be 0 to 1000");

@@ -1,5 +1,7 @@
 #include "game/configs/MaterialConfig.h"
 
+#include <cmath>
+
 #include "game/configs/ConfigJson.h"
 
 namespace Morvane::Configs {
@@ -25,7 +27,13 @@ void MaterialConfig::FromJson(const engine::ordered_json& json, engine::AssetCon
                             "expected number, got " + std::string(engine::Json::TypeName(value)));
             continue;
         }
-        Floats[name] = value.get<float>();
+        // A shader's parameters are small numbers; this keeps them far inside a float.
+        const double number = value.get<double>();
+        if (!(std::fabs(number) <= 1000000)) {
+            context.Problem("Floats." + name, "must be within 1000000 either way");
+            continue;
+        }
+        Floats[name] = static_cast<float>(number);
     }
 }
 

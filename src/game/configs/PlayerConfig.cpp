@@ -9,12 +9,13 @@ void PlayerConfig::FromJson(const engine::ordered_json& json, engine::AssetConte
 }
 
 void PlayerConfig::Validate(engine::AssetContext& context) const {
-    if (!(MoveSpeed > 0))
-        context.Problem("MoveSpeed", "must be positive, or the player never reaches a wall");
-    else if (!(MoveSpeed <= MAX_MOVE_SPEED))
-        context.Problem("MoveSpeed", "must be at most 100 units per second");
+    if (!(MoveSpeed >= MIN_MOVE_SPEED && MoveSpeed <= MAX_MOVE_SPEED))
+        context.Problem("MoveSpeed",
+                        "must be 0.1 to 100 units per second; slower, the player never reaches a wall");
     if (!(StopDistance >= 0 && StopDistance <= MAX_STOP_DISTANCE))
         context.Problem("StopDistance", "must be 0 to 100");
+    if (!(AttackRadius >= 0 && AttackRadius <= MAX_STOP_DISTANCE))
+        context.Problem("AttackRadius", "must be 0 to 100");
 }
 
 }  // namespace Morvane::Configs

@@ -7,6 +7,7 @@ namespace Morvane::Configs {
 /// The player's movement towards the current wall.
 class PlayerConfig {
   public:
+    static constexpr float MIN_MOVE_SPEED = 0.1f;
     static constexpr float MAX_MOVE_SPEED = 100;
     static constexpr float MAX_STOP_DISTANCE = 100;
 

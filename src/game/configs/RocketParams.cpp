@@ -9,8 +9,8 @@ void RocketParams::FromJson(const engine::ordered_json& json, engine::AssetConte
 
 void RocketParams::Validate(engine::AssetContext& context) const {
     WeaponParams::Validate(context);
-    if (!(Radius > 0 && Radius <= MAX_RADIUS))
-        context.Problem("Radius", "must be more than 0 and at most " + std::to_string(int(MAX_RADIUS)));
+    if (!(Radius >= 0.1f && Radius <= MAX_RADIUS))
+        context.Problem("Radius", "must be 0.1 to " + std::to_string(int(MAX_RADIUS)));
 }
 
 }  // namespace Morvane::Configs

@@ -67,15 +67,14 @@ void VoxelConfig::Validate(engine::AssetContext& context) const {
         context.Problem("Health", "must be 1 to " + std::to_string(MAX_HEALTH));
     if (GridSizeParts < 1 || GridSizeParts > MAX_GRID_SIZE_PARTS)
         context.Problem("GridSizeParts", "must be 1 to " + std::to_string(MAX_GRID_SIZE_PARTS));
-    if (!(ScaleParts > 0 && ScaleParts <= MAX_SCALE_PARTS))
-        context.Problem("ScaleParts",
-                        "must be more than 0 and at most " + std::to_string(int(MAX_SCALE_PARTS)));
+    if (!(ScaleParts >= MIN_SCALE_PARTS && ScaleParts <= MAX_SCALE_PARTS))
+        context.Problem("ScaleParts", "must be 0.01 to " + std::to_string(int(MAX_SCALE_PARTS)));
     for (size_t i = 0; i < RewardResources.size(); ++i) {
         const std::string where = "RewardResources[" + std::to_string(i) + "]";
         if (RewardResources[i].Id.empty()) context.Problem(where + ".Id", "empty resource id");
-        if (!(std::fabs(RewardResources[i].Value) <= MAX_REWARD))
-            context.Problem(where + ".Value",
-                            "must be within " + std::to_string(int(MAX_REWARD)) + " either way");
+        // A negative reward would take coins back from the wallet that a level already banked.
+        if (!(RewardResources[i].Value >= 0 && RewardResources[i].Value <= MAX_REWARD))
+            context.Problem(where + ".Value", "must be 0 to " + std::to_string(int(MAX_REWARD)));
     }
 }
 

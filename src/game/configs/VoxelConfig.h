@@ -15,6 +15,7 @@ class VoxelConfig {
   public:
     static constexpr int MAX_HEALTH = 100000;
     static constexpr int MAX_GRID_SIZE_PARTS = 6;
+    static constexpr float MIN_SCALE_PARTS = 0.01f;
     static constexpr float MAX_SCALE_PARTS = 10;
     static constexpr double MAX_REWARD = 1000000;
 

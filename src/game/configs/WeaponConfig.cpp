@@ -25,6 +25,8 @@ WeaponType ClassWeaponType(const WeaponConfig& config) {
 
 void WeaponConfig::FromJson(const engine::ordered_json& json, engine::AssetContext& context) {
     Type = ConfigJson::ReadWeaponType(json, "Type", context);
+    if (auto color = json.find("Color"); color != json.end() && !color->is_null())
+        Color = ConfigJson::ReadColor(json, "Color", context, Color.value_or(engine::Color::white()));
     Icon = context.Field<std::string>(json, "Icon", Icon);
     Damage = context.Field<int>(json, "Damage", Damage);
     DelayBetweenAttacks = context.Field<float>(json, "DelayBetweenAttacks", DelayBetweenAttacks);
@@ -44,7 +46,13 @@ void WeaponConfig::Validate(engine::AssetContext& context) const {
     if (AllParams().size() > MAX_PARAMS)
         context.Problem("Params",
                         std::to_string(AllParams().size()) + " rows; at most " + std::to_string(MAX_PARAMS));
-    if (DelayBetweenAttacks <= 0) context.Problem("DelayBetweenAttacks", "must be positive");
+    if (!(DelayBetweenAttacks >= 0.01f && DelayBetweenAttacks <= 60))
+        context.Problem("DelayBetweenAttacks", "must be 0.01 to 60 seconds");
+    // Negative damage would heal a voxel, and a wall that heals never falls.
+    if (!(BaseDamage >= 0 && BaseDamage <= WeaponParams::MAX_ADDED_DAMAGE))
+        context.Problem("BaseDamage", "must be 0 to " + std::to_string(int(WeaponParams::MAX_ADDED_DAMAGE)));
+    if (Damage < 0 || Damage > WeaponParams::MAX_ADDED_DAMAGE)
+        context.Problem("Damage", "must be 0 to " + std::to_string(int(WeaponParams::MAX_ADDED_DAMAGE)));
 }
 
 }  // namespace Morvane::Configs

@@ -1,10 +1,12 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <typeinfo>
 #include <vector>
 
 #include "engine/core/assets/AssetDatabase.h"
+#include "engine/core/math/Color.h"
 #include "game/configs/WeaponParams.h"
 #include "game/configs/WeaponType.h"
 
@@ -20,6 +22,9 @@ class WeaponConfig {
     virtual ~WeaponConfig() = default;
 
     WeaponType Type = WeaponType::Unknown;
+    /// The weapon kind's colour wherever it shows: grid cells, dice, screens. Empty when the file gives
+    /// none (a content error).
+    std::optional<engine::Color> Color;
     /// Sprite name of the weapon picture.
     std::string Icon;
     /// Flat damage of one laser tick per voxel hit.

@@ -13,9 +13,8 @@ void WeaponParams::FromJson(const engine::ordered_json& json, engine::AssetConte
 void WeaponParams::Validate(engine::AssetContext& context) const {
     if (CountBullets < 1 || CountBullets > MAX_COUNT_BULLETS)
         context.Problem("CountBullets", "must be 1 to " + std::to_string(MAX_COUNT_BULLETS));
-    if (!(std::fabs(AddedDamage) <= MAX_ADDED_DAMAGE))
-        context.Problem("AddedDamage",
-                        "must be within " + std::to_string(int(MAX_ADDED_DAMAGE)) + " either way");
+    if (!(AddedDamage >= 0 && AddedDamage <= MAX_ADDED_DAMAGE))
+        context.Problem("AddedDamage", "must be 0 to " + std::to_string(int(MAX_ADDED_DAMAGE)));
 }
 
 }  // namespace Morvane::Configs

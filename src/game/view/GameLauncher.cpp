@@ -5,7 +5,6 @@
 #include <memory>
 
 #include "engine/core/Haptics.h"
-#include "engine/core/storage/Persist.h"
 #include "framework/injector/InjectService.h"
 #include "framework/scene_loader/Hashtable.h"
 #include "framework/scene_loader/SceneLoader.h"
@@ -74,8 +73,11 @@ void GameLauncher::OnLevelComplete() {
     game->EndLevel();
     _disposePending = true;
     tamsel::UIService::Show("LevelCompleteUI");
-    if (_resourcesService) _resourcesService->ChangeResource(tamsel::ResourcesService::LevelKey, 1);
-    engine::PersistNow();
+    if (_resourcesService) {
+        _resourcesService->ChangeResource(tamsel::ResourcesService::LevelKey, 1);
+        // The banked coins and the next level: what a power loss must not take back.
+        _resourcesService->Checkpoint();
+    }
 }
 
 void GameLauncher::LateUpdate() {

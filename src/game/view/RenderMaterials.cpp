@@ -1,8 +1,11 @@
 #include "game/view/RenderMaterials.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <map>
+#include <optional>
+#include <tuple>
 #include <utility>
 
 #include "engine/render/ProceduralTextures.h"
@@ -20,9 +23,26 @@ struct Entry {
     std::shared_ptr<engine::Material> material;
 };
 
-std::map<std::pair<const Configs::MaterialConfig*, std::string>, Entry>& Cache() {
-    static std::map<std::pair<const Configs::MaterialConfig*, std::string>, Entry> cache;
+// By config, shader and the colour drawn in (none: the config's own).
+using Key = std::tuple<const Configs::MaterialConfig*, std::string, std::optional<std::array<float, 4>>>;
+
+std::map<Key, Entry>& Cache() {
+    static std::map<Key, Entry> cache;
     return cache;
+}
+
+std::shared_ptr<engine::Material> Cached(const std::shared_ptr<Configs::MaterialConfig>& config,
+                                         const std::string& shader, std::optional<engine::Color> color) {
+    if (!config) return nullptr;
+    std::optional<std::array<float, 4>> tint;
+    if (color) tint = std::array<float, 4>{color->r, color->g, color->b, color->a};
+    auto& entry = Cache()[{config.get(), shader, tint}];
+    if (!entry.material || entry.config.lock() != config) {
+        entry.config = config;
+        entry.material = RenderMaterials::Make(*config, shader);
+        if (color) entry.material->SetColor(*color);
+    }
+    return entry.material;
 }
 
 // Noise around white with the given contrast, so that it shades the material's colour instead of
@@ -62,13 +82,12 @@ std::shared_ptr<engine::Material> RenderMaterials::Make(const Configs::MaterialC
 
 std::shared_ptr<engine::Material> RenderMaterials::For(const std::shared_ptr<Configs::MaterialConfig>& config,
                                                        const std::string& shader) {
-    if (!config) return nullptr;
-    auto& entry = Cache()[{config.get(), shader}];
-    if (!entry.material || entry.config.lock() != config) {
-        entry.config = config;
-        entry.material = Make(*config, shader);
-    }
-    return entry.material;
+    return Cached(config, shader, std::nullopt);
+}
+
+std::shared_ptr<engine::Material> RenderMaterials::For(const std::shared_ptr<Configs::MaterialConfig>& config,
+                                                       const std::string& shader, engine::Color color) {
+    return Cached(config, shader, color);
 }
 
 void RenderMaterials::Clear() {

@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/core/math/Color.h"
 #include "engine/render/Material.h"
 
 namespace Morvane::Configs {
@@ -20,6 +21,10 @@ class RenderMaterials {
     /// write to it: renderers that change their look take their own copy. Null for a null config.
     static std::shared_ptr<engine::Material> For(const std::shared_ptr<Configs::MaterialConfig>& config,
                                                  const std::string& shader);
+    /// As For(config, shader), drawn in `color` instead of the config's own colour (a weapon kind's
+    /// surface in its palette colour); one per (config instance, shader, colour).
+    static std::shared_ptr<engine::Material> For(const std::shared_ptr<Configs::MaterialConfig>& config,
+                                                 const std::string& shader, engine::Color color);
     /// A new material from `config` (not cached).
     static std::shared_ptr<engine::Material> Make(const Configs::MaterialConfig& config,
                                                   const std::string& shader);

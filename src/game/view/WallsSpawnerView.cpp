@@ -4,6 +4,7 @@
 #include "game/configs/BaseLevelConfig.h"
 #include "game/logic/Wall.h"
 #include "game/logic/WallsSpawner.h"
+#include "game/view/CameraShake.h"
 
 namespace Morvane::View {
 
@@ -21,6 +22,7 @@ void WallsSpawnerView::Init(Logic::WallsSpawner* wallsSpawner) {
     if (!_wallsSpawner) return;
     _spawnSubscription = _wallsSpawner->OnWallSpawn.Subscribe(
         this, [this](const std::shared_ptr<Logic::Wall>& wall, int index) { OnWallSpawn(wall, index); });
+    _fallSubscription = _wallsSpawner->OnRefreshWalls.Subscribe(this, [] { CameraShake::WallFall(); });
     const auto walls = _wallsSpawner->Walls();
     for (size_t i = 0; i < walls.size(); ++i) OnWallSpawn(walls[i], static_cast<int>(i));
     float scale = _wallsSpawner->Config() ? _wallsSpawner->Config()->VoxelScale : 1.0f;
@@ -29,6 +31,7 @@ void WallsSpawnerView::Init(Logic::WallsSpawner* wallsSpawner) {
 
 void WallsSpawnerView::Clear() {
     _spawnSubscription = {};
+    _fallSubscription = {};
     _wallsSpawner = nullptr;
 }
 

@@ -44,6 +44,8 @@ class WallsSpawnerView : public engine::Component {
     engine::Ref<DebrisContainer> _partsPool;
     Logic::WallsSpawner* _wallsSpawner = nullptr;
     engine::ScopedSubscription _spawnSubscription;
+    /// A fallen wall shakes the camera.
+    engine::ScopedSubscription _fallSubscription;
 };
 
 }  // namespace Morvane::View

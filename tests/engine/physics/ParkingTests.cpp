@@ -183,6 +183,37 @@ TEST_F(ParkingTest, ChangesWhileParkedAreBuiltAnew) {
     }
 }
 
+// A crate resting on the floor, parked across a step and re-centred or made a trigger while away, comes
+// back so: its box is found where it now is, and a trigger no longer rests on the floor.
+TEST_F(ParkingTest, ACrateChangedWhileParkedComesBackChanged) {
+    struct Case {
+        const char* change;
+        std::function<void(BoxCollider* box)> apply;
+        float boxY;           // where an overlap query finds the box on its return
+        float yAfterASecond;  // the crate's height 50 steps after its return (a raised box rests lower)
+    };
+    const std::vector<Case> cases = {
+        {"centre raised by 2",
+         [](BoxCollider* box) {
+             box->SetCenter({0, 2, 0});
+         },
+         2.5f, -1.5f},
+        {"made a trigger", [](BoxCollider* box) { box->SetIsTrigger(true); }, 0.5f, 0.5f - 9.81f * 0.51f},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.change);
+        Engine::Reset();
+        auto* crate = RestingCrate();
+        crate->SetActive(false);
+        StepPhysics();  // parked now
+        c.apply(crate->GetComponent<BoxCollider>());
+        crate->SetActive(true);
+        EXPECT_EQ(Physics::OverlapSphere({0, c.boxY, 0}, 0.3f).size(), 1u);
+        StepPhysics(50);
+        EXPECT_NEAR(crate->GetTransform()->Position().y, c.yAfterASecond, 0.1f);
+    }
+}
+
 // A crate resting on the floor is parked and comes back where it was: it rests there again (the
 // floor is found though nothing moved), and it meets the world as the world is on its return.
 // While parked, neither rays nor overlap queries find it.

@@ -76,6 +76,18 @@ TEST_F(PoolTest, ExactClassMatchEmptyPoolGrowsAndClearStopsHandingOut) {
     EXPECT_EQ(controller->GetFromPool<Bullet>(), nullptr);
 }
 
+TEST_F(PoolTest, AFreeItemDestroyedBehindThePoolsBackIsPassedOver) {
+    Build(2, 0);
+    Transform* container = manager->GetTransform()->Find("Pools_Container/Bullet_Pool");
+    ASSERT_NE(container, nullptr);
+    GameObject* first = container->GetChild(0)->GetGameObject();
+    engine::Object::DestroyImmediate(container->GetChild(1)->GetGameObject());  // next in line
+    Bullet* b = controller->GetFromPool<Bullet>();
+    ASSERT_NE(b, nullptr) << "the next live item, not nothing";
+    EXPECT_EQ(b->GetGameObject(), first);
+    EXPECT_NE(controller->GetFromPool<Bullet>(), nullptr) << "and a new one once none is left";
+}
+
 TEST_F(PoolTest, ClearedPoolReturnOnlyReparentsAndHides) {
     Build(1, 0);
     Bullet* b = controller->GetFromPool<Bullet>();
@@ -119,7 +131,8 @@ TEST_F(PoolTest, ReturnGoesToThePoolThenTheListenersAndStopsWhenThePoolGoes) {
     ASSERT_NE(b, nullptr);
     EXPECT_TRUE(b->IsPooled());
     std::vector<size_t> freeWhenHeard;
-    auto sub = b->OnReturnToPool.Subscribe([&](PoolableObject*) { freeWhenHeard.push_back(pool->FreeCount()); });
+    auto sub =
+        b->OnReturnToPool.Subscribe([&](PoolableObject*) { freeWhenHeard.push_back(pool->FreeCount()); });
     b->ReturnToPool();
     EXPECT_EQ(freeWhenHeard, std::vector<size_t>{1});
 

@@ -3,6 +3,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cmath>
+
 #include "engine/core/scene/GameObject.h"
 #include "framework/injector/InjectService.h"
 #include "framework/services/ResourcesService.h"
@@ -115,6 +117,50 @@ TEST_F(ResourcesServiceTest, ARecordThatCannotBeReadIsNeverWrittenOver) {
     s->Save();
     EXPECT_EQ(SettingsStore::GetString(ResourcesService::FILENAME), record);
     EXPECT_FALSE(problems.empty()) << "the failed read is said";
+}
+
+TEST_F(ResourcesServiceTest, AmountsPlayCannotReachMakeTheRecordUnreadable) {
+    struct Case {
+        const char* resources;
+        bool readable;
+    };
+    for (auto c :
+         {Case{R"({"Id":"coin","Value":-1e9})", false}, Case{R"({"Id":"level","Value":1e308})", false},
+          Case{R"({"Id":"xp","Value":-0.5})", false}, Case{R"({"Id":"sessions","Value":1e16})", false},
+          Case{R"({"Id":"custom","Value":-1e300})", false},
+          Case{R"({"Id":"coin","Value":9007199254740992})", true},
+          Case{R"({"Id":"level","Value":1000000})", true}, Case{R"({"Id":"custom","Value":-7})", true}}) {
+        SCOPED_TRACE(c.resources);
+        SettingsStore::DeleteAll();
+        problems.clear();
+        const std::string record = std::string(R"({"Name":"","Resources":[)") + c.resources + "]}";
+        SettingsStore::SetString(ResourcesService::FILENAME, record);
+        auto* s = Boot();
+        EXPECT_EQ(SettingsStore::HasKey("ResourcesSave.dat.corrupt"), !c.readable);
+        if (!c.readable) {
+            EXPECT_EQ(SettingsStore::GetString("ResourcesSave.dat.corrupt"), record);
+            EXPECT_EQ(s->GetSessions(), 1);
+            ASSERT_EQ(problems.size(), 1u);
+            EXPECT_NE(problems[0].find("outside"), std::string::npos) << problems[0];
+        }
+        engine::Object::DestroyImmediate(s->GetGameObject());
+    }
+}
+
+TEST_F(ResourcesServiceTest, ChangesStopAtTheEdgesOfWhatCanBeStored) {
+    auto* s = Boot();
+    s->SetResource(ResourcesService::CoinKey, UserData::MAX_AMOUNT, true);
+    s->ChangeResource(ResourcesService::CoinKey, 1e300);
+    s->ChangeResource(ResourcesService::CoinInLevelKey, -5);
+    s->SetResource(ResourcesService::LevelKey, 1e308, true);
+    s->ChangeResource(ResourcesService::XpKey, std::nan(""));
+    Step();
+    auto stored = UserData::FromJson(SettingsStore::GetString(ResourcesService::FILENAME));
+    ASSERT_TRUE(stored) << "every record written reads back";
+    EXPECT_EQ(stored->GetResourceData(ResourcesService::CoinKey).Value, UserData::MAX_AMOUNT);
+    EXPECT_EQ(stored->GetResourceData(ResourcesService::CoinInLevelKey).Value, 0);
+    EXPECT_EQ(stored->GetResourceData(ResourcesService::LevelKey).Value, UserData::MAX_LEVEL);
+    EXPECT_EQ(stored->GetResourceData(ResourcesService::XpKey).Value, 0);
 }
 
 TEST_F(ResourcesServiceTest, ABlobRecordIsKeptAsItIsBeforeAFreshOneReplacesIt) {

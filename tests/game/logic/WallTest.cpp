@@ -188,6 +188,17 @@ TEST_F(WallTest, VoxelsWhoseViewsWereReleasedStillDiePayAndCollapse) {
     EXPECT_THAT(sources, ElementsAre(nullptr, nullptr, nullptr));  // rewards come from nowhere on screen
 }
 
+TEST_F(WallTest, AVoxelWithItsViewPaysFromTheViewSoItsCoinsFlyFromThere) {
+    auto wall = MakeWall({1, 1}, VoxelType(1, 1));
+    auto* from = engine::GameObject::Create("voxelView")->GetTransform();
+    PooledVoxelView view(wall->GetVoxel(0, 0), from);
+    std::vector<engine::Transform*> sources;
+    resources->OnChangeResource.Subscribe(
+        [&](const std::string&, double, engine::Transform* t) { sources.push_back(t); });
+    wall->GetVoxel(0, 0)->SetDamage(1, WeaponType::Saw);
+    EXPECT_THAT(sources, ElementsAre(from));
+}
+
 TEST_F(WallTest, WithoutAResourcesServiceRewardsAreSkipped) {
     auto wall = std::make_shared<Wall>(engine::Vector2Int{1, 1}, VoxelType(1, 4));
     wall->GetVoxel(0, 0)->SetDamage(1, WeaponType::Saw);

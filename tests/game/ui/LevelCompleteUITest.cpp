@@ -69,6 +69,16 @@ TEST_F(LevelCompleteUITest, BanksTheLevelsCoinsOnceAndShowsTheDiceItUnlocks) {
     EXPECT_TRUE(screen->IsShow());
     EXPECT_EQ(resources->GetResourceValue("coin"), 45);
     EXPECT_EQ(PauseCounter::Count(), 1);
+
+    // Hidden and shown anew, it still shows what it moved, not the level's coins now at 0.
+    tamsel::UIService::Hide(screen);
+    Settle();
+    tamsel::UIService::Show<LevelCompleteUI>();
+    Settle();
+    ASSERT_TRUE(screen->IsShow());
+    EXPECT_EQ(screen->RewardCoins(), 40);
+    EXPECT_EQ(screen->_rewardText->_text->GetText(), "40");
+    EXPECT_EQ(resources->GetResourceValue("coin"), 45);
 }
 
 TEST_F(LevelCompleteUITest, ALevelThatUnlocksNothingHidesTheNewDicePanel) {

@@ -39,7 +39,16 @@ std::string ShortReason(const char* what) {
     if (auto close = s.find("] "); s.starts_with("[json.exception.") && close != std::string_view::npos)
         s.remove_prefix(close + 2);
     if (s.starts_with("parse error at ")) s.remove_prefix(15);
-    return std::string(s);
+    std::string reason(s);
+    // The bytes where parsing stopped are the text's own, which may be anything (a link to a system
+    // file, a save's private bytes): the line and column say where to look instead.
+    constexpr std::string_view QUOTE = "; last read: '";
+    if (auto quoted = reason.find(QUOTE); quoted != std::string::npos) {
+        auto expected = reason.rfind("'; expected ");
+        reason.erase(quoted, expected != std::string::npos && expected > quoted ? expected + 1 - quoted
+                                                                                : std::string::npos);
+    }
+    return reason;
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace engine::Mathf {
 
@@ -42,6 +43,27 @@ inline float DeltaAngle(float current, float target) {
 inline float MoveTowards(float current, float target, float maxDelta) {
     if (std::fabs(target - current) <= maxDelta) return target;
     return current + (target > current ? maxDelta : -maxDelta);
+}
+/// a + b, held to int's range instead of overflowing.
+constexpr int AddSaturated(int a, int b) {
+    int sum = 0;
+    if (__builtin_add_overflow(a, b, &sum))
+        return b > 0 ? std::numeric_limits<int>::max() : std::numeric_limits<int>::min();
+    return sum;
+}
+/// a * b, held to int's range instead of overflowing.
+constexpr int MulSaturated(int a, int b) {
+    int product = 0;
+    if (__builtin_mul_overflow(a, b, &product))
+        return (a < 0) == (b < 0) ? std::numeric_limits<int>::max() : std::numeric_limits<int>::min();
+    return product;
+}
+/// `v` truncated toward zero and held to int's range; 0 for NaN.
+constexpr int TruncSaturated(double v) {
+    if (!(v == v)) return 0;
+    if (v >= static_cast<double>(std::numeric_limits<int>::max())) return std::numeric_limits<int>::max();
+    if (v <= static_cast<double>(std::numeric_limits<int>::min())) return std::numeric_limits<int>::min();
+    return static_cast<int>(v);
 }
 /// Round half to even, as banker's rounding.
 inline double RoundHalfEven(double v, int decimals = 0) {

@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -27,10 +28,23 @@ InstanceLock& InstanceLock::operator=(InstanceLock&& other) noexcept {
 InstanceLock::Result InstanceLock::Acquire(const std::filesystem::path& folder, std::string* error) {
     Release();
     const std::filesystem::path file = folder / FILE_NAME;
-    int fd = ::open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0644);
-    if (fd < 0) {
-        if (error != nullptr) *error = "cannot open '" + file.string() + "': " + std::strerror(errno);
+    auto fail = [&](const std::string& why) {
+        // Something in the lock file's place is for the player to clear; a folder that refuses a new
+        // file is theirs to open up.
+        struct stat there {};
+        const bool occupied = ::lstat(file.c_str(), &there) == 0;
+        if (error != nullptr)
+            *error = "cannot use '" + file.string() + "' as the lock: " + why +
+                     (occupied ? "; remove it (the game makes a new one) and start again"
+                               : "; the data folder must let the game create files");
         return Result::Failed;
+    };
+    int fd = ::open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK, 0644);
+    if (fd < 0) return fail(errno == ELOOP ? "it is a symbolic link" : std::strerror(errno));
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        ::close(fd);
+        return fail("it is not a regular file");
     }
     int rc;
     while ((rc = ::flock(fd, LOCK_EX | LOCK_NB)) != 0 && errno == EINTR) {
@@ -39,8 +53,7 @@ InstanceLock::Result InstanceLock::Acquire(const std::filesystem::path& folder, 
         int err = errno;
         ::close(fd);
         if (err == EWOULDBLOCK) return Result::HeldByAnother;
-        if (error != nullptr) *error = "cannot lock '" + file.string() + "': " + std::strerror(err);
-        return Result::Failed;
+        return fail(std::strerror(err));
     }
     _fd = fd;
     return Result::Acquired;

@@ -21,8 +21,9 @@ class InstanceLock {
 
     enum class Result { Acquired, HeldByAnother, Failed };
     /// Takes the lock on `folder` without waiting (the folder must exist); releases any lock held before.
-    /// HeldByAnother when another process (or another InstanceLock) holds it; Failed, with `error` set, when
-    /// the lock file cannot be opened.
+    /// HeldByAnother when another process (or another InstanceLock) holds it; Failed when the lock file
+    /// cannot be opened or locked, or is not a regular file (a symbolic link, a folder), with `error` saying
+    /// what the player can do about it.
     Result Acquire(const std::filesystem::path& folder, std::string* error = nullptr);
     void Release();
     bool Held() const { return _fd >= 0; }

@@ -9,9 +9,11 @@
 #include <set>
 #include <string_view>
 #include <system_error>
+#include <utility>
 
 #include "engine/core/Debug.h"
 #include "engine/core/storage/DataFolder.h"
+#include "engine/core/storage/Persist.h"
 
 namespace engine {
 
@@ -19,6 +21,8 @@ namespace {
 
 constexpr int kDefaultBusyTimeoutMs = 3000;
 constexpr const char* kFileName = "settings.db";
+// The key named in messages about the whole store.
+constexpr std::string_view ALL_KEYS = "(all keys)";
 
 struct Statements {
     sqlite3_stmt* begin = nullptr;
@@ -46,11 +50,16 @@ Statements g_stmts;
 std::filesystem::path g_file;
 pid_t g_ownerPid = 0;
 int g_busyTimeoutMs = kDefaultBusyTimeoutMs;
-std::set<int> g_reportedFailures;  // SQLite error codes already reported since the last successful write
+// (SQLite error code, key) pairs already reported since the last successful write.
+std::set<std::pair<int, std::string>> g_reportedFailures;
 bool g_lazyOpenFailureReported = false;
-int g_batchDepth = 0;        // open SettingsStore::Batch objects
-bool g_batchBegun = false;   // the outermost batch's transaction is open on g_db
-bool g_batchFailed = false;  // a write inside the batch failed: it ends in a rollback
+int g_failedWrites = 0;                // since the last Open
+std::set<std::string> g_failingKeys;   // keys whose last write failed
+std::vector<std::string> g_batchKeys;  // keys written by the open batch
+bool g_unsynced = false;               // a commit since the last sync of the file
+int g_batchDepth = 0;                  // open SettingsStore::Batch objects
+bool g_batchBegun = false;             // the outermost batch's transaction is open on g_db
+bool g_batchFailed = false;            // a write inside the batch failed: it ends in a rollback
 
 /// A key fit for one stderr line: control bytes escaped, long keys cut.
 std::string Printable(std::string_view key) {
@@ -69,9 +78,25 @@ std::string Printable(std::string_view key) {
 }
 
 void ReportFailure(const char* what, std::string_view key, int rc, const std::string& detail) {
-    if (!g_reportedFailures.insert(rc).second) return;
+    if (!g_reportedFailures.emplace(rc, std::string(key)).second) return;
     Debug::LogError("SettingsStore: " + std::string(what) + " of key \"" + Printable(key) +
                     "\" failed: " + sqlite3_errstr(rc) + " (" + detail + ")");
+}
+
+/// Every write ends in one of these two.
+bool WriteFailed(std::string_view key) {
+    ++g_failedWrites;
+    g_failingKeys.emplace(key);
+    return false;
+}
+
+void WriteSucceeded(std::string_view key) {
+    g_reportedFailures.clear();
+    if (key == ALL_KEYS)
+        g_failingKeys.clear();
+    else
+        g_failingKeys.erase(std::string(key));
+    g_unsynced = true;
 }
 
 /// A connection inherited through fork() belongs to the parent: forget it without closing (closing could
@@ -114,6 +139,28 @@ int Exec(sqlite3* db, const char* sql, std::string* firstText = nullptr) {
     return rc == SQLITE_DONE ? SQLITE_OK : rc;
 }
 
+/// What keeps an existing "settings" table from being the store's key-value table; empty when nothing.
+std::string TableProblem(sqlite3* db) {
+    sqlite3_stmt* s = nullptr;
+    if (sqlite3_prepare_v2(db, "PRAGMA table_info(settings)", -1, &s, nullptr) != SQLITE_OK)
+        return "cannot be inspected";
+    bool keyIsPrimary = false, otherPrimary = false, hasValue = false;
+    while (sqlite3_step(s) == SQLITE_ROW) {
+        const unsigned char* name = sqlite3_column_text(s, 1);
+        const std::string_view column = name ? reinterpret_cast<const char*>(name) : "";
+        const bool primary = sqlite3_column_int(s, 5) > 0;
+        if (column == "key")
+            keyIsPrimary = primary;
+        else if (primary)
+            otherPrimary = true;
+        if (column == "value") hasValue = true;
+    }
+    sqlite3_finalize(s);
+    if (!keyIsPrimary || otherPrimary) return "does not have \"key\" alone as its primary key";
+    if (!hasValue) return "has no \"value\" column";
+    return "";
+}
+
 Attempt TryOpen(const std::filesystem::path& file) {
     Attempt a;
     auto fail = [&a](int rc, const char* step) {
@@ -130,12 +177,21 @@ Attempt TryOpen(const std::filesystem::path& file) {
     sqlite3_extended_result_codes(a.db, 1);
     sqlite3_busy_timeout(a.db, g_busyTimeoutMs);
 
+    // In WAL mode NORMAL syncs only when the log is moved into the file: a commit survives a crash of the
+    // process at once, and Checkpoint() makes it survive a power loss where that matters.
+    if ((rc = Exec(a.db, "PRAGMA synchronous=NORMAL")) != SQLITE_OK) return fail(rc, "synchronous");
     std::string mode;
     if ((rc = Exec(a.db, "PRAGMA journal_mode=WAL", &mode)) != SQLITE_OK) return fail(rc, "journal_mode");
-    if ((rc = Exec(a.db, "PRAGMA synchronous=FULL")) != SQLITE_OK) return fail(rc, "synchronous");
     if ((rc = Exec(a.db, "CREATE TABLE IF NOT EXISTS settings(key TEXT PRIMARY KEY, value ANY) STRICT")) !=
         SQLITE_OK)
         return fail(rc, "create table");
+    if (std::string why = TableProblem(a.db); !why.empty()) {
+        a.error =
+            "its table \"settings\" " + why + ", so it is not a store this game wrote; it is left as it is";
+        sqlite3_close(a.db);
+        a.db = nullptr;
+        return a;
+    }
     std::string check;
     if ((rc = Exec(a.db, "PRAGMA quick_check", &check)) != SQLITE_OK) return fail(rc, "quick_check");
     if (check != "ok") {
@@ -244,6 +300,9 @@ bool OpenImpl(const std::filesystem::path& folder, bool report) {
     g_ownerPid = ::getpid();
     g_reportedFailures.clear();
     g_lazyOpenFailureReported = false;
+    g_failedWrites = 0;
+    g_failingKeys.clear();
+    g_unsynced = false;
     return true;
 }
 
@@ -257,8 +316,10 @@ bool RunBatchedWrite(sqlite3_stmt* stmt, const char* what, std::string_view key)
     } else if (!g_batchBegun) {
         rc = sqlite3_step(g_stmts.begin);
         sqlite3_reset(g_stmts.begin);
-        if (rc == SQLITE_DONE) g_batchBegun = true;
-        else detail = sqlite3_errmsg(g_db);
+        if (rc == SQLITE_DONE)
+            g_batchBegun = true;
+        else
+            detail = sqlite3_errmsg(g_db);
     }
     if (rc == SQLITE_DONE) {
         rc = sqlite3_step(stmt);
@@ -269,8 +330,9 @@ bool RunBatchedWrite(sqlite3_stmt* stmt, const char* what, std::string_view key)
     if (rc != SQLITE_DONE) {
         g_batchFailed = true;
         ReportFailure(what, key, rc, detail);
-        return false;
+        return WriteFailed(key);
     }
+    g_batchKeys.emplace_back(key);
     return true;
 }
 
@@ -283,7 +345,7 @@ bool RunWrite(sqlite3_stmt* stmt, const char* what, std::string_view key) {
     if (rc != SQLITE_DONE) {
         ReportFailure(what, key, rc, sqlite3_errmsg(g_db));
         sqlite3_clear_bindings(stmt);
-        return false;
+        return WriteFailed(key);
     }
     rc = sqlite3_step(stmt);
     std::string detail = rc == SQLITE_DONE ? "" : sqlite3_errmsg(g_db);
@@ -300,9 +362,9 @@ bool RunWrite(sqlite3_stmt* stmt, const char* what, std::string_view key) {
             sqlite3_reset(g_stmts.rollback);
         }
         ReportFailure(what, key, rc, detail);
-        return false;
+        return WriteFailed(key);
     }
-    g_reportedFailures.clear();
+    WriteSucceeded(key);
     return true;
 }
 
@@ -383,14 +445,14 @@ std::filesystem::path SettingsStore::FilePath() {
 }
 
 bool SettingsStore::SetInt(const std::string& key, int64_t value) {
-    if (!EnsureOpen()) return false;
+    if (!EnsureOpen()) return WriteFailed(key);
     BindKey(g_stmts.upsert, key);
     sqlite3_bind_int64(g_stmts.upsert, 2, value);
     return RunWrite(g_stmts.upsert, "write", key);
 }
 
 bool SettingsStore::SetString(const std::string& key, const std::string& value) {
-    if (!EnsureOpen()) return false;
+    if (!EnsureOpen()) return WriteFailed(key);
     BindKey(g_stmts.upsert, key);
     sqlite3_bind_text64(g_stmts.upsert, 2, value.data(), value.size(), SQLITE_STATIC, SQLITE_UTF8);
     return RunWrite(g_stmts.upsert, "write", key);
@@ -481,14 +543,14 @@ bool SettingsStore::HasKey(const std::string& key) {
 }
 
 bool SettingsStore::DeleteKey(const std::string& key) {
-    if (!EnsureOpen()) return false;
+    if (!EnsureOpen()) return WriteFailed(key);
     BindKey(g_stmts.remove, key);
     return RunWrite(g_stmts.remove, "delete", key);
 }
 
 bool SettingsStore::DeleteAll() {
-    if (!EnsureOpen()) return false;
-    return RunWrite(g_stmts.removeAll, "delete", "(all keys)");
+    if (!EnsureOpen()) return WriteFailed(ALL_KEYS);
+    return RunWrite(g_stmts.removeAll, "delete", ALL_KEYS);
 }
 
 std::vector<std::string> SettingsStore::Keys() {
@@ -496,7 +558,7 @@ std::vector<std::string> SettingsStore::Keys() {
     if (!EnsureOpen()) return keys;
     int rc;
     while ((rc = sqlite3_step(g_stmts.keys)) == SQLITE_ROW) keys.emplace_back(ColumnText(g_stmts.keys, 0));
-    if (rc != SQLITE_DONE) ReportFailure("listing", "(all keys)", rc, sqlite3_errmsg(g_db));
+    if (rc != SQLITE_DONE) ReportFailure("listing", ALL_KEYS, rc, sqlite3_errmsg(g_db));
     sqlite3_reset(g_stmts.keys);
     return keys;
 }
@@ -505,6 +567,7 @@ SettingsStore::Batch::Batch() : _outer(g_batchDepth == 0) {
     if (_outer) {
         g_batchBegun = false;
         g_batchFailed = false;
+        g_batchKeys.clear();
     }
     ++g_batchDepth;
 }
@@ -524,6 +587,7 @@ bool SettingsStore::Batch::Commit() {
     if (!_outer) return !g_batchFailed;
     const bool ok = !g_batchFailed;
     const bool begun = g_batchBegun;
+    const std::vector<std::string> keys = std::exchange(g_batchKeys, {});
     g_batchBegun = false;
     g_batchFailed = false;
     DropIfInherited();
@@ -533,16 +597,49 @@ bool SettingsStore::Batch::Commit() {
         std::string detail = rc == SQLITE_DONE ? "" : sqlite3_errmsg(g_db);
         sqlite3_reset(g_stmts.commit);
         if (rc == SQLITE_DONE) {
-            g_reportedFailures.clear();
+            for (const auto& key : keys) WriteSucceeded(key);
             return true;
         }
         ReportFailure("commit", "(batch)", rc, detail);
+        for (const auto& key : keys) WriteFailed(key);
     }
     if (!sqlite3_get_autocommit(g_db)) {
         sqlite3_step(g_stmts.rollback);
         sqlite3_reset(g_stmts.rollback);
     }
     return false;
+}
+
+bool SettingsStore::Checkpoint() {
+    constexpr std::string_view SYNC = "(sync)";
+    DropIfInherited();
+    if (g_db == nullptr || !g_unsynced) return true;
+    // Syncing the log is enough: a commit is whole in it, and reopening replays it into the file. Moving
+    // it into the file (a checkpoint proper) would cost a second sync, of the file; Close() does that.
+    sqlite3_file* file = nullptr;
+    int rc = sqlite3_file_control(g_db, "main", SQLITE_FCNTL_JOURNAL_POINTER, &file);
+    if (rc != SQLITE_OK || file == nullptr || file->pMethods == nullptr)
+        // No log open (a journal mode other than WAL): the commits went to the database file itself.
+        rc = sqlite3_file_control(g_db, "main", SQLITE_FCNTL_FILE_POINTER, &file);
+    if (rc == SQLITE_OK && file != nullptr && file->pMethods != nullptr)
+        rc = file->pMethods->xSync(file, SQLITE_SYNC_NORMAL);
+    if (rc != SQLITE_OK) {
+        ReportFailure("sync", ALL_KEYS, rc, sqlite3_errstr(rc));
+        return WriteFailed(SYNC);
+    }
+    g_failingKeys.erase(std::string(SYNC));
+    g_unsynced = false;
+    // In the browser the data folder lives in memory: durable means its copy in IndexedDB.
+    PersistNow();
+    return true;
+}
+
+int SettingsStore::FailedWrites() {
+    return g_failedWrites;
+}
+
+bool SettingsStore::WritesFailing() {
+    return !g_failingKeys.empty();
 }
 
 void SettingsStore::SetBusyTimeout(std::chrono::milliseconds timeout) {

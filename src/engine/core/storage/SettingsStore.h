@@ -13,12 +13,14 @@ namespace engine {
 /// Storage: the SQLite file <folder>/settings.db, table
 /// `settings(key TEXT PRIMARY KEY, value ANY) STRICT` (STRICT so that ANY keeps a string such as "007" as
 /// text; in a plain table ANY means NUMERIC affinity and would turn it into the integer 7), WAL journal,
-/// synchronous=FULL, one connection per process, prepared statements with bound parameters only.
+/// synchronous=NORMAL, one connection per process, prepared statements with bound parameters only.
 ///
-/// Every write is its own transaction (BEGIN IMMEDIATE ... COMMIT). A failed write rolls back (the previous
-/// value stays), returns false and logs one console error (Debug::LogError) naming the key and the SQLite
-/// error; further failures with the same SQLite error code stay quiet until a write succeeds again. No
-/// exception escapes.
+/// Every write is its own transaction (BEGIN IMMEDIATE ... COMMIT) and survives a crash of the game as soon
+/// as it returns; only a power loss (or a crash of the system) may roll back the writes made since the last
+/// Checkpoint(), which costs one sync of the file. A failed write rolls back (the previous value stays),
+/// returns false and logs one console error (Debug::LogError) naming the key and the SQLite error; further
+/// failures of the same key with the same error stay quiet until a write succeeds again. No exception
+/// escapes.
 ///
 /// Main thread only. Never use a store across fork(): a child process that inherited an open store drops
 /// the inherited connection (without closing it) and opens its own on first use.
@@ -30,6 +32,7 @@ class SettingsStore {
     static bool Open(const std::filesystem::path& folder);
     /// Opens in DataFolder::Path() when nothing is open yet (called lazily by every accessor).
     static bool EnsureOpen();
+    /// Closes the store, moving the write-ahead log into the database file with a sync on the way.
     static void Close();
     static bool IsOpen();
     /// The open store's file, else where EnsureOpen() would open it.
@@ -81,6 +84,16 @@ class SettingsStore {
         bool _outer = false;
         bool _done = false;
     };
+
+    /// Makes every write committed so far survive a power loss: one sync of the write-ahead log, nothing
+    /// when nothing was written since the last one. For the moments a player would not forgive losing (a
+    /// purchase, a level's end, going to the background); Close() does the same. False, with a console
+    /// error, when the sync failed.
+    static bool Checkpoint();
+    /// Writes that failed since the store was last opened (a run that lost saves must not end as a success).
+    static int FailedWrites();
+    /// A key's last write failed: its progress is not being saved until a write of it succeeds.
+    static bool WritesFailing();
 
     /// How long a write waits for another connection's lock before failing (default 3 s). Applies to the
     /// open connection and later ones; tests shorten it.

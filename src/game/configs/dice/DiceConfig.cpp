@@ -24,8 +24,9 @@ void DiceConfig::Validate(engine::AssetContext& context) const {
     for (const auto& edge : Edges) allSame = allSame && edge.Number == Edges.front().Number;
     if (allSame && Edges.size() > 1) context.Problem("Edges", "every face shows the same number");
     for (size_t i = 0; i < Edges.size(); ++i)
-        if (Edges[i].Number < 1)
-            context.Problem("Edges[" + std::to_string(i) + "].Number", "must be at least 1");
+        if (Edges[i].Number < 1 || Edges[i].Number > DiceEdgeConfig::MAX_NUMBER)
+            context.Problem("Edges[" + std::to_string(i) + "].Number",
+                            "must be 1 to " + std::to_string(DiceEdgeConfig::MAX_NUMBER));
 }
 
 }  // namespace Morvane::Configs

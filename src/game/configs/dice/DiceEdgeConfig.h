@@ -10,6 +10,10 @@ namespace Morvane::Configs {
 /// One face of a dice as configured.
 class DiceEdgeConfig {
   public:
+    /// The highest number a face may start at or be raised to by upgrades: far from int's end, so that
+    /// doubling and adding to a face stay exact.
+    static constexpr int MAX_NUMBER = 1000000;
+
     /// The face's starting number.
     int Number = 1;
     std::shared_ptr<DiceUpgradePriceConfig> Prices;

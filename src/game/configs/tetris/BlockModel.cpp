@@ -35,7 +35,7 @@ void BlockModel::FromJson(const engine::ordered_json& json, engine::AssetContext
 }
 
 void BlockModel::Validate(engine::AssetContext& context) const {
-    if (Value < 0) context.Problem("Value", "must not be negative");
+    if (Value < 0 || Value > MAX_VALUE) context.Problem("Value", "must be 0 to " + std::to_string(MAX_VALUE));
     for (size_t i = 0; i < Checkpoints.size(); ++i) {
         const engine::Vector2& point = Checkpoints[i];
         const std::string where = "Checkpoints[" + std::to_string(i) + "]";

@@ -12,6 +12,8 @@ namespace Morvane::Tetris::Models {
 /// One block shape and its worth. Two models are the same model only when they are the same object.
 class BlockModel {
   public:
+    static constexpr int MAX_VALUE = 1000000;
+
     /// Points the block adds to the dice it hangs from; shown on the block as "+Value".
     int Value = 0;
     /// The cells other than the central one, as (column, row) offsets from it; whole numbers.

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "game/configs/ConfigJson.h"
+#include "game/configs/dice/DiceEdgeConfig.h"
 
 namespace Morvane::Tetris::Models {
 
@@ -61,10 +62,14 @@ void TetrisDiceModel::FromJson(const engine::ordered_json& json, engine::AssetCo
 
 void TetrisDiceModel::Validate(engine::AssetContext& context) const {
     if (WeaponType == ::Morvane::WeaponType::Unknown) context.Problem("WeaponType", "missing weapon type");
-    if (!(JumpDuration > 0)) context.Problem("JumpDuration", "must be positive");
-    if (!(ShootDuration >= 0)) context.Problem("ShootDuration", "must not be negative");
-    if (!(ShootScale > 0)) context.Problem("ShootScale", "must be positive");
-    if (!(AttackCooldown >= 0)) context.Problem("AttackCooldown", "must not be negative");
+    if (!(JumpDuration >= 0.05f && JumpDuration <= 10))
+        context.Problem("JumpDuration", "must be 0.05 to 10 seconds");
+    if (!(JumpPower >= 0 && JumpPower <= 100)) context.Problem("JumpPower", "must be 0 to 100");
+    if (!(ShootDuration >= 0 && ShootDuration <= 10))
+        context.Problem("ShootDuration", "must be 0 to 10 seconds");
+    if (!(ShootScale >= 0.1f && ShootScale <= 10)) context.Problem("ShootScale", "must be 0.1 to 10");
+    if (!(AttackCooldown >= 0 && AttackCooldown <= 60))
+        context.Problem("AttackCooldown", "must be 0 to 60 seconds");
     if (JumpCurve.Keys().empty()) context.Problem("JumpCurve", "missing; the jump needs a height profile");
 
     // Cards address the sides by the ids 0 to 5, and each jump lands on a side of another id.
@@ -79,7 +84,9 @@ void TetrisDiceModel::Validate(engine::AssetContext& context) const {
             context.Problem(where + ".Id", std::to_string(side.Id) + " is not a side id 0 to 5");
         else if (!ids.insert(side.Id).second)
             context.Problem(where + ".Id", "side " + std::to_string(side.Id) + " is listed twice");
-        if (side.Value < 1) context.Problem(where + ".Value", "must be at least 1");
+        if (side.Value < 1 || side.Value > Configs::DiceEdgeConfig::MAX_NUMBER)
+            context.Problem(where + ".Value",
+                            "must be 1 to " + std::to_string(Configs::DiceEdgeConfig::MAX_NUMBER));
     }
     if (!StartDiceStats.empty() && ids.size() < 2)
         context.Problem("StartDiceStats", "fewer than two distinct side ids; the dice could never jump");

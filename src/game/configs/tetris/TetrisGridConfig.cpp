@@ -26,7 +26,7 @@ void TetrisGridConfig::Validate(engine::AssetContext& context) const {
         context.Problem("ColCount", "must be 1 to " + std::to_string(MAX_SIDE));
     if (RowCount < 1 || RowCount > MAX_SIDE)
         context.Problem("RowCount", "must be 1 to " + std::to_string(MAX_SIDE));
-    if (!(Spacing >= 0) || !std::isfinite(Spacing)) context.Problem("Spacing", "must not be negative");
+    if (!(Spacing >= 0 && Spacing <= 10)) context.Problem("Spacing", "must be 0 to 10");
 
     std::set<int> ids;
     for (size_t i = 0; i < LockData.size(); ++i) {

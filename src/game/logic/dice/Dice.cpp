@@ -4,6 +4,7 @@
 #include <cassert>
 
 #include "engine/core/Time.h"
+#include "engine/core/math/Mathf.h"
 #include "game/configs/dice/DiceConfig.h"
 #include "game/logic/Wall.h"
 #include "game/logic/dice/DiceUpgrade.h"
@@ -55,7 +56,7 @@ void Dice::SetUpgrades(const DiceUpgrade* upgrade) {
 
 void Dice::ChangeEdge(int index, float value) {
     if (index < 0 || index >= static_cast<int>(_edges.size())) return;
-    _edges[static_cast<size_t>(index)]->ChangeNumber(static_cast<int>(value));
+    _edges[static_cast<size_t>(index)]->ChangeNumber(engine::Mathf::TruncSaturated(value));
 }
 
 int Dice::GetEdgeNumber(int index) const {
@@ -101,12 +102,13 @@ engine::Routine<> Dice::LogicLoop(std::shared_ptr<Grid> grid, std::weak_ptr<void
         std::shared_ptr<GridCell> cell = co_await HopToCell(grid);
         if (cell) {
             int number = 1;
-            if (_view)
-                if (auto edge = _view->GetCurrentEdge()) number = edge->Number();
+            std::shared_ptr<DiceEdge> edge = _view ? _view->GetCurrentEdge() : nullptr;
+            if (edge) number = edge->Number();
             if (_config->WeaponType == cell->WeaponType()) {
                 co_await ShowMultiplier();
-                number *= 2;
+                number = engine::Mathf::MulSaturated(number, 2);
             }
+            if (_view && edge) _view->ShowFired(edge);
             co_await cell->Shoot(number, Position(), _currentWall, _shootMethod);
             if (life.expired()) co_return;
         }

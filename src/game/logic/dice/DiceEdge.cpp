@@ -1,5 +1,8 @@
 #include "game/logic/dice/DiceEdge.h"
 
+#include <algorithm>
+
+#include "engine/core/math/Mathf.h"
 #include "game/configs/dice/DiceEdgeConfig.h"
 
 namespace Morvane::Logic {
@@ -14,13 +17,14 @@ void DiceEdge::SetNumber(int value) {
 }
 
 void DiceEdge::ChangeNumber(int value) {
-    _number += value;
+    _number = engine::Mathf::AddSaturated(_number, value);
     OnChangeNumber.Raise(_number);
 }
 
 void DiceEdge::Upgrade() {
-    _number += 1;
-    _upgrades += 1;
+    // Held to what a record may store, so that the record written reads back.
+    _number = std::clamp(_number, 0, MAX_STORED_NUMBER - 1) + 1;
+    _upgrades = std::min(std::max(_upgrades, 0) + 1, MAX_STORED_UPGRADES);
     OnChangeNumber.Raise(_number);
 }
 
@@ -45,6 +49,8 @@ std::optional<std::pair<int, int>> DiceEdge::ReadStored(const engine::ordered_js
     const int number = engine::Json::Get<int>(json, "_number", 0, &problems);
     const int upgrades = engine::Json::Get<int>(json, "_upgrades", 0, &problems);
     if (!problems.empty()) return std::nullopt;
+    if (number < 0 || number > MAX_STORED_NUMBER || upgrades < 0 || upgrades > MAX_STORED_UPGRADES)
+        return std::nullopt;
     return std::pair{number, upgrades};
 }
 

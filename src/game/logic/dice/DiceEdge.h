@@ -5,10 +5,7 @@
 
 #include "engine/core/Event.h"
 #include "engine/core/json/Json.h"
-
-namespace Morvane::Configs {
-class DiceEdgeConfig;
-}
+#include "game/configs/dice/DiceEdgeConfig.h"
 
 namespace Morvane::Logic {
 
@@ -16,6 +13,11 @@ namespace Morvane::Logic {
 /// Serves both the in-level faces of a Dice and the stored faces of a DiceUpgrade.
 class DiceEdge {
   public:
+    /// The highest stored face number (as high as content may raise a face) and upgrade count (a million
+    /// upgrades, more than any player buys one tap at a time).
+    static constexpr int MAX_STORED_NUMBER = Configs::DiceEdgeConfig::MAX_NUMBER;
+    static constexpr int MAX_STORED_UPGRADES = 1000000;
+
     DiceEdge() = default;
     /// Starts at the configured number. The configuration is not owned: it lives inside the DiceConfig
     /// that the face's dice or upgrade record keeps.
@@ -30,8 +32,9 @@ class DiceEdge {
     /// Replaces the configuration only; number and upgrades stay.
     void SetConfig(const Configs::DiceEdgeConfig* config) { _config = config; }
     void SetNumber(int value);
+    /// Adds `value`, held to int's range.
     void ChangeNumber(int value);
-    /// One bought upgrade: the number and the upgrade count grow by one.
+    /// One bought upgrade: the number and the upgrade count grow by one, up to their MAX_STORED_ bounds.
     void Upgrade();
     void Selected();
     /// Coins for the next upgrade; 0 without configuration.
@@ -39,7 +42,8 @@ class DiceEdge {
 
     /// {"_number":n,"_upgrades":u}.
     engine::ordered_json ToJson() const;
-    /// Missing keys keep their defaults; a key of the wrong type makes the face unreadable (nullopt).
+    /// Missing keys keep their defaults; a key of the wrong type, or a number or upgrade count outside 0 to
+    /// its MAX_STORED_ bound, makes the face unreadable (nullopt).
     static std::optional<std::pair<int, int>> ReadStored(const engine::ordered_json& json);
     void SetStored(int number, int upgrades);
 

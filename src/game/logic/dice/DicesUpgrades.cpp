@@ -99,7 +99,8 @@ bool DicesUpgrades::Load(const std::string& json) {
         auto record = DiceUpgrade::FromStored((*list)[i]);
         if (!record) {
             engine::Debug::LogError(std::string(FILENAME) + ": _dices[" + std::to_string(i) +
-                                    "] is not a dice upgrade; the stored dice upgrades are not used");
+                                    "] is not a dice upgrade (a key of the wrong type, or a number past what "
+                                    "play reaches); the stored dice upgrades are not used");
             return false;
         }
         loaded.push_back(std::move(record));

@@ -20,6 +20,8 @@ class IDiceView {
     virtual std::shared_ptr<DiceEdge> GetCurrentEdge() = 0;
     /// Plays the doubled-roll effect.
     virtual void ShowMultiplier() = 0;
+    /// Marks `edge`, the face whose number the dice fires with now.
+    virtual void ShowFired(const std::shared_ptr<DiceEdge>& edge) = 0;
     /// World position of the view's scene object.
     virtual engine::Vector3 Position() const = 0;
     /// Removes the view's scene object; the view lets go of its dice (Dice::SetView(nullptr)).

@@ -1,9 +1,8 @@
 #include "game/logic/tetris/LockDataSaves.h"
 
-#include <set>
+#include <utility>
 
 #include "engine/core/Debug.h"
-#include "engine/core/json/Json.h"
 
 namespace Morvane::Tetris::Models {
 
@@ -21,9 +20,15 @@ LockDataSaves::LockDataSaves(std::vector<LockData> locks) : _locks(std::move(loc
 
 std::string LockDataSaves::GetSaveData() const {
     engine::ordered_json entries = engine::ordered_json::array();
-    for (const auto& entry : LockDataEntries)
-        entries.push_back(engine::ordered_json{{"ID", entry.ID}, {"Unlocked", entry.Unlocked}});
-    engine::ordered_json root = engine::ordered_json::object();
+    for (const auto& entry : LockDataEntries) {
+        auto stored = _storedEntries.find(entry.ID);
+        engine::ordered_json item =
+            stored != _storedEntries.end() ? stored->second : engine::ordered_json::object();
+        item["ID"] = entry.ID;
+        item["Unlocked"] = entry.Unlocked;
+        entries.push_back(std::move(item));
+    }
+    engine::ordered_json root = _storedRoot;
     root["LockDataEntries"] = std::move(entries);
     return engine::Json::Compact(root);
 }
@@ -35,7 +40,7 @@ bool LockDataSaves::Load(const std::string& json) {
     auto list = parsed->is_object() ? parsed->find("LockDataEntries") : parsed->end();
     if (list == parsed->end() || !list->is_array()) return Refuse("no \"LockDataEntries\" list");
     std::vector<LockDataEntry> loaded;
-    std::set<int> ids;
+    std::map<int, engine::ordered_json> stored;
     for (size_t i = 0; i < list->size(); ++i) {
         const auto& item = (*list)[i];
         const std::string where = "LockDataEntries[" + std::to_string(i) + "]";
@@ -46,10 +51,13 @@ bool LockDataSaves::Load(const std::string& json) {
             return Refuse(where + " is not {\"ID\": int, \"Unlocked\": bool}");
         LockDataEntry entry{id->get<int>(), unlocked->get<bool>()};
         // Two entries for one lock would leave which of them counts to chance.
-        if (!ids.insert(entry.ID).second) return Refuse(where + " repeats lock " + std::to_string(entry.ID));
+        if (!stored.emplace(entry.ID, item).second)
+            return Refuse(where + " repeats lock " + std::to_string(entry.ID));
         loaded.push_back(entry);
     }
     LockDataEntries = std::move(loaded);
+    _storedEntries = std::move(stored);
+    _storedRoot = std::move(*parsed);
     return true;
 }
 

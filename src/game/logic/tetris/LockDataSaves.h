@@ -1,7 +1,10 @@
 #pragma once
 
+#include <map>
 #include <string>
 #include <vector>
+
+#include "engine/core/json/Json.h"
 
 #include "framework/save/ISaveUnit.h"
 #include "game/configs/tetris/LockData.h"
@@ -15,7 +18,8 @@ struct LockDataEntry {
 };
 
 /// The stored unlock state of a field's locks, saved as "LockDataSaves.json" in the compact form
-/// {"LockDataEntries":[{"ID":0,"Unlocked":false},...]}.
+/// {"LockDataEntries":[{"ID":0,"Unlocked":false},...]}. Fields a later version added (to the record or to
+/// its entries) are written back as read.
 class LockDataSaves : public tamsel::ISaveUnit {
   public:
     static constexpr const char* FILE_NAME = "LockDataSaves.json";
@@ -46,6 +50,9 @@ class LockDataSaves : public tamsel::ISaveUnit {
 
   private:
     std::vector<LockData> _locks;
+    // A later version's fields, kept so that this build's save does not drop them.
+    engine::ordered_json _storedRoot = engine::ordered_json::object();
+    std::map<int, engine::ordered_json> _storedEntries;  // by lock ID
 };
 
 }  // namespace Morvane::Tetris::Models

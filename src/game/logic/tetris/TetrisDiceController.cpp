@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "engine/core/Random.h"
+#include "engine/core/math/Mathf.h"
 #include "game/configs/tetris/BlockModel.h"
 #include "game/configs/tetris/TetrisDiceModel.h"
 #include "game/logic/Wall.h"
@@ -89,7 +90,7 @@ bool TetrisDiceController::IsRunning() const {
 
 void TetrisDiceController::UpgradeStats(int sideID, int value) {
     for (auto& stat : _diceStats)
-        if (stat.Id == sideID) stat.Value += value;
+        if (stat.Id == sideID) stat.Value = engine::Mathf::AddSaturated(stat.Value, value);
     UpdateSides(_diceStats);
 }
 
@@ -184,11 +185,12 @@ engine::Routine<> TetrisDiceController::ShootRoutine(std::weak_ptr<void> life) {
             const auto now = GetBlocks(HeadBlock());
             if (std::find(now.begin(), now.end(), block) == now.end()) continue;
             block->OnShoot();
-            if (const auto* model = block->Model()) additional += model->Value;
+            if (const auto* model = block->Model())
+                additional = engine::Mathf::AddSaturated(additional, model->Value);
             co_await engine::WaitForSeconds{PULSE_INTERVAL};
         }
         co_await engine::WaitForSeconds{PULSE_INTERVAL};
-        diceValue += additional;
+        diceValue = engine::Mathf::AddSaturated(diceValue, additional);
         if (_view) _view->SetSideText(_currentSideId, std::to_string(diceValue));
         if (additional > 0) OnSpawnText.Raise(additional);
         co_await engine::WaitForSeconds{TOTAL_SHOWN};

@@ -86,7 +86,28 @@ std::shared_ptr<engine::Mesh> MakeCornerTile() {
     return mesh;
 }
 
+std::shared_ptr<engine::Mesh> MakeDisc() {
+    constexpr int SEGMENTS = 40;
+    const Vector3 normal{0, 0, -1};
+    std::vector<Vertex> vertices{{Vector3::zero(), normal, {0.5f, 0.5f}}};
+    std::vector<uint32_t> indices;
+    for (int k = 0; k <= SEGMENTS; ++k) {
+        const float angle = 6.2831853f * k / SEGMENTS;
+        const float x = 0.5f * std::cos(angle), y = 0.5f * std::sin(angle);
+        vertices.push_back({{x, y, 0}, normal, {x + 0.5f, y + 0.5f}});
+        if (k > 0) indices.insert(indices.end(), {0, uint32_t(k + 1), uint32_t(k)});
+    }
+    auto mesh = std::make_shared<engine::Mesh>("Disc");
+    mesh->SetGeometry(std::move(vertices), std::move(indices));
+    return mesh;
+}
+
 }  // namespace
+
+std::shared_ptr<engine::Mesh> BoardMeshes::Disc() {
+    static const auto mesh = MakeDisc();
+    return mesh;
+}
 
 std::shared_ptr<engine::Mesh> BoardMeshes::RoundedCube() {
     static const auto mesh = MakeRoundedCube();

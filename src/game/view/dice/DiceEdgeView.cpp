@@ -1,7 +1,6 @@
 #include "game/view/dice/DiceEdgeView.h"
 
 #include "game/logic/dice/DiceEdge.h"
-#include "game/view/dice/FaceTextures.h"
 
 namespace Morvane::View {
 
@@ -16,9 +15,7 @@ void DiceEdgeView::Init(std::shared_ptr<Logic::DiceEdge> edge, const std::string
 
 void DiceEdgeView::ShowNumber(int number) {
     _shownText = std::to_string(number);
-    if (auto* renderer = _numberText.Get())
-        if (const auto& material = renderer->GetMaterial())
-            material->SetMainTexture(FaceTextures::Text(_shownText, _ink, _background));
+    if (auto* label = _numberText.Get()) label->SetText(_shownText);
 }
 
 void DiceEdgeView::Clear() {

@@ -5,10 +5,9 @@
 
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
-#include "engine/core/math/Color.h"
 #include "engine/core/scene/Component.h"
-#include "engine/render/MeshRenderer.h"
 #include "engine/render/SpriteRenderer.h"
+#include "game/view/dice/DiceFaceLabel.h"
 
 namespace Morvane::Logic {
 class DiceEdge;
@@ -27,11 +26,9 @@ class DiceEdgeView : public engine::Component {
     const std::string& ShownText() const { return _shownText; }
 
     // Set by the template.
-    /// A quad whose own material gets the number's texture.
-    engine::Ref<engine::MeshRenderer> _numberText;
+    /// The face's number, on a child of this object.
+    engine::Ref<DiceFaceLabel> _numberText;
     engine::Ref<engine::SpriteRenderer> icon;
-    engine::Color _ink = engine::Color::white();
-    engine::Color _background = engine::Color::clear();
 
   protected:
     void OnDestroy() override { Clear(); }

@@ -18,6 +18,7 @@
 #include "game/view/MeshParts.h"
 #include "game/view/PlatformView.h"
 #include "game/view/UiFactory.h"
+#include "game/view/WeaponPalette.h"
 #include "game/view/dice/BoardMeshes.h"
 #include "game/view/dice/DicePlayerView.h"
 #include "game/view/dice/FaceTextures.h"
@@ -54,33 +55,34 @@ constexpr float DICE_RESTITUTION = 0.1f;
 // Where the platforms ride on the machine.
 constexpr Vector3 DECK_ANCHOR{0, 1.42f, -0.3f};
 
-/// The model's faces as children of `content`: numbers readable from behind and above the machine
-/// when their face is on top, and a thin probe target on each.
+// The weapon kinds a board shows, each in its palette colour.
+constexpr WeaponType WEAPON_KINDS[] = {WeaponType::Machinegun, WeaponType::Saw, WeaponType::Laser,
+                                       WeaponType::Rocket};
+
+/// The model's faces as children of `content`: a probe target on each, and its number, upright to a camera
+/// behind and above the machine when the face is on top.
 void AddFaces(DiceView* view, Transform* content, float size) {
     const float half = size / 2;
     for (int i = 0; i < DiceTemplates::FACE_COUNT; ++i) {
         const Vector3 normal = FACE_NORMALS[i];
         // World forward (away from the camera) in the model's axes once this face is up.
         const Vector3 up = Quaternion::Inverse(Quaternion::Euler(FACE_ANGLES[i])) * Vector3::forward();
-        auto* renderer =
-            AddMesh("Face" + std::to_string(i), content, engine::Mesh::Quad(), Unlit(Color::white()),
-                    normal * (half + 0.004f), Vector3::one() * (size * 0.72f));
-        auto* go = renderer->GetGameObject();
+        auto* go = GameObject::Create("Face" + std::to_string(i), content);
+        go->GetTransform()->SetLocalPosition(normal * (half + 0.004f));
         go->GetTransform()->SetLocalRotation(Quaternion::LookRotation(-normal, up));
         go->SetLayer(GameLayers::DICE_EDGE);
         auto* probe = go->AddComponent<engine::BoxCollider>();
         probe->SetIsTrigger(true);
-        probe->SetSize({1, 1, 0.05f});
+        probe->SetSize({size * 0.72f, size * 0.72f, 0.05f});
         auto* edge = go->AddComponent<DiceEdgeView>();
-        edge->_numberText = renderer;
-        edge->_ink = Color{0.1f, 0.1f, 0.12f, 1};
-        edge->_background = Color{0.97f, 0.96f, 0.92f, 1};
+        edge->_numberText = DiceFaceLabel::Add(go->GetTransform(), size);
         view->_edges.emplace_back(edge);
     }
 }
 
-void AddMultipliers(DiceView* view, const DiceTuning& tuning, float size) {
-    for (const auto& [type, color] : tuning.weaponColors) {
+void AddMultipliers(DiceView* view, float size) {
+    for (WeaponType type : WEAPON_KINDS) {
+        const Color color = WeaponPalette::Of(type);
         auto* go = GameObject::Create("Multiplier", view->GetTransform());
         auto* effect = go->AddComponent<engine::ParticleSystem>();
         effect->ApplyPreset("sparks");
@@ -133,7 +135,7 @@ DiceView* BuildDice(const DiceTuning& tuning, Transform* parent) {
     view->_meshRenderer = AddMesh("Model", content, BoardMeshes::RoundedCube(), Lit(Color::white()),
                                   Vector3::zero(), Vector3::one() * tuning.diceSize);
     AddFaces(view, content, tuning.diceSize);
-    AddMultipliers(view, tuning, tuning.diceSize);
+    AddMultipliers(view, tuning.diceSize);
     auto* blob = root->AddComponent<engine::BlobShadow>();
     blob->Size = engine::Vector2{1, 1} * (tuning.diceSize * 1.3f);
     blob->Drop = tuning.diceSize / 2;
@@ -175,8 +177,8 @@ GridCellView* BuildCell(const DiceTuning& tuning, const std::shared_ptr<engine::
     light->_disabledColor = tuning.lightOffColor;
     light->_animationDurationShow = tuning.lightShowSeconds;
     light->_animationDurationHide = tuning.lightHideSeconds;
-    for (const auto& [type, color] : tuning.weaponColors)
-        light->_colors.push_back({type, color, tuning.lightOffColor});
+    for (WeaponType type : WEAPON_KINDS)
+        light->_colors.push_back({type, WeaponPalette::Of(type), tuning.lightOffColor});
     view->_lightBox = light;
 
     view->_lockedMaterial = Lit(tuning.lockedColor);

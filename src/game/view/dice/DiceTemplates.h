@@ -1,6 +1,5 @@
 #pragma once
 
-#include <utility>
 #include <vector>
 
 #include "engine/core/math/Color.h"
@@ -45,12 +44,6 @@ struct DiceTuning {
     engine::Color lightOffColor{0.12f, 0.12f, 0.14f, 1};
     float lightShowSeconds = 0.15f;
     float lightHideSeconds = 0.25f;
-    /// Each weapon kind's colour: lit boxes, doubled-roll bursts.
-    std::vector<std::pair<WeaponType, engine::Color>> weaponColors{
-        {WeaponType::Machinegun, {0.31f, 0.76f, 0.97f, 1}},
-        {WeaponType::Saw, {0.91f, 0.7f, 0.23f, 1}},
-        {WeaponType::Laser, {0.49f, 0.7f, 0.26f, 1}},
-        {WeaponType::Rocket, {0.85f, 0.34f, 0.23f, 1}}};
 };
 
 /// Builders of the Dice game's board objects from a DiceTuning.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/Time.h"
 #include "engine/core/audio/Sound.h"
 #include "engine/core/scene/GameObject.h"
 #include "engine/core/tween/Tweens.h"
@@ -9,7 +10,9 @@
 #include "engine/physics/Physics.h"
 #include "game/configs/dice/DiceConfig.h"
 #include "game/logic/dice/Dice.h"
+#include "game/view/MeshParts.h"
 #include "game/view/RenderMaterials.h"
+#include "game/view/WeaponPalette.h"
 
 namespace Morvane::View {
 
@@ -19,14 +22,14 @@ void DiceView::Init(std::shared_ptr<Logic::Dice> dice) {
     if (!_dice) return;
     _dice->SetView(this);
     _dice->InitStartPosition();
-    auto material = RenderMaterials::For(_dice->Config()->Material, "Standard");
-    if (auto* renderer = _meshRenderer.Get(); renderer && material) renderer->SetSharedMaterial(material);
+    const engine::Color kind = WeaponPalette::Of(_dice->Config()->WeaponType);
+    auto material = RenderMaterials::For(_dice->Config()->Material, "Standard", kind);
+    if (!material) material = MeshParts::Lit(kind);
+    if (auto* renderer = _meshRenderer.Get()) renderer->SetSharedMaterial(material);
     const auto& faces = _dice->Edges();
     for (size_t i = 0; i < _edges.size() && i < faces.size(); ++i) {
         if (!_edges[i]) continue;
-        // Plates in a pale shade of the kind's colour, so the kind reads from any face.
-        if (material)
-            _edges[i]->_background = engine::Color::Lerp(material->GetColor(), engine::Color::white(), 0.72f);
+        if (auto* label = _edges[i]->_numberText.Get()) label->SetBody(kind);
         _edges[i]->Init(faces[i]);
     }
     for (auto& multiplier : _multipliers)
@@ -94,6 +97,20 @@ void DiceView::ShowMultiplier() {
             .SetEase(engine::Ease::InQuad)
             .OnComplete([pop] { pop->GetGameObject()->SetActive(false); });
     }
+}
+
+void DiceView::ShowFired(const std::shared_ptr<Logic::DiceEdge>& edge) {
+    for (const auto& face : _edges)
+        if (face && face->Edge() == edge)
+            if (auto* label = face->_numberText.Get()) label->Flash();
+}
+
+void DiceView::LateUpdate() {
+    if (_isMoved) return;
+    std::vector<DiceFaceLabel*> labels;
+    for (const auto& face : _edges)
+        if (face) labels.push_back(face->_numberText.Get());
+    DiceFaceLabel::Arrange(labels, engine::Time::DeltaTime());
 }
 
 engine::Vector3 DiceView::Position() const {

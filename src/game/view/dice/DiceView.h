@@ -18,8 +18,9 @@ class Dice;
 
 namespace Morvane::View {
 
-/// A dice model in the scene: its face objects, the part that turns and hops, and the doubled-roll
-/// effect. Base of the thrown and the tweened dice.
+/// A dice model in the scene: one solid die in its weapon kind's colour with its face objects, the part
+/// that turns and hops, the doubled-roll effect and the mark of the face that fires. Base of the thrown
+/// and the tweened dice.
 class DiceView : public engine::Component, public Logic::IDiceView {
   public:
     /// Binds `dice` both ways, puts it on its first cell and shows its faces in its kind's material.
@@ -30,6 +31,8 @@ class DiceView : public engine::Component, public Logic::IDiceView {
     /// faces, the face its last move brought up.
     std::shared_ptr<Logic::DiceEdge> GetCurrentEdge() override;
     void ShowMultiplier() override;
+    /// Flashes the number of the face showing `edge`.
+    void ShowFired(const std::shared_ptr<Logic::DiceEdge>& edge) override;
     engine::Vector3 Position() const override;
     void DestroyView() override;
 
@@ -52,6 +55,8 @@ class DiceView : public engine::Component, public Logic::IDiceView {
     engine::Ref<engine::Transform> _multiplierPop;
 
   protected:
+    /// At rest, the number on top is drawn large and every number turns upright to the camera.
+    void LateUpdate() override;
     virtual void MoveEnd();
     /// Lets go of the dice and stops everything aimed at this view.
     virtual void Clear();

@@ -38,14 +38,20 @@ uint8_t Mix(uint8_t a, uint8_t b, float t) {
 // Text height as a share of the texture; wider texts are scaled down to fit the width.
 constexpr float TEXT_HEIGHT = 0.62f;
 constexpr float MAX_WIDTH = 0.86f;
+// On a round plate: the text's height, and the radius its box keeps inside, as shares of the side. The
+// drawn glyphs stand about 0.72 of the text height (digits have no descenders).
+constexpr float ROUND_TEXT_HEIGHT = 0.68f;
+constexpr float ROUND_RADIUS = 0.44f;
+constexpr float GLYPH_SHARE = 0.72f;
 
 // `text` centred across the texture with its cap height centred on row `middle` (counted from the
 // top); `height` is the text height as a share of the texture's width, kept unless the text is wider
 // than MAX_WIDTH.
-void Draw(engine::Texture& pixels, const std::string& text, engine::Color32 ink, float height, float middle) {
+void Draw(engine::Texture& pixels, const std::string& text, engine::Color32 ink, float height, float middle,
+          float maxShare = MAX_WIDTH) {
     if (!engine::FontMetrics::HasFont() || text.empty()) return;
     const float side = static_cast<float>(pixels.Width);
-    const float maxWidth = MAX_WIDTH * side;
+    const float maxWidth = maxShare * side;
     float fontSize = height * side / std::max(engine::FontMetrics::Ascent(1.0f), 0.01f);
     float width = engine::FontMetrics::LineWidth(text, fontSize);
     if (width > maxWidth) fontSize *= maxWidth / width;
@@ -136,6 +142,23 @@ std::shared_ptr<engine::Texture2D> FaceTextures::Lines(const std::vector<Line>& 
             top += height;
         }
     });
+}
+
+std::shared_ptr<engine::Texture2D> FaceTextures::Round(const std::string& text, engine::Color ink,
+                                                       engine::Color plate, int size) {
+    return Shared({text + '\x1d' + std::to_string(size), Pack(ink), Pack(plate)}, size, plate, text,
+                  [&](engine::Texture& pixels) {
+                      // Shrunk until the corners of the text's box lie inside the circle, so a turned
+                      // plate never cuts a digit.
+                      float height = ROUND_TEXT_HEIGHT;
+                      if (engine::FontMetrics::HasFont() && !text.empty()) {
+                          const float fontSize = height / std::max(engine::FontMetrics::Ascent(1.0f), 0.01f);
+                          const float width = engine::FontMetrics::LineWidth(text, fontSize);
+                          const float corner = std::hypot(width / 2, height * GLYPH_SHARE / 2);
+                          if (corner > ROUND_RADIUS) height *= ROUND_RADIUS / corner;
+                      }
+                      Draw(pixels, text, To32(ink), height, static_cast<float>(size) / 2, 1.0f);
+                  });
 }
 
 void FaceTextures::Clear() {

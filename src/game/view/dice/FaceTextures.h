@@ -29,6 +29,11 @@ class FaceTextures {
     /// unless it is wider than the texture, so labels of one height read alike whatever their length.
     static std::shared_ptr<engine::Texture2D> Lines(const std::vector<Line>& lines, engine::Color background,
                                                     int size = SIZE);
+    /// `text` centred on a round plate of colour `plate` (filling the square), scaled down to lie inside
+    /// the square's inscribed circle whatever its length, `size` pixels square.
+    static std::shared_ptr<engine::Texture2D> Round(const std::string& text, engine::Color ink,
+                                                    engine::Color plate, int size = ROUND_SIZE);
+    static constexpr int ROUND_SIZE = 128;
     /// Drops the shared textures (tests, font changes).
     static void Clear();
 };

@@ -4,9 +4,9 @@
 #include "engine/core/scene/GameObject.h"
 #include "framework/injector/InjectService.h"
 #include "framework/utils/ConvertUtil.h"
-#include "game/configs/MaterialConfig.h"
 #include "game/logic/dice/GridCell.h"
 #include "game/view/RenderMaterials.h"
+#include "game/view/WeaponPalette.h"
 #include "game/view/dice/FaceTextures.h"
 
 namespace Morvane::View {
@@ -92,7 +92,7 @@ void GridCellView::Refresh() {
     SetShown(_iconImage.Get(), !locked);
     ShowIcon();
     std::shared_ptr<engine::Material> material =
-        locked ? _lockedMaterial : RenderMaterials::For(_cell->Material(), "Standard");
+        locked ? _lockedMaterial : RenderMaterials::For(_cell->Material(), "Standard", KindColor());
     for (auto* mesh : {_meshCenter.Get(), _meshBorder.Get()})
         if (mesh) mesh->SetSharedMaterial(material);
     if (!locked) return;
@@ -118,12 +118,16 @@ void GridCellView::ShowLockLabel() {
 void GridCellView::ShowIcon() {
     auto* icon = _iconImage.Get();
     if (!icon) return;
-    const auto& config = _cell->Material();
-    const engine::Color tile = config ? config->Color : engine::Color::gray();
+    const engine::Color tile = KindColor();
     const engine::Color back{tile.r * 0.55f, tile.g * 0.55f, tile.b * 0.55f, 1};
     if (const auto& material = icon->GetMaterial())
         material->SetMainTexture(
             FaceTextures::Text(WeaponLetter(_cell->WeaponType()), engine::Color::white(), back));
+}
+
+engine::Color GridCellView::KindColor() const {
+    const auto& weapon = _cell ? _cell->Weapon() : nullptr;
+    return WeaponPalette::Of(weapon ? weapon->Config().get() : nullptr);
 }
 
 void GridCellView::SetSelected(bool selected) {

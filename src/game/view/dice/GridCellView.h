@@ -21,10 +21,10 @@ class GridCell;
 
 namespace Morvane::View {
 
-/// One tile of the player's grid: its weapon's look and letter, the highlight while a dice stands on
-/// it, and, once the level has started, the lock label of a locked cell: "LOCKED" and the unlock price
-/// drawn on the tile itself, so that it stays on its cell and a dice in front hides it. A tap on a
-/// locked cell buys it.
+/// One tile of the player's grid: its weapon's look (in the kind's palette colour) and letter, the highlight
+/// while a dice stands on it, and, once the level has started, the lock label of a locked cell: "LOCKED" and
+/// the unlock price drawn on the tile itself, so that it stays on its cell and a dice in front hides it. A
+/// tap on a locked cell buys it.
 class GridCellView : public engine::Component, public Logic::IGridCellView, public tamsel::IInjectable {
   public:
     /// `index` is (column, row), `size` (columns, rows); the corner tiles take the border mesh.
@@ -71,6 +71,8 @@ class GridCellView : public engine::Component, public Logic::IGridCellView, publ
     void ShowIcon();
     void ShowLockLabel();
     void OnTap();
+    /// The cell's weapon kind's palette colour.
+    engine::Color KindColor() const;
 
     engine::Ref<tamsel::ResourcesService> _resourcesService;
     std::shared_ptr<Logic::GridCell> _cell;

@@ -4,8 +4,8 @@
 
 #include "engine/core/Ref.h"
 #include "engine/core/scene/Transform.h"
-#include "engine/render/MeshRenderer.h"
 #include "engine/render/SpriteRenderer.h"
+#include "game/view/dice/DiceFaceLabel.h"
 
 namespace Morvane::Tetris::View {
 
@@ -15,8 +15,8 @@ struct DiceSide {
     /// Matches the id of one of the dice's side values (0 … 5).
     int Id = 0;
     engine::Ref<engine::Transform> Transform;
-    /// A quad on the holder whose own material gets the value's texture.
-    engine::Ref<engine::MeshRenderer> SideText;
+    /// The value, printed on the side as the Dice game's dice print their numbers.
+    engine::Ref<Morvane::View::DiceFaceLabel> SideText;
     /// The weapon's icon.
     engine::Ref<engine::SpriteRenderer> Image;
     /// The text the side shows now.

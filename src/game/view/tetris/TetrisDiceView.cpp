@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/Time.h"
 #include "engine/core/scene/GameObject.h"
 #include "engine/core/tween/Tweens.h"
 #include "framework/extensions/TweenExtensions.h"
@@ -10,8 +11,9 @@
 #include "game/configs/WeaponConfig.h"
 #include "game/configs/tetris/TetrisDiceModel.h"
 #include "game/logic/tetris/TetrisDiceController.h"
+#include "game/view/MeshParts.h"
 #include "game/view/RenderMaterials.h"
-#include "game/view/dice/FaceTextures.h"
+#include "game/view/WeaponPalette.h"
 
 namespace Morvane::Tetris::View {
 
@@ -30,8 +32,13 @@ void TetrisDiceView::Initialize(int id, Logic::FieldController* field,
     _initScale = Vector3::one() * initScale;
     GetTransform()->SetLocalScale(_initScale);
     if (_model) {
-        auto material = Morvane::View::RenderMaterials::For(_model->Material, "Standard");
-        if (auto* renderer = meshRenderer.Get(); renderer && material) renderer->SetSharedMaterial(material);
+        const engine::Color kind =
+            Morvane::View::WeaponPalette::Of(weapon ? weapon->Config().get() : nullptr);
+        auto material = Morvane::View::RenderMaterials::For(_model->Material, "Standard", kind);
+        if (!material) material = Morvane::View::MeshParts::Lit(kind);
+        if (auto* renderer = meshRenderer.Get()) renderer->SetSharedMaterial(material);
+        for (auto& side : diceSides)
+            if (auto* label = side.SideText.Get()) label->SetBody(kind);
     }
     if (!_controller && _model) {
         _controller = std::make_shared<Logic::TetrisDiceController>(id, _model, weapon, this, field, host,
@@ -71,9 +78,7 @@ void TetrisDiceView::SetSideText(int sideId, const std::string& text) {
     DiceSide* side = FindSide(sideId);
     if (!side) return;
     side->ShownText = text;
-    if (auto* renderer = side->SideText.Get())
-        if (const auto& material = renderer->GetMaterial())
-            material->SetMainTexture(Morvane::View::FaceTextures::Text(text, ink, plate));
+    if (auto* label = side->SideText.Get()) label->SetText(text);
 }
 
 void TetrisDiceView::Jump(int sideId) {
@@ -136,6 +141,15 @@ engine::Tween TetrisDiceView::ScaleTween(float duration, float scaleFactor, bool
 
 void TetrisDiceView::OnShootStarted() {
     if (_model) ScaleTween(_model->ShootDuration, _model->ShootScale, false);
+    if (const DiceSide* side = _controller ? GetSide(_controller->CurrentSideID()) : nullptr)
+        if (auto* label = side->SideText.Get()) label->Flash();
+}
+
+void TetrisDiceView::LateUpdate() {
+    if (_isJumping) return;
+    std::vector<Morvane::View::DiceFaceLabel*> labels;
+    for (const auto& side : diceSides) labels.push_back(side.SideText.Get());
+    Morvane::View::DiceFaceLabel::Arrange(labels, engine::Time::DeltaTime());
 }
 
 void TetrisDiceView::OnSpawnText(int value) {

@@ -7,7 +7,6 @@
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
-#include "engine/core/math/Color.h"
 #include "engine/core/scene/Component.h"
 #include "engine/core/tween/Tween.h"
 #include "engine/render/MeshRenderer.h"
@@ -28,8 +27,9 @@ class TetrisDiceController;
 
 namespace Morvane::Tetris::View {
 
-/// A Tetris dice in the scene: its six sides with their values and the weapon's icon, the jump with a
-/// flip onto a new side, the pulses, and the "+N" popups of a counted chain.
+/// A Tetris dice in the scene: one solid die in its weapon kind's colour with its six sides, their values
+/// and the weapon's icon, the jump with a flip onto a new side, the pulses and the flash of the side it
+/// fires with, and the "+N" popups of a counted chain.
 class TetrisDiceView : public engine::Component, public Logic::ITetrisDiceView {
   public:
     /// Seconds of the side label's turn after a jump.
@@ -56,7 +56,7 @@ class TetrisDiceView : public engine::Component, public Logic::ITetrisDiceView {
     void StopTweens() override;
     engine::Vector3 Position() const override;
 
-    /// The dice is about to fire: a pulse by the model's ShootScale.
+    /// The dice is about to fire: a pulse by the model's ShootScale, and the side on top flashes.
     void OnShootStarted();
     /// A chain added `value` points: a "+value" popup at the dice and a pulse.
     void OnSpawnText(int value);
@@ -77,12 +77,11 @@ class TetrisDiceView : public engine::Component, public Logic::ITetrisDiceView {
     std::unique_ptr<PoolingSystem::Pool<UI::PopupText>> uiPool;
     engine::Ref<engine::MeshRenderer> meshRenderer;
     std::vector<DiceSide> diceSides;
-    /// Colours of the side labels.
-    engine::Color ink{0.1f, 0.1f, 0.12f, 1};
-    engine::Color plate{0.97f, 0.96f, 0.92f, 1};
 
   protected:
     void Awake() override;
+    /// At rest, the value on top is drawn large and every value turns upright to the camera.
+    void LateUpdate() override;
     void OnDestroy() override;
 
   private:

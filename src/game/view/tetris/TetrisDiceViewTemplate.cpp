@@ -8,6 +8,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/SpriteRenderer.h"
 #include "game/view/dice/BoardMeshes.h"
+#include "game/view/dice/DiceFaceLabel.h"
 #include "game/view/tetris/TetrisDiceView.h"
 
 namespace Morvane::Tetris::View {
@@ -21,17 +22,6 @@ using engine::Vector3;
 // Side i's outward direction in the dice's own axes.
 const Vector3 SIDE_NORMALS[TetrisDiceViewTemplate::SIDE_COUNT] = {{0, 1, 0},  {0, 0, -1}, {1, 0, 0},
                                                                   {-1, 0, 0}, {0, 0, 1},  {0, -1, 0}};
-
-engine::MeshRenderer* AddQuad(const std::string& name, engine::Transform* parent,
-                              std::shared_ptr<engine::Material> material, Vector3 position, float size) {
-    auto* go = GameObject::Create(name, parent);
-    go->GetTransform()->SetLocalPosition(position);
-    go->GetTransform()->SetLocalScale(Vector3::one() * size);
-    auto* renderer = go->AddComponent<engine::MeshRenderer>();
-    renderer->SetMesh(engine::Mesh::Quad());
-    renderer->SetMaterial(std::move(material));
-    return renderer;
-}
 
 TetrisDiceView* BuildDice(engine::Transform* parent, float size, int popupPoolSize) {
     auto* root = GameObject::Create("TetrisDice", parent);
@@ -55,12 +45,11 @@ TetrisDiceView* BuildDice(engine::Transform* parent, float size, int popupPoolSi
         DiceSide side;
         side.Id = i;
         side.Transform = holder;
-        // Each plate draws its own value, so each has its own material.
-        side.SideText =
-            AddQuad("Value", holder, engine::Material::Create("Unlit"), Vector3::zero(), size * 0.72f);
+        side.SideText = Morvane::View::DiceFaceLabel::Add(holder, size);
         auto* icon = GameObject::Create("Icon", holder);
-        icon->GetTransform()->SetLocalPosition({size * 0.3f, -size * 0.3f, -0.002f});
-        icon->GetTransform()->SetLocalScale(Vector3::one() * (size * 0.22f));
+        // In the corner, clear of the value however long it is.
+        icon->GetTransform()->SetLocalPosition({size * 0.33f, -size * 0.33f, -0.002f});
+        icon->GetTransform()->SetLocalScale(Vector3::one() * (size * 0.16f));
         side.Image = icon->AddComponent<engine::SpriteRenderer>();
         view->diceSides.push_back(side);
     }

@@ -11,6 +11,7 @@
 #include "engine/physics/SphereCollider.h"
 #include "engine/render/MeshRenderer.h"
 #include "game/logic/Voxel.h"
+#include "game/view/CameraShake.h"
 #include "game/view/GameLayers.h"
 #include "game/view/VoxelView.h"
 
@@ -108,6 +109,7 @@ void BulletView::Detonate() {
         for (const auto& voxel : targets) voxel->SetDamage(_damage, _weaponType);
     }
     engine::Haptics::Pulse(engine::Haptics::BLAST);
+    CameraShake::Blast(radius);
     StartCoroutine(FadeBlast(radius));
 }
 

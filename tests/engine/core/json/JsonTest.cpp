@@ -30,6 +30,16 @@ TEST(JsonTest, ParseFailuresGiveNoValueAndAOneLineReason) {
         EXPECT_EQ(error.find("json.exception"), std::string::npos) << error;
         EXPECT_EQ(error.find('\n'), std::string::npos) << error;
     }
+    // Where parsing stopped, never what it read there: the text may not be the game's at all.
+    for (const char* text :
+         {"root:x:0:0:root:/root:/bin/bash", "{\"a\": \"secret", "{\"a\": \"zz\x01\"}", "{\"a\": fakes}"}) {
+        SCOPED_TRACE(text);
+        std::string error;
+        EXPECT_FALSE(Json::Parse(text, &error));
+        EXPECT_NE(error.find("column"), std::string::npos) << error;
+        for (const char* bytes : {"'r'", "secret", "zz", "\x01", "fak"})
+            EXPECT_EQ(error.find(bytes), std::string::npos) << error;
+    }
 }
 
 TEST(JsonTest, NestingIsLimitedButBracketsInsideStringsDoNotCount) {

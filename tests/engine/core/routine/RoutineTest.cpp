@@ -41,6 +41,29 @@ TEST_F(RoutineTest, RunsToFirstWaitAtOnceThenOnePerFrame) {
     EXPECT_EQ(Engine::RoutineCount(), 0u);
 }
 
+// Started from a component's Update, a routine runs to its first wait there; the routines phase of the
+// same frame leaves it, so each wait counts from the frame it began in.
+struct UpdateStarter : Component {
+    std::vector<std::string>* log = nullptr;
+    void Update() override {
+        if (Time::FrameCount() != 1) return;
+        StartCoroutine([](std::vector<std::string>* log) -> Routine<> {
+            log->push_back("start " + std::to_string(Time::FrameCount()));
+            co_await NextFrame{};
+            log->push_back("next " + std::to_string(Time::FrameCount()));
+            co_await WaitForSeconds{0.1f};
+            log->push_back("scaled " + std::to_string(Time::FrameCount()));
+        }(log));
+    }
+};
+
+TEST_F(RoutineTest, AWaitAwaitedInsideAnUpdateResumesInALaterFrame) {
+    auto* starter = GameObject::Create("starter")->AddComponent<UpdateStarter>();
+    starter->log = &log;
+    Step(10, 0.02f);
+    EXPECT_THAT(log, ElementsAre("start 1", "next 2", "scaled 7"));
+}
+
 TEST_F(RoutineTest, ScaledWaitStallsAtTimeScaleZeroButRealtimeRuns) {
     Time::SetTimeScale(0);
     host->StartCoroutine([](std::vector<std::string>* log) -> Routine<> {

@@ -62,6 +62,9 @@ TEST_F(AtomicFileTest, WriteReplacesWholeFileCreatesFoldersAndLeavesNoTemporary)
     EXPECT_EQ(engine::AtomicFile::Read(dir / "a"), std::nullopt);  // a folder
     EXPECT_FALSE(engine::AtomicFile::Write(dir / "a", "x"));       // cannot replace a folder
     EXPECT_EQ(problems.size(), 1u);
+    for (const auto& e : std::filesystem::directory_iterator(dir))
+        EXPECT_EQ(e.path().filename().string().find(".tmp-"), std::string::npos)
+            << e.path() << ": the failed write left its temporary file";
 }
 
 }  // namespace

@@ -99,11 +99,49 @@ TEST_F(SettingsStoreTest, FailedWriteRollsBackKeepsOldValueAndIsReportedOnce) {
     EXPECT_NE(problems[0].find("\"guarded\""), std::string::npos) << problems[0];
     EXPECT_NE(problems[0].find("refused by test"), std::string::npos) << problems[0];
 
+    EXPECT_TRUE(SettingsStore::WritesFailing());
+    EXPECT_EQ(SettingsStore::FailedWrites(), 2);
+
+    // Another key failing the same way is news too.
+    ASSERT_TRUE(
+        raw.Exec("CREATE TRIGGER refuseNew BEFORE INSERT ON settings WHEN NEW.key = 'fresh' "
+                 "BEGIN SELECT RAISE(FAIL, 'refused by test'); END"))
+        << raw.Error();
+    EXPECT_FALSE(SettingsStore::SetString("fresh", "x"));
+    ASSERT_EQ(problems.size(), 2u);
+    EXPECT_NE(problems[1].find("\"fresh\""), std::string::npos) << problems[1];
+
     // The store keeps working for other keys, and a later failure after a success is reported again.
     EXPECT_TRUE(SettingsStore::SetString("other", "fine"));
+    EXPECT_TRUE(SettingsStore::WritesFailing()) << "\"guarded\" and \"fresh\" are still not saved";
     EXPECT_FALSE(SettingsStore::SetString("guarded", "newer"));
-    EXPECT_EQ(problems.size(), 2u);
+    EXPECT_EQ(problems.size(), 3u);
     EXPECT_EQ(SettingsStore::GetString("other"), "fine");
+
+    ASSERT_TRUE(raw.Exec("DROP TRIGGER refuse; DROP TRIGGER refuseNew")) << raw.Error();
+    EXPECT_TRUE(SettingsStore::SetString("guarded", "newest"));
+    EXPECT_TRUE(SettingsStore::WritesFailing());
+    EXPECT_TRUE(SettingsStore::SetString("fresh", "x"));
+    EXPECT_FALSE(SettingsStore::WritesFailing()) << "every key that failed is saved again";
+    EXPECT_EQ(SettingsStore::FailedWrites(), 4) << "a success does not forget the failures of the run";
+    EXPECT_TRUE(SettingsStore::Checkpoint());
+}
+
+TEST_F(SettingsStoreTest, ATableWithoutItsKeyIsRefusedInOurWordsAndLeftAsItIs) {
+    SettingsStore::Close();
+    std::filesystem::remove(dir / "settings.db");
+    std::filesystem::remove(dir / "settings.db-wal");
+    std::filesystem::remove(dir / "settings.db-shm");
+    ASSERT_TRUE(
+        ExecRaw("CREATE TABLE settings(key TEXT, value ANY); INSERT INTO settings VALUES ('coin', 5)"));
+    problems.clear();
+
+    EXPECT_FALSE(SettingsStore::Open(dir));
+    ASSERT_EQ(problems.size(), 1u);
+    EXPECT_NE(problems[0].find("\"key\" alone as its primary key"), std::string::npos) << problems[0];
+    EXPECT_EQ(problems[0].find("ON CONFLICT"), std::string::npos) << problems[0];
+    RawDb raw(dir / "settings.db");
+    EXPECT_EQ(raw.One("SELECT value FROM settings WHERE key = 'coin'"), "5");
 }
 
 TEST_F(SettingsStoreTest, ReadGivesEveryStorageClassAndTellsAFailedReadFromAMissingKey) {
@@ -198,8 +236,9 @@ TEST_F(SettingsStoreTest, ABatchReachesTheFileWholeAtCommitOrNotAtAll) {
     EXPECT_EQ(SettingsStore::GetString("upgrades"), "1");
 
     // A write that fails undoes the batch's earlier writes, and the later ones are refused.
-    ASSERT_TRUE(raw.Exec("CREATE TRIGGER refuse BEFORE UPDATE ON settings WHEN NEW.key = 'upgrades' "
-                         "BEGIN SELECT RAISE(FAIL, 'refused by test'); END"))
+    ASSERT_TRUE(
+        raw.Exec("CREATE TRIGGER refuse BEFORE UPDATE ON settings WHEN NEW.key = 'upgrades' "
+                 "BEGIN SELECT RAISE(FAIL, 'refused by test'); END"))
         << raw.Error();
     {
         SettingsStore::Batch batch;

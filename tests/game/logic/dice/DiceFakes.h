@@ -59,6 +59,9 @@ class FakeDiceView : public Logic::IDiceView {
         return _dice->Edges()[static_cast<size_t>(*topEdge)];
     }
     void ShowMultiplier() override { ++multiplierShows; }
+    void ShowFired(const std::shared_ptr<Logic::DiceEdge>& edge) override {
+        fired.push_back({engine::Time::TimeSinceStart(), edge});
+    }
     engine::Vector3 Position() const override { return position; }
     void DestroyView() override {
         destroyed = true;
@@ -71,6 +74,12 @@ class FakeDiceView : public Logic::IDiceView {
     std::vector<std::shared_ptr<Logic::GridCell>> moves;
     std::vector<double> moveTimes;
     int multiplierShows = 0;
+    struct Fired {
+        double time;
+        std::shared_ptr<Logic::DiceEdge> edge;
+    };
+    /// Faces marked as they fired, in order.
+    std::vector<Fired> fired;
     bool destroyed = false;
 
   private:

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
+#include <cmath>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -109,8 +111,24 @@ TEST_F(DiceTest, TopFaceIsDoubledAfterTheMultiplierShowOnACellOfItsOwnKind) {
         EXPECT_NEAR(shots.shots[0].time, c.shotTime, FRAME);
         if (view) {
             EXPECT_EQ(view->multiplierShows, c.cell == WeaponType::Saw ? 1 : 0);
+            // The face is marked as the shot leaves, after a doubled roll's show, and only a face read.
+            ASSERT_EQ(view->fired.size(), c.topEdge ? 1u : 0u);
+            if (c.topEdge) {
+                EXPECT_EQ(view->fired[0].edge, dice->Edges()[size_t(*c.topEdge)]);
+                EXPECT_EQ(view->fired[0].time, shots.shots[0].time);
+            }
         }
     }
+}
+
+TEST_F(DiceTest, AFaceAtIntsEndIsDoubledToItsEndInsteadOfWrapping) {
+    auto grid = MakeRow({{WeaponType::Saw}});
+    auto dice = MakeSawDice(grid);
+    FakeDiceView view(dice, 2);
+    dice->ChangeEdge(2, 3e9f);
+    StepSeconds(2.5f);
+    ASSERT_EQ(shots.shots.size(), 1u);
+    EXPECT_EQ(shots.shots[0].diceNumber, 40) << "the weapon's last row";
 }
 
 TEST_F(DiceTest, WithoutAFreeCellItStaysAndTriesAgainNextCycle) {
@@ -156,7 +174,13 @@ TEST_F(DiceTest, StoredNumbersAndFaceChanges) {
         float value;
         int face;
         int expected;
-    } table[] = {{2, 1.9f, 2, 10}, {2, -1.9f, 2, 9}, {6, 1, 5, 6}, {-1, 1, 0, 7}};
+    } table[] = {{2, 1.9f, 2, 10},
+                 {2, -1.9f, 2, 9},
+                 {6, 1, 5, 6},
+                 {-1, 1, 0, 7},
+                 {2, 3e9f, 2, INT_MAX},
+                 {2, 1, 2, INT_MAX},
+                 {2, std::nanf(""), 2, INT_MAX}};
     for (const auto& c : table) {
         dice->ChangeEdge(c.index, c.value);
         EXPECT_EQ(dice->GetEdgeNumber(c.face), c.expected) << c.index << " " << c.value;

@@ -75,6 +75,22 @@ TEST_F(DicesUpgradesTest, BoughtUpgradesAreStoredAtOnceAndComeBackNextRun) {
     EXPECT_TRUE(problems.empty());
 }
 
+TEST_F(DicesUpgradesTest, UpgradesStopWhereARecordStopsSoTheRecordReadsBack) {
+    Store(R"({"_dices":[{"_weaponType":2,"_edges":[{"_number":1000000,"_upgrades":999999}]}]})");
+    {
+        DicesUpgrades upgrades(configs);
+        const auto& face = upgrades.GetUpgrade(WeaponType::Saw)->Edges()[0];
+        EXPECT_EQ(face->Number(), 1000000) << "the highest stored number is read";
+        face->Upgrade();
+        face->Upgrade();
+        EXPECT_EQ(face->Number(), 1000000);
+        EXPECT_EQ(face->Upgrades(), 1000000);
+    }
+    DicesUpgrades again(configs);
+    EXPECT_EQ(again.GetUpgrade(WeaponType::Saw)->Edges()[0]->Upgrades(), 1000000);
+    EXPECT_FALSE(SaveHelper::IsExists(SaveHelper::CorruptKey(FILE_NAME)));
+}
+
 TEST_F(DicesUpgradesTest, PricesFollowTheListAndAFaceIsSoldNoFurtherThanItsEnd) {
     DicesUpgrades upgrades(configs);
     auto* saw = upgrades.GetUpgrade(WeaponType::Saw);
@@ -198,6 +214,10 @@ TEST_F(DicesUpgradesTest, UnreadableOrForeignTextIsKeptAsideAndAFreshListIsUsed)
         R"({"_dices":[{"_weaponType":"Saw"}]})",
         R"({"_dices":[{"_weaponType":2,"_edges":[{"_number":true}]}]})",
         R"({"_dices":[3]})",
+        // Numbers play never reaches: a face past what content may raise it to, a negative count.
+        R"({"_dices":[{"_weaponType":2,"_edges":[{"_number":2147483647,"_upgrades":0}]}]})",
+        R"({"_dices":[{"_weaponType":2,"_edges":[{"_number":4,"_upgrades":-1}]}]})",
+        R"({"_dices":[{"_weaponType":2,"_edges":[{"_number":4,"_upgrades":1000001}]}]})",
     };
     int kept = 0;
     for (const auto& text : texts) {

@@ -106,9 +106,11 @@ TEST_F(LockStateTest, StoredEntriesAreKeptAndLocksTheyLackAreAppended) {
                   R"({"ID":0,"Unlocked":false}]})",
                   false, true},
              Case{"an empty list", R"({"LockDataEntries":[]})", BOTH_LOCKED, false, false},
-             Case{"spaces and other keys",
-                  R"( { "Other": 1, "LockDataEntries": [ {"Unlocked": true, "ID": 1} ] })",
-                  R"({"LockDataEntries":[{"ID":1,"Unlocked":true},{"ID":0,"Unlocked":false}]})", false, true},
+             Case{"spaces and a later version's fields, written back",
+                  R"( { "Other": 1, "LockDataEntries": [ {"Unlocked": true, "ID": 1, "Seen": 2} ] })",
+                  R"({"Other":1,"LockDataEntries":[{"Unlocked":true,"ID":1,"Seen":2},)"
+                  R"({"ID":0,"Unlocked":false}]})",
+                  false, true},
          }) {
         Store(c.stored);
         LockState state(Field({0, 1}));

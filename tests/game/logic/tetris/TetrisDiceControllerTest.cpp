@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <limits>
 #include <memory>
 #include <set>
 #include <vector>
@@ -253,6 +254,22 @@ TEST_F(TetrisDiceTest, CardsAndUpgradesChangeSidesAndCooldown) {
     EXPECT_FLOAT_EQ(dice->Cooldown(), 0.8f);
     dice->DecreaseCooldown(10);
     EXPECT_FLOAT_EQ(dice->Cooldown(), 0.72f) << "cards compound";
+}
+
+TEST_F(TetrisDiceTest, SidesAndChainsNearIntsEndFireWithItsEndInsteadOfWrapping) {
+    field.Put(Shape(std::numeric_limits<int>::max()), 1, 3);
+    field.Put(Shape(5), 1, 2);
+    auto dice = MakeDice();
+    for (int side = 0; side < 6; ++side) {
+        dice->UpgradeStats(side, std::numeric_limits<int>::max());
+        dice->UpgradeStats(side, 1);
+    }
+    EXPECT_EQ(dice->GetSideValue(0), std::numeric_limits<int>::max());
+    dice->SetCurrentWall(MakeWall());
+    StepSeconds(3.0f);
+    ASSERT_EQ(shots.shots.size(), 1u);
+    EXPECT_EQ(view.texts[dice->CurrentSideID()], std::to_string(std::numeric_limits<int>::max()));
+    EXPECT_EQ(shots.shots[0].diceNumber, 40) << "the weapon's last row";
 }
 
 TEST_F(TetrisDiceTest, ACooldownCardShortensTheRestAfterTheShot) {

@@ -94,6 +94,7 @@ TEST_F(TetrisOverlaysTest, AClickPaysThePriceReadBeforeThePurchaseOnlyWhenABlock
         {"free spawn point", 100, true, 1, 70, "40"},
         {"every spawn point taken", 100, false, 1, 100, "30"},
         {"coins below the price", 29, true, 0, 29, "30"},
+        {"coins exactly the price", 30, true, 1, 0, "40"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

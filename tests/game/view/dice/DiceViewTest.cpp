@@ -7,6 +7,12 @@
 #include <string>
 
 #include "engine/core/Random.h"
+#include "engine/core/scene/Camera.h"
+#include "framework/injector/InjectService.h"
+#include "game/configs/MaterialConfig.h"
+#include "game/logic/GameService.h"
+#include "game/view/WeaponPalette.h"
+#include "game/view/dice/DiceFaceLabel.h"
 
 #include "BoardFixture.h"
 #include "engine/core/tween/Tweens.h"
@@ -143,10 +149,10 @@ TEST_F(DiceViewTest, FacesShowTheirNumbersAsTheyChange) {
     View::DiceView* view = MakeDice();
     EXPECT_EQ(view->_edges[0]->ShownText(), "1");
     EXPECT_EQ(view->_edges[5]->ShownText(), "6");
-    const auto before = view->_edges[2]->_numberText->GetMaterial()->MainTexture();
+    const auto before = view->_edges[2]->_numberText->_renderer->GetMaterial()->MainTexture();
     dices[0]->ChangeEdge(2, 25);
     EXPECT_EQ(view->_edges[2]->ShownText(), "28");
-    EXPECT_NE(view->_edges[2]->_numberText->GetMaterial()->MainTexture(), before);
+    EXPECT_NE(view->_edges[2]->_numberText->_renderer->GetMaterial()->MainTexture(), before);
 }
 
 TEST_F(DiceViewTest, TheDoubledRollPlaysOnlyTheDicesWeaponEffect) {
@@ -177,6 +183,100 @@ TEST_F(DiceViewTest, RemovedOrDestroyedViewsLetGoOfTheirDice) {
     Step();
     EXPECT_FALSE(removedRef);
     EXPECT_EQ(dices[1]->View(), nullptr);
+}
+
+// A dice at rest, turned off its tuned heading as a thrown one lands, reads as one die from behind the
+// machine: its top number large and upright to the camera, the others smaller, dimmer and upright too.
+TEST_F(DiceViewTest, AtRestTheTopNumberIsLargeAndEveryNumberStandsUprightToTheCamera) {
+    auto* cameraGo = engine::GameObject::Create("MainCamera");
+    cameraGo->SetTag("MainCamera");
+    cameraGo->AddComponent<engine::Camera>();
+    cameraGo->GetTransform()->SetRotation(Quaternion::Euler(38, 0, 0));
+    const engine::Transform* camera = cameraGo->GetTransform();
+    for (bool thrown : {false, true}) {
+        SCOPED_TRACE(thrown ? "thrown" : "tweened");
+        tuning.physicDice = thrown;
+        View::DiceView* view = MakeDice();
+        view->_contentTr->SetRotation(Quaternion::AngleAxis(thrown ? 125.0f : 60.0f, Vector3::up()) *
+                                      Quaternion::Euler(view->_angles[2]));
+        StepSeconds(0.5f);
+        const auto* top = view->_edges[2]->_numberText.Get();
+        for (size_t i = 0; i < view->_edges.size(); ++i) {
+            const auto* label = view->_edges[i]->_numberText.Get();
+            EXPECT_EQ(label->IsTop(), i == 2) << i;
+            const float share = i == 2 ? View::DiceFaceLabel::TOP_SIZE : View::DiceFaceLabel::SIDE_SIZE;
+            EXPECT_NEAR(label->GetTransform()->LocalScale().x, tuning.diceSize * share, 1e-5f) << i;
+            if (i != 2) {
+                EXPECT_NE(label->Ink(), top->Ink()) << i;
+            }
+            if (Vector3::Dot(label->Outward(), -camera->Forward()) < 0.1f) continue;  // out of sight
+            const Vector3 up = label->GetTransform()->Up();
+            EXPECT_NEAR(Vector3::Dot(up, camera->Right()), 0, 1e-3f) << i << " leans";
+            EXPECT_GT(Vector3::Dot(up, camera->Up()), 0) << i << " upside down";
+        }
+        ExpectNear(top->GetTransform()->Up(), Vector3::forward(), 1e-3f);
+        dices.back()->Destroy();
+        Step();
+    }
+}
+
+// Rolling by its own rules, the dice flashes and swells the number it fires with, that one only, and
+// puts it back as it was.
+TEST_F(DiceViewTest, TheFaceThatFiresFlashesAndSettlesBack) {
+    dices.push_back(std::make_shared<Dice>(dicefakes::MakeDice(WeaponType::Saw), grid, 0.2f, host));
+    dicefakes::ShotRecorder shots;
+    dices.back()->SetShootMethod(shots.Method());
+    View::DiceView* view = engine::Instantiate(View::DiceTemplates::Dice(tuning), gridView->CellsParent());
+    view->Init(dices.back());
+    auto flashing = [&] {
+        std::vector<View::DiceEdgeView*> out;
+        for (const auto& face : view->_edges)
+            if (face->_numberText->IsFlashing()) out.push_back(face.Get());
+        return out;
+    };
+    for (int i = 0; i < 300 && shots.shots.empty(); ++i) Step();
+    ASSERT_EQ(shots.shots.size(), 1u);
+    const auto fired = flashing();
+    ASSERT_EQ(fired.size(), 1u);
+    EXPECT_EQ(fired[0]->Edge(), view->GetCurrentEdge());
+    auto* label = fired[0]->_numberText.Get();
+    EXPECT_EQ(label->_renderer->GetMaterial()->Shader(), "Unlit") << "it glows";
+    const float rest = tuning.diceSize * View::DiceFaceLabel::TOP_SIZE;
+    StepSeconds(View::DiceFaceLabel::FLASH_SECONDS / 2);
+    EXPECT_GT(label->GetTransform()->LocalScale().x, rest * (1 + View::DiceFaceLabel::FLASH_SWELL * 0.9f));
+    StepSeconds(View::DiceFaceLabel::FLASH_SECONDS / 2 + 0.05f);
+    EXPECT_TRUE(flashing().empty());
+    EXPECT_EQ(label->GetTransform()->LocalScale().x, rest);
+    EXPECT_EQ(label->_renderer->GetMaterial()->Shader(), "Standard");
+}
+
+// The dice, its numbers' plates and the cells of its grid take their weapons' colours from content;
+// a weapon without one shows the fallback.
+TEST_F(DiceViewTest, TheDiceAndTheCellsShowTheirWeaponsPaletteColour) {
+    const engine::Color saw{0.2f, 0.7f, 0.3f, 1}, laser{0.3f, 0.75f, 0.95f, 1};
+    game->GetWeapon(WeaponType::Saw)->Color = saw;
+    game->GetWeapon(WeaponType::Laser)->Color = laser;
+    auto* service = engine::GameObject::Create("Game")->AddComponent<Logic::GameService>();
+    service->configs[Logic::GameType::Dice] = game;
+    tamsel::InjectService::Bind<Logic::GameService>(service);
+
+    View::DiceView* dice = MakeDice();
+    EXPECT_EQ(dice->_meshRenderer->SharedMaterial()->GetColor(), saw);
+    const auto plate = dice->_edges[0]->_numberText->_renderer->GetMaterial()->MainTexture()->GetPixel(2, 64);
+    EXPECT_NEAR(plate.g / 255.0f, saw.g, 0.01f) << "the plate is the body's colour";
+
+    auto config = MakeGrid(3, 3, {{WeaponType::Laser}, {WeaponType::Rocket}, {}, {}, {}, {}, {}, {}, {}});
+    for (auto& params : config->Params) params.Material = std::make_shared<Configs::MaterialConfig>();
+    auto laserGrid = std::make_shared<Logic::Grid>(game, config);
+    MakeGridView(laserGrid);
+    auto* cell = dynamic_cast<View::GridCellView*>(laserGrid->Cells()[1]->View());
+    ASSERT_NE(cell, nullptr);
+    EXPECT_EQ(cell->_meshCenter->SharedMaterial()->GetColor(), View::WeaponPalette::FALLBACK);
+    cell = dynamic_cast<View::GridCellView*>(laserGrid->Cells()[0]->View());
+    EXPECT_EQ(cell->_meshBorder->SharedMaterial()->GetColor(), laser);
+    cell->SetSelected(true);
+    StepSeconds(0.3f);
+    EXPECT_EQ(cell->_lightBox->CurrentColor(), laser);
 }
 
 // Thrown over several seeds to near and far cells, a dice hops low over the board and comes to rest on

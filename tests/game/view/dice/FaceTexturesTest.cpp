@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 
 #include "engine/core/ui/FontMetrics.h"
@@ -57,6 +58,39 @@ TEST(FaceTexturesTest, NumbersOfEveryWidthAreDrawnWholeWithoutKeepingAtlases) {
         EXPECT_GT(right - left, size / 8);
     }
     EXPECT_EQ(engine::GlyphAtlas::Count(), 0);
+    FaceTextures::Clear();
+}
+
+// A dice's number turns on its round plate and content lets face numbers reach several hundred: every
+// number lies inside the plate's circle, whole, and a short one stands large.
+TEST(FaceTexturesTest, RoundPlatesKeepNumbersOfEveryLengthInsideTheirCircle) {
+    ASSERT_TRUE(engine::FontMetrics::HasFont()) << engine::FontMetrics::FontPath();
+    FaceTextures::Clear();
+    const engine::Color ink = engine::Color::white(), plate = engine::Color::black();
+    const struct {
+        const char* text;
+        float minHeight;  // of the ink, as a share of the side
+    } cases[] = {{"7", 0.4f},    {"42", 0.25f},  {"100", 0.15f},
+                 {"999", 0.15f}, {"2048", 0.1f}, {"123456", 0.05f}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        auto texture = FaceTextures::Round(c.text, ink, plate);
+        ASSERT_NE(texture, nullptr);
+        const int size = texture->Width();
+        const float centre = (size - 1) / 2.0f;
+        float farthest = 0;
+        int top = size, bottom = -1;
+        for (int y = 0; y < size; ++y)
+            for (int x = 0; x < size; ++x)
+                if (texture->GetPixel(x, y).r > 40) {
+                    farthest = std::max(farthest, std::hypot(x - centre, y - centre));
+                    top = std::min(top, y);
+                    bottom = std::max(bottom, y);
+                }
+        ASSERT_GE(bottom, 0) << "no ink";
+        EXPECT_LT(farthest, size / 2.0f - 1);
+        EXPECT_GE(bottom - top + 1, c.minHeight * size);
+    }
     FaceTextures::Clear();
 }
 

@@ -104,6 +104,22 @@ TEST_F(TetrisDiceViewTest, InitializeShowsTheKindsSidesAndIconAndMakesItsRulesOn
     testsupport::ExpectNear(view->GetTransform()->LocalScale(), Vector3::one());
 }
 
+// The Tetris dice shares the Dice game's look: one die in its weapon's colour, the side on top drawn
+// large, and that side flashing as the dice fires.
+TEST_F(TetrisDiceViewTest, TheSideOnTopIsDrawnLargeInTheWeaponsColourAndFlashesAsItFires) {
+    const engine::Color saw{0.2f, 0.7f, 0.3f, 1};
+    weapon->Config()->Color = saw;
+    Initialize();
+    Step(2);
+    EXPECT_EQ(view->meshRenderer->SharedMaterial()->GetColor(), saw);
+    for (int id = 0; id < 6; ++id) EXPECT_EQ(view->GetSide(id)->SideText->IsTop(), id == 0) << id;
+    ASSERT_EQ(view->Controller()->CurrentSideID(), 0);
+    view->OnShootStarted();
+    for (int id = 0; id < 6; ++id) EXPECT_EQ(view->GetSide(id)->SideText->IsFlashing(), id == 0) << id;
+    StepSeconds(Morvane::View::DiceFaceLabel::FLASH_SECONDS + 0.05f);
+    EXPECT_FALSE(view->GetSide(0)->SideText->IsFlashing());
+}
+
 TEST_F(TetrisDiceViewTest, ThePulsesBounceFromTheInitialScaleEvenWhenTheyOverlap) {
     Initialize();
     const float init = 1.2f;
