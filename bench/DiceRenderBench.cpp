@@ -19,6 +19,7 @@
 #include <string>
 
 #include "OffscreenGl.h"
+#include "RatioReporter.h"
 #include "app/Modules.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Random.h"
@@ -183,9 +184,6 @@ BENCHMARK(BM_DiceLevelFrameBlobShadows)->Unit(benchmark::kMicrosecond)->UseManua
 
 int main(int argc, char** argv) {
     Morvane::App::InstallModules();
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    benchsupport::RatioReporter reporter;  // the console table as usual
+    return benchsupport::RunWithRatios(argc, argv, reporter);
 }

@@ -124,13 +124,17 @@ void Settle(PhaseList& list) {
                      [](const PhaseHandler& a, const PhaseHandler& b) { return a.order < b.order; });
 }
 
-void RunPhase(Phase phase) {
-    PhaseList& list = S().phases[static_cast<int>(phase)];
-    if (list.handlers.empty()) return;
+[[gnu::noinline]] void RunHandlers(PhaseList& list) {
     ++list.running;
     for (auto& h : list.handlers)
         if (!h.removed) Guarded("engine phase handler", nullptr, h.fn);
     if (--list.running == 0 && (list.removals || !list.added.empty())) Settle(list);
+}
+
+// Most phases have no handler: they cost one compare.
+inline void RunPhase(Phase phase) {
+    PhaseList& list = S().phases[static_cast<int>(phase)];
+    if (!list.handlers.empty()) RunHandlers(list);
 }
 
 }  // namespace

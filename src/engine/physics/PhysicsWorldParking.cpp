@@ -99,7 +99,7 @@ void PhysicsWorld::SettleParked(Rigidbody* b) {
     proxy->m_collisionFilterGroup = 0;
     proxy->m_collisionFilterMask = 0;
     auto& w = *S().w;
-    w.broadphase.Doze(proxy, &w.dispatcher);
+    w.broadphase.Hide(proxy, &w.dispatcher);
     b->MoveTo(BodyState::ParkedHidden);
     b->_parkedIndex = S().parkedHidden.size();
     S().parkedHidden.push_back(b);

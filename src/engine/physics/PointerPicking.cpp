@@ -43,6 +43,7 @@ void PointerPicking::Install() {
 
 void PointerPicking::Process() {
     auto& pressed = S().pressed;
+    if (pressed.empty() && Input::Pointers().empty()) return;
     // Copied: a handler may feed input or reset the engine's state.
     std::vector<PointerState> pointers = Input::Pointers();
     std::erase_if(pressed, [&](const auto& entry) {

@@ -175,6 +175,7 @@ void ResourcesService::Install() {
 }
 
 void ResourcesService::FlushAll() {
+    if (Pending().empty()) return;
     auto pending = std::move(Pending());
     Pending().clear();
     for (auto* service : pending) service->Flush();

@@ -133,6 +133,7 @@ void Input::BeginFrame() {
         p.previousPosition = p.position;
     }
     for (auto& [code, k] : s.keys) k.down = k.up = false;
+    if (s.queue.empty()) return;  // most frames: nothing fed
 
     std::deque<Fed> later;
     std::set<std::pair<bool, int>> waiting;  // (is key, id) whose events wait for the next frame
