@@ -1,3 +1,7 @@
+// Pointer picking, input work: presses the UI did not take, cast as rays against the physics world,
+// reach the colliders' objects as OnMouseDown and OnMouseUp. It sits in the physics layer only
+// because it asks the world's queries; the world knows nothing of it.
+
 #include "engine/physics/PointerPicking.h"
 
 #include <algorithm>

@@ -20,6 +20,7 @@ void Animator::Install() {
 }
 
 void Animator::StepAll() {
+    if (_running.empty()) return;
     // A snapshot: clip callbacks may enable, disable or destroy animators.
     std::vector<std::pair<Animator*, LifeHandle>> snapshot;
     snapshot.reserve(_running.size());

@@ -28,6 +28,7 @@ Tween TweenManager::Add(std::shared_ptr<detail::TweenCore> core) {
 }
 
 void TweenManager::Update() {
+    if (_tweens.empty()) return;  // most frames of most scenes
     const float scaled = Time::DeltaTime();
     const float unscaled = Time::UnscaledDeltaTime();
     _updating = true;
