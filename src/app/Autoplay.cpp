@@ -124,6 +124,16 @@ engine::Button* PickCard() {
     return first;
 }
 
+std::optional<int> DicePlayerCount(const Logic::Player* player) {
+    auto* dice = dynamic_cast<const Logic::DicePlayer*>(player);
+    return dice ? std::optional<int>(static_cast<int>(dice->Dices().size())) : std::nullopt;
+}
+
+std::optional<int> TetrisDiceCount(const Logic::Player* player) {
+    auto* tetris = dynamic_cast<const Tetris::Logic::TetrisPlayerController*>(player);
+    return tetris ? std::optional<int>(tetris->DicesCount()) : std::nullopt;
+}
+
 Logic::MorvaneGame* CurrentGame() {
     auto* service = tamsel::InjectService::Get<Logic::GameService>();
     return service ? service->Game() : nullptr;
@@ -137,6 +147,18 @@ float Percentile(std::vector<float> values, float p) {
 }
 
 }  // namespace
+
+// How the bot plays each game type in a level, and counts the player's dice.
+const Autoplay::PlayRow Autoplay::PLAYS[] = {
+    {Logic::GameType::Dice, &Autoplay::PlayDice, &DicePlayerCount},
+    {Logic::GameType::Tetris, &Autoplay::PlayTetris, &TetrisDiceCount},
+};
+
+const Autoplay::PlayRow* Autoplay::FindPlay(Logic::GameType type) {
+    for (const auto& row : PLAYS)
+        if (row.Type == type) return &row;
+    return nullptr;
+}
 
 Autoplay::Autoplay(const Options& options)
     : _levelLimit(options.levels.value_or(options.headless ? 1 : 0)),
@@ -373,8 +395,7 @@ bool Autoplay::Shop() {
         if (Ready(step->Tap)) Tap(step->Tap);
     } else if (step->SwipeFrom.x != step->SwipeTo.x) {
         Swipe(step->SwipeFrom, step->SwipeTo, step->SwipeArea);
-    }
-    else
+    } else
         _wait = TAP_INTERVAL;  // the pages are still moving
     return true;
 }
@@ -477,17 +498,24 @@ bool Autoplay::TryScreens() {
     }
     if (!Settled("play")) return true;
     auto* game = CurrentGame();
-    auto* level = game ? game->Level() : nullptr;
-    if (auto* tetris =
-            level ? dynamic_cast<Tetris::Logic::TetrisPlayerController*>(level->Player()) : nullptr) {
-        if (!game->IsStart() || !_tetris.Act(*tetris)) return false;
-        _wait = TAP_INTERVAL;
-        return true;
-    }
+    const PlayRow* row = game ? FindPlay(game->Type()) : nullptr;
+    return row && (this->*row->Play)(*game);
+}
+
+bool Autoplay::PlayTetris(Logic::MorvaneGame& game) {
+    auto* level = game.Level();
+    auto* tetris = level ? dynamic_cast<Tetris::Logic::TetrisPlayerController*>(level->Player()) : nullptr;
+    if (!tetris || !game.IsStart() || !_tetris.Act(*tetris)) return false;
+    _wait = TAP_INTERVAL;
+    return true;
+}
+
+bool Autoplay::PlayDice(Logic::MorvaneGame& game) {
     // In play: open the first locked cell the level's coins pay for.
+    auto* level = game.Level();
     auto* player = level ? dynamic_cast<Logic::DicePlayer*>(level->Player()) : nullptr;
     auto* resources = tamsel::InjectService::Get<tamsel::ResourcesService>();
-    if (game && game->IsStart() && player && resources) {
+    if (game.IsStart() && player && resources) {
         for (auto* view : AllCellViews()) {
             const auto& cell = view->Cell();
             if (!cell || !cell->IsLocked() || cell->Price() > resources->GetCoinsInLevel()) continue;
@@ -553,11 +581,8 @@ void Autoplay::TrackLevel(float stepSeconds) {
     ++_current.frames;
     _frameMs.push_back(stepSeconds * 1000.0f);
     _current.gameSeconds += engine::Time::DeltaTime();
-    if (auto* player = level ? dynamic_cast<Logic::DicePlayer*>(level->Player()) : nullptr)
-        _current.dice = static_cast<int>(player->Dices().size());
-    else if (auto* tetris =
-                 level ? dynamic_cast<Tetris::Logic::TetrisPlayerController*>(level->Player()) : nullptr)
-        _current.dice = tetris->DicesCount();
+    if (const PlayRow* row = level ? FindPlay(game->Type()) : nullptr)
+        if (auto count = row->DiceCount(level->Player())) _current.dice = *count;
     if (_current.gameSeconds > MAX_LEVEL_SECONDS)
         _failure = "level " + std::to_string(_current.level) + " did not end within " +
                    std::to_string(int(MAX_LEVEL_SECONDS)) + " game seconds";

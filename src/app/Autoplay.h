@@ -18,6 +18,10 @@ namespace engine {
 class Button;
 class GameObject;
 }  // namespace engine
+namespace Morvane::Logic {
+class MorvaneGame;
+class Player;
+}  // namespace Morvane::Logic
 
 namespace Morvane::App {
 
@@ -70,8 +74,22 @@ class Autoplay {
     static std::string Format(const Row& row);
     /// Resident memory of this process in MiB (VmRSS of /proc/self/status); 0 where it cannot be read.
     static float ResidentMegabytes();
+    /// The bot can play that game type.
+    static bool Plays(Logic::GameType type) { return FindPlay(type) != nullptr; }
 
   private:
+    /// One game type's play in a level: false when the bot has nothing to do this frame.
+    struct PlayRow {
+        Logic::GameType Type;
+        bool (Autoplay::*Play)(Logic::MorvaneGame& game);
+        /// The dice of the level's player; empty when it is not this type's player.
+        std::optional<int> (*DiceCount)(const Logic::Player* player);
+    };
+    static const PlayRow PLAYS[];
+    static const PlayRow* FindPlay(Logic::GameType type);
+    bool PlayDice(Logic::MorvaneGame& game);
+    bool PlayTetris(Logic::MorvaneGame& game);
+
     void Tap(engine::Button* button);
     /// The button takes taps now (its screen has finished showing).
     static bool Ready(const engine::Button* button);

@@ -1,7 +1,10 @@
 #include "app/BootScene.h"
 
+#include <map>
 #include <memory>
+#include <string>
 
+#include "app/BuildList.h"
 #include "app/ConsoleOverlay.h"
 #include "engine/platform/DebugConsole.h"
 
@@ -24,8 +27,8 @@ namespace {
 const Color BACKGROUND{0.09f, 0.10f, 0.14f, 1};
 const Color BAR_BACK{0.22f, 0.24f, 0.30f, 1};
 const Color BAR_FILL{0.98f, 0.74f, 0.20f, 1};
-const Color TETRIS_COLOR{0.20f, 0.55f, 0.95f, 1};
-const Color DICE_COLOR{0.90f, 0.30f, 0.35f, 1};
+// The game-type buttons: a column in the middle, this far apart centre to centre.
+constexpr float TYPE_BUTTON_STEP = 140;
 
 template <class T>
 T* AddService(const char* name, engine::Transform* parent) {
@@ -54,8 +57,16 @@ Bootstrap* BuildBootScene(bool debugConsole) {
     progress->_animationDuration = 0.1f;
 
     // The choice belongs to the middle of the screen.
-    auto* tetris = UiFactory::CreateButton("TetrisButton", safe, "Tetris", {0, 70}, {320, 96}, TETRIS_COLOR);
-    auto* dice = UiFactory::CreateButton("DiceButton", safe, "Dice", {0, -70}, {320, 96}, DICE_COLOR);
+    std::map<Logic::GameType, engine::Ref<engine::Button>> typeButtons;
+    const auto menu = Configs::GameTypes::InMenuOrder();
+    float y = TYPE_BUTTON_STEP * static_cast<float>(menu.size() - 1) / 2;
+    for (const auto* info : menu) {
+        const GameTypeScene* scene = FindGameTypeScene(info->Type);
+        if (!scene) continue;
+        typeButtons[info->Type] = UiFactory::CreateButton(std::string(info->Name) + "Button", safe,
+                                                          info->Name, {0, y}, {320, 96}, scene->ButtonColor);
+        y -= TYPE_BUTTON_STEP;
+    }
 
     // The services live under the bootstrap, which survives every scene load.
     auto* bootstrap = GameObject::Create("Bootstrap")->AddComponent<Bootstrap>();
@@ -76,8 +87,7 @@ Bootstrap* BuildBootScene(bool debugConsole) {
 
     bootstrap->_services = {app, save, resources, game};
     bootstrap->_progressView = progress;
-    bootstrap->_tetrisBtn = tetris;
-    bootstrap->_diceBtn = dice;
+    bootstrap->_typeButtons = std::move(typeButtons);
     bootstrap->_gameService = game;
     return bootstrap;
 }

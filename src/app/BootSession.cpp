@@ -95,12 +95,15 @@ bool BootSession::AfterFrame() {
         _tapped = true;
         if (_options.game == Logic::GameType::Unknown) {
             if (_options.headless)
-                Print("boot finished: choose a game type (run with --game tetris or --game dice)");
+                Print("boot finished: choose a game type (run with --game " +
+                      Configs::GameTypes::Arguments(" or --game ") + ")");
             return !_options.headless || _options.frames.has_value();
         }
-        bool dice = _options.game == Logic::GameType::Dice;
-        Print(std::string("choosing ") + (dice ? "Dice" : "Tetris"));
-        engine::Button* button = _boot ? (dice ? _boot->_diceBtn.Get() : _boot->_tetrisBtn.Get()) : nullptr;
+        Print("choosing " + Configs::GameTypes::NameOf(_options.game));
+        engine::Button* button = nullptr;
+        if (_boot)
+            if (auto it = _boot->_typeButtons.find(_options.game); it != _boot->_typeButtons.end())
+                button = it->second.Get();
         if (button) {
             // Pressed now and released after the next frame, as a player's tap.
             _tapAt = button->GetGameObject()->GetRectTransform()->GetScreenRect().center();
@@ -113,7 +116,7 @@ bool BootSession::AfterFrame() {
 
 bool BootSession::OnGameScene() {
     auto* active = engine::SceneManager::GetActiveScene();
-    return active && (active->BuildIndex() == TETRIS_SCENE || active->BuildIndex() == DICE_SCENE) &&
+    return active && Configs::GameTypes::FindByScene(active->BuildIndex()) &&
            !engine::SceneManager::GetSceneByName(tamsel::SceneLoader::SCENE_LOADER_NAME);
 }
 

@@ -22,6 +22,8 @@ constexpr int MAX_SIDE = 16384;
 constexpr float MIN_FIXED_DT = 0.001f;
 constexpr float MAX_FIXED_DT = 1.0f;
 constexpr int MAX_LEVELS = 10000;
+// What --autoplay plays without --game.
+constexpr Logic::GameType AUTOPLAY_GAME = Logic::GameType::Dice;
 
 // "WxH" with both sides whole numbers of pixels.
 bool ParseResolution(const std::string& text, int& width, int& height) {
@@ -52,7 +54,10 @@ bool EndsWithPng(std::string path) {
 }  // namespace
 
 std::string Usage() {
-    return "usage: morvane [--headless] [--frames N] [--data-dir DIR] [--seed N] [--game tetris|dice]\n"
+    const std::string types = Configs::GameTypes::Arguments("|");
+    const std::string autoplayType = Configs::GameTypes::Find(AUTOPLAY_GAME)->Argument;
+    return "usage: morvane [--headless] [--frames N] [--data-dir DIR] [--seed N] [--game " + types +
+           "]\n"
            "               [--resolution WxH] [--fullscreen] [--fixed-dt S] [--screenshot PATH] [--debug]\n"
            "               [--autoplay [--levels N] [--shots DIR] [--ledger FILE] [--spend first|spread]\n"
            "               [--economy FILE]] [--assets DIR] [--level N]\n"
@@ -62,7 +67,9 @@ std::string Usage() {
            "                     in a window, when it is closed)\n"
            "  --data-dir DIR     keep saves in DIR instead of the user's data folder\n"
            "  --seed N           seed of the random source, for repeatable runs\n"
-           "  --game TYPE        pick the game type (tetris or dice) as the player's click would\n"
+           "  --game TYPE        pick the game type (" +
+           Configs::GameTypes::Arguments(" or ") +
+           ") as the player's click would\n"
            "  --resolution WxH   window size in pixels (default 540x960)\n"
            "  --fullscreen       fill the screen\n"
            "  --fixed-dt S       every frame lasts S seconds (0.001 to 1) instead of the measured time\n"
@@ -71,7 +78,9 @@ std::string Usage() {
            "  --debug            show the debug console over the game\n"
            "  --check-assets [DIR]  load and check every asset under DIR (default: the game's own),\n"
            "                     print one line per problem and exit 1 when there is any\n"
-           "  --autoplay         play the chosen game type (default dice) by tapping as a player would,\n"
+           "  --autoplay         play the chosen game type (default " +
+           autoplayType +
+           ") by tapping as a player would,\n"
            "                     printing one row per completed level\n"
            "  --levels N         with --autoplay: stop after N completed levels (default: 1 headless,\n"
            "                     no limit in a window)\n"
@@ -119,13 +128,11 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
             if (!value(v) || !ParseNumber(v, n)) return fail("--seed needs a whole number, 0 or more");
             o.seed = n;
         } else if (a == "--game") {
-            if (!value(v)) return fail("--game needs tetris or dice");
-            if (v == "tetris")
-                o.game = Logic::GameType::Tetris;
-            else if (v == "dice")
-                o.game = Logic::GameType::Dice;
-            else
-                return fail("--game needs tetris or dice, not " + Quoted(v));
+            const std::string choices = Configs::GameTypes::Arguments(" or ");
+            if (!value(v)) return fail("--game needs " + choices);
+            const Configs::GameTypeInfo* info = Configs::GameTypes::FindByArgument(v);
+            if (!info) return fail("--game needs " + choices + ", not " + Quoted(v));
+            o.game = info->Type;
         } else if (a == "--resolution") {
             if (!value(v) || !ParseResolution(v, o.width, o.height))
                 return fail("--resolution needs WIDTHxHEIGHT in pixels, each 1 to " +
@@ -191,7 +198,7 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
     if (o.ledger && !o.autoplay) return fail("--ledger records autoplayed rewards: add --autoplay");
     if (spendGiven && !o.autoplay) return fail("--spend is how the autoplay spends: add --autoplay");
     if (o.economy && !o.autoplay) return fail("--economy records autoplayed levels: add --autoplay");
-    if (o.autoplay && o.game == Logic::GameType::Unknown) o.game = Logic::GameType::Dice;
+    if (o.autoplay && o.game == Logic::GameType::Unknown) o.game = AUTOPLAY_GAME;
     return ParseResult{o, {}};
 }
 

@@ -17,11 +17,11 @@
 #include "framework/services/ResourceData.h"
 #include "game/configs/ConfigJson.h"
 #include "game/configs/ConfigTypes.h"
+#include "game/configs/GameTypes.h"
 #include "game/configs/MachinegunWeaponConfig.h"
 #include "game/configs/SpriteCheck.h"
 #include "game/configs/dice/DiceLevelConfig.h"
 #include "game/configs/tetris/TetrisLevelModel.h"
-#include "game/logic/GameService.h"
 
 namespace Morvane::Configs {
 
@@ -71,11 +71,14 @@ bool LoadAs(engine::AssetDatabase& database, const std::string& type, const std:
     return true;
 }
 
-// The game type a configuration is for, told by its first level's record type.
-Logic::GameType InferGameType(const GameConfig& config) {
-    if (config.Levels.empty()) return Logic::GameType::Unknown;
-    if (dynamic_cast<const DiceLevelConfig*>(config.Levels.front().get())) return Logic::GameType::Dice;
-    return Logic::GameType::Tetris;
+// The game type a configuration is for: the type played from its path, else the type of its first level.
+const GameTypeInfo* TypeOf(const GameConfig& config, const std::string& file) {
+    for (const auto& info : GameTypes::All())
+        if (file == std::string(info.ConfigPath) + ".json") return &info;
+    const BaseLevelConfig* first = config.Levels.empty() ? nullptr : config.Levels.front().get();
+    for (const auto& info : GameTypes::All())
+        if (first && info.PlaysLevel(*first)) return &info;
+    return nullptr;
 }
 
 std::string Name(WeaponType type) {
@@ -151,12 +154,6 @@ void CheckWeaponColors(const GameConfig& config, Lines& lines) {
     }
 }
 
-void CheckTetrisLevels(const GameConfig& config, Lines& lines) {
-    for (size_t i = 0; i < config.Levels.size(); ++i)
-        if (dynamic_cast<const TetrisLevelModel*>(config.Levels[i].get()) == nullptr)
-            lines.Add("Levels[" + std::to_string(i) + "]", "not a TetrisLevelModel");
-}
-
 // The cells of a shape as whole offsets from its central cell, the central cell first; empty when an
 // offset is not a small whole number (such shapes are reported where they are read).
 std::vector<engine::Vector2Int> ShapeCells(const Tetris::Models::BlockModel& model) {
@@ -225,9 +222,10 @@ class FieldPacking {
     std::unordered_map<uint32_t, long long> _memo;
 };
 
-// The Tetris GameConfig is played with the shapes, dice kinds and field at their fixed paths.
-std::vector<std::string> CheckTetrisAssets(engine::AssetDatabase& database, const GameConfig& config,
-                                           const std::string& file) {
+}  // namespace
+
+std::vector<std::string> ContentCheck::CheckTetrisRecords(engine::AssetDatabase& database,
+                                                          const GameConfig& config, const std::string& file) {
     using Tetris::Models::TetrisConfig;
     using Tetris::Models::TetrisGridConfig;
     auto rules = database.Load<TetrisConfig>(TetrisConfig::ASSET_PATH);
@@ -239,9 +237,16 @@ std::vector<std::string> CheckTetrisAssets(engine::AssetDatabase& database, cons
     return out;
 }
 
-}  // namespace
+std::vector<std::string> ContentCheck::CheckTetrisRules(const GameConfig& config, const std::string& file) {
+    std::vector<std::string> out;
+    Lines lines(out, file);
+    for (size_t i = 0; i < config.Levels.size(); ++i)
+        if (dynamic_cast<const TetrisLevelModel*>(config.Levels[i].get()) == nullptr)
+            lines.Add("Levels[" + std::to_string(i) + "]", "not a TetrisLevelModel");
+    return out;
+}
 
-std::vector<std::string> ContentCheck::CheckGameConfig(const GameConfig& config, Logic::GameType gameType,
+std::vector<std::string> ContentCheck::CheckGameConfig(const GameConfig& config, GameType gameType,
                                                        const std::string& file) {
     std::vector<std::string> out;
     Lines lines(out, file);
@@ -253,9 +258,16 @@ std::vector<std::string> ContentCheck::CheckGameConfig(const GameConfig& config,
                       "a second " + Name(config.Weapons[i]->Type) + " weapon is never used");
 
     CheckWeaponColors(config, lines);
-    if (gameType == Logic::GameType::Tetris) CheckTetrisLevels(config, lines);
-    if (gameType != Logic::GameType::Dice) return out;
+    if (const GameTypeInfo* info = GameTypes::Find(gameType); info && info->CheckRules) {
+        auto own = info->CheckRules(config, file);
+        out.insert(out.end(), own.begin(), own.end());
+    }
+    return out;
+}
 
+std::vector<std::string> ContentCheck::CheckDiceRules(const GameConfig& config, const std::string& file) {
+    std::vector<std::string> out;
+    Lines lines(out, file);
     bool needsDefaultGrid = false;
     for (size_t i = 0; i < config.Levels.size(); ++i) {
         std::string where = "Levels[" + std::to_string(i) + "]";
@@ -451,19 +463,19 @@ std::vector<std::string> ContentCheck::CheckAssets(const std::filesystem::path& 
     // Loading problems first, in the order found, then the rules that span a whole game.
     out.insert(out.end(), database.Problems().begin(), database.Problems().end());
     // The game plays a type from its main configuration alone: without it there is nothing to play.
-    for (const char* required :
-         {Logic::GameService::DICE_CONFIG_PATH, Logic::GameService::TETRIS_CONFIG_PATH}) {
-        const std::string file = std::string(required) + ".json";
+    for (const auto& info : GameTypes::All()) {
+        const std::string file = std::string(info.ConfigPath) + ".json";
         if (std::none_of(gameConfigs.begin(), gameConfigs.end(),
                          [&](const auto& c) { return c.second == file; }))
             out.push_back(file + ": no GameConfig could be loaded; the game is played from this file");
     }
     for (const auto& [config, file] : gameConfigs) {
-        auto lines = CheckGameConfig(*config, InferGameType(*config), file);
+        const GameTypeInfo* info = TypeOf(*config, file);
+        auto lines = CheckGameConfig(*config, info ? info->Type : GameType::Unknown, file);
         out.insert(out.end(), lines.begin(), lines.end());
-        if (InferGameType(*config) == Logic::GameType::Tetris) {
-            auto tetris = CheckTetrisAssets(database, *config, file);
-            out.insert(out.end(), tetris.begin(), tetris.end());
+        if (info && info->CheckRecords) {
+            auto records = info->CheckRecords(database, *config, file);
+            out.insert(out.end(), records.begin(), records.end());
         }
     }
     auto spriteLines = sprites.Check(root);

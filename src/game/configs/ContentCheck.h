@@ -5,9 +5,9 @@
 #include <vector>
 
 #include "game/configs/GameConfig.h"
+#include "game/configs/GameTypes.h"
 #include "game/configs/tetris/TetrisConfig.h"
 #include "game/configs/tetris/TetrisGridConfig.h"
-#include "game/logic/GameType.h"
 
 namespace Morvane::Configs {
 
@@ -20,8 +20,16 @@ class ContentCheck {
 
     /// The rules that span records of one game's configuration (weapons covering the dice and the grid
     /// cells, the level type and fallback grid of the game type, ...). `file` names the config in lines.
-    static std::vector<std::string> CheckGameConfig(const GameConfig& config, Logic::GameType gameType,
+    static std::vector<std::string> CheckGameConfig(const GameConfig& config, GameType gameType,
                                                     const std::string& file);
+    /// The Dice game's own rules: dice levels whose grids the weapons cover, grids, dice, cards.
+    static std::vector<std::string> CheckDiceRules(const GameConfig& config, const std::string& file);
+    /// The Tetris game's own rules on its GameConfig: every level is a Tetris level.
+    static std::vector<std::string> CheckTetrisRules(const GameConfig& config, const std::string& file);
+    /// Loads the Tetris shapes, dice kinds and field from their fixed paths and checks them with
+    /// CheckTetrisGame.
+    static std::vector<std::string> CheckTetrisRecords(engine::AssetDatabase& database,
+                                                       const GameConfig& config, const std::string& file);
 
     /// The rules that span the Tetris game's records: every shape fits the field, every dice of the
     /// GameConfig has a Tetris kind and a weapon, and the weapons have rows up to HighestTetrisValue.

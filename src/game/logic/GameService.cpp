@@ -13,18 +13,22 @@
 
 namespace Morvane::Logic {
 
-namespace {
-const char* TypeName(GameType type) {
-    switch (type) {
-        case GameType::Tetris:
-            return "Tetris";
-        case GameType::Dice:
-            return "Dice";
-        default:
-            return "Unknown";
-    }
+using Configs::GameTypes;
+
+struct GameService::TypeRecords {
+    GameType Type;
+    void (GameService::*Load)();
+    void (GameService::*Check)(const Configs::GameConfig&, const std::string&, std::vector<std::string>&);
+};
+
+const GameService::TypeRecords* GameService::RecordsOf(GameType gameType) {
+    static const TypeRecords ROWS[] = {
+        {GameType::Tetris, &GameService::LoadTetrisRecords, &GameService::CheckTetrisRecords},
+    };
+    for (const auto& row : ROWS)
+        if (row.Type == gameType) return &row;
+    return nullptr;
 }
-}  // namespace
 
 GameService::GameService() = default;
 GameService::~GameService() = default;
@@ -57,12 +61,32 @@ void GameService::LoadConfigs() {
     if (_configsLoaded) return;
     _configsLoaded = true;
     if (!configs.empty()) return;
-    if (auto dice = LoadFor<Configs::GameConfig>(GameType::Dice, DICE_CONFIG_PATH))
-        configs[GameType::Dice] = dice;
-    if (auto tetris = LoadFor<Configs::GameConfig>(GameType::Tetris, TETRIS_CONFIG_PATH)) {
-        configs[GameType::Tetris] = tetris;
-        GetTetrisConfig();
-        GetTetrisGridConfig();
+    for (const auto& info : GameTypes::All()) {
+        auto config = LoadFor<Configs::GameConfig>(info.Type, info.ConfigPath);
+        if (!config) continue;
+        configs[info.Type] = config;
+        if (const TypeRecords* records = RecordsOf(info.Type)) (this->*records->Load)();
+    }
+}
+
+void GameService::LoadTetrisRecords() {
+    GetTetrisConfig();
+    GetTetrisGridConfig();
+}
+
+void GameService::CheckTetrisRecords(const Configs::GameConfig& config, const std::string& file,
+                                     std::vector<std::string>& problems) {
+    // The Tetris game is not playable without its shapes, dice kinds and field.
+    auto rules = GetTetrisConfig();
+    auto grid = GetTetrisGridConfig();
+    if (!rules)
+        problems.push_back(std::string(Tetris::Models::TetrisConfig::ASSET_PATH) + ": missing or unreadable");
+    if (!grid)
+        problems.push_back(std::string(Tetris::Models::TetrisGridConfig::ASSET_PATH) +
+                           ": missing or unreadable");
+    if (rules && grid) {
+        auto lines = Configs::ContentCheck::CheckTetrisGame(config, *rules, *grid, file);
+        problems.insert(problems.end(), lines.begin(), lines.end());
     }
 }
 
@@ -87,27 +111,13 @@ std::vector<std::string> GameService::CheckConfig(GameType gameType) {
     if (auto loaded = _loadProblems.find(gameType); loaded != _loadProblems.end()) problems = loaded->second;
     auto it = configs.find(gameType);
     if (it == configs.end() || !it->second) {
-        problems.push_back(std::string("no game configuration for game type ") + TypeName(gameType));
+        problems.push_back("no game configuration for game type " + GameTypes::NameOf(gameType));
         return problems;
     }
-    const std::string file = gameType == GameType::Dice     ? DICE_CONFIG_PATH
-                             : gameType == GameType::Tetris ? TETRIS_CONFIG_PATH
-                                                            : "";
-    if (gameType == GameType::Tetris) {
-        // The Tetris game is not playable without its shapes, dice kinds and field.
-        auto rules = GetTetrisConfig();
-        auto grid = GetTetrisGridConfig();
-        if (!rules)
-            problems.push_back(std::string(Tetris::Models::TetrisConfig::ASSET_PATH) +
-                               ": missing or unreadable");
-        if (!grid)
-            problems.push_back(std::string(Tetris::Models::TetrisGridConfig::ASSET_PATH) +
-                               ": missing or unreadable");
-        if (rules && grid) {
-            auto lines = Configs::ContentCheck::CheckTetrisGame(*it->second, *rules, *grid, file);
-            problems.insert(problems.end(), lines.begin(), lines.end());
-        }
-    }
+    const Configs::GameTypeInfo* info = GameTypes::Find(gameType);
+    const std::string file = info ? info->ConfigPath : "";
+    if (const TypeRecords* records = RecordsOf(gameType))
+        (this->*records->Check)(*it->second, file, problems);
     auto rules = Configs::ContentCheck::CheckGameConfig(*it->second, gameType, file);
     problems.insert(problems.end(), rules.begin(), rules.end());
     return problems;
@@ -117,7 +127,7 @@ bool GameService::InitGame(GameType startGameType) {
     LoadConfigs();
     auto problems = CheckConfig(startGameType);
     if (!problems.empty()) {
-        engine::Debug::LogError(std::string("cannot start the ") + TypeName(startGameType) + " game:");
+        engine::Debug::LogError("cannot start the " + GameTypes::NameOf(startGameType) + " game:");
         for (const auto& line : problems) engine::Debug::LogError(engine::AssetDatabase::Printable(line));
         return false;
     }

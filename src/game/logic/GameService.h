@@ -28,13 +28,13 @@ class MorvaneGame;
 /// for the rest of the process. Steps the running level once a frame.
 class GameService : public tamsel::BaseService {
   public:
-    /// Asset path of each type's configuration.
-    static constexpr const char* DICE_CONFIG_PATH = "dice/GameConfig";
-    static constexpr const char* TETRIS_CONFIG_PATH = "tetris/GameConfig";
+    /// Asset path of each type's configuration (the table of game types holds them).
+    static constexpr const char* DICE_CONFIG_PATH = Configs::DICE_CONFIG_PATH;
+    static constexpr const char* TETRIS_CONFIG_PATH = Configs::TETRIS_CONFIG_PATH;
 
-    /// The type is played from a configuration file (DICE_CONFIG_PATH, ...): when that fails to load, the
-    /// type is broken, not "without content yet".
-    static bool HasConfigPath(GameType type) { return type == GameType::Dice || type == GameType::Tetris; }
+    /// The type is played from a configuration file (it has a row in the table of game types): when that
+    /// fails to load, the type is broken, not "without content yet".
+    static bool HasConfigPath(GameType type) { return Configs::GameTypes::Find(type) != nullptr; }
 
     GameService();
     ~GameService() override;
@@ -74,6 +74,13 @@ class GameService : public tamsel::BaseService {
     void OnDestroy() override;
 
   private:
+    /// What the service holds for a type besides its GameConfig: loaded with it, checked with it.
+    struct TypeRecords;
+    static const TypeRecords* RecordsOf(GameType gameType);
+    void LoadTetrisRecords();
+    void CheckTetrisRecords(const Configs::GameConfig& config, const std::string& file,
+                            std::vector<std::string>& problems);
+
     /// Problems of the configuration of that type, one "<file>: <field>: <message>" line each.
     std::vector<std::string> CheckConfig(GameType gameType);
     engine::AssetDatabase& Database();

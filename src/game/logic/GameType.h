@@ -1,7 +1,9 @@
 #pragma once
 
+#include "game/configs/GameTypes.h"
+
 namespace Morvane::Logic {
 
-enum class GameType : int { Unknown = 0, Tetris = 1, Dice = 2 };
+using Configs::GameType;
 
 }  // namespace Morvane::Logic

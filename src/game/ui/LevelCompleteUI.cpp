@@ -66,9 +66,8 @@ void LevelCompleteUI::OnClickContinue() {
 }
 
 int LevelCompleteUI::StoredTypeScene() {
-    auto type = static_cast<Logic::GameType>(engine::SettingsStore::GetInt(
-        Morvane::Bootstrap::GAME_TYPE_KEY, static_cast<int>(Logic::GameType::Unknown)));
-    return type == Logic::GameType::Dice ? DICE_SCENE : TETRIS_SCENE;
+    return Configs::GameTypes::SceneOfStored(engine::SettingsStore::GetInt(
+        Configs::GameTypes::GAME_TYPE_KEY, static_cast<int>(Logic::GameType::Unknown)));
 }
 
 void LevelCompleteUI::OnDestroy() {

@@ -20,10 +20,6 @@ namespace Morvane::UI {
 /// the dice the level unlocks and leads to the next level. Pauses play until continued.
 class LevelCompleteUI : public tamsel::BaseUI, public tamsel::IInjectable {
   public:
-    /// Build indices of the game scenes.
-    static constexpr int DICE_SCENE = 3;
-    static constexpr int TETRIS_SCENE = 2;
-
     void OnClickContinue();
     void InjectFields() override;
     /// Coins paid by this screen; 0 before it showed.

@@ -7,15 +7,10 @@
 
 namespace Morvane {
 
-namespace {
-constexpr int TETRIS_SCENE = 2;
-constexpr int DICE_SCENE = 3;
-}  // namespace
-
 engine::Routine<> Bootstrap::Boot() {
     SetButtonsVisible(false);
-    if (_tetrisBtn) _tetrisBtn->OnClick.Subscribe(this, [this] { OnClickTetris(); });
-    if (_diceBtn) _diceBtn->OnClick.Subscribe(this, [this] { OnClickDice(); });
+    for (auto& [type, button] : _typeButtons)
+        if (button) button->OnClick.Subscribe(this, [this, type] { StartGame(type); });
     engine::Object::DontDestroyOnLoad(GetGameObject());
     _currentServiceIndex = 0;
     _logoComplete = true;
@@ -89,7 +84,7 @@ void Bootstrap::StartGame(Logic::GameType gameType) {
         return;
     }
     engine::SettingsStore::SetInt(GAME_TYPE_KEY, static_cast<int>(gameType));
-    tamsel::SceneLoader::LoadScene(gameType == Logic::GameType::Dice ? DICE_SCENE : TETRIS_SCENE);
+    tamsel::SceneLoader::LoadScene(Configs::GameTypes::SceneOfStored(static_cast<int>(gameType)));
 }
 
 void Bootstrap::SetProgress(float value) {
@@ -98,8 +93,8 @@ void Bootstrap::SetProgress(float value) {
 }
 
 void Bootstrap::SetButtonsVisible(bool visible) {
-    if (_tetrisBtn) _tetrisBtn->GetGameObject()->SetActive(visible);
-    if (_diceBtn) _diceBtn->GetGameObject()->SetActive(visible);
+    for (auto& [type, button] : _typeButtons)
+        if (button) button->GetGameObject()->SetActive(visible);
 }
 
 }  // namespace Morvane

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <vector>
 
 #include "engine/core/Event.h"
@@ -18,12 +19,10 @@ namespace Morvane {
 class Bootstrap : public engine::Component {
   public:
     static constexpr float SERVICE_INIT_DELAY = 0.1f;  // seconds before each service's Init
-    static constexpr const char* GAME_TYPE_KEY = "GameType";
+    static constexpr const char* GAME_TYPE_KEY = Configs::GameTypes::GAME_TYPE_KEY;
 
     bool AllServicesInit() const { return _currentServiceIndex >= static_cast<int>(_services.size()); }
     void StartGame(Logic::GameType gameType);
-    void OnClickTetris() { StartGame(Logic::GameType::Tetris); }
-    void OnClickDice() { StartGame(Logic::GameType::Dice); }
     /// For a logo animation's end; the logo phase is already complete when the boot starts.
     void OnLogoComplete();
 
@@ -35,8 +34,8 @@ class Bootstrap : public engine::Component {
     // Set by the scene builder.
     std::vector<engine::Ref<tamsel::BaseService>> _services;
     engine::Ref<tamsel::ProgressView> _progressView;
-    engine::Ref<engine::Button> _tetrisBtn;
-    engine::Ref<engine::Button> _diceBtn;
+    /// The button that starts each game type.
+    std::map<Logic::GameType, engine::Ref<engine::Button>> _typeButtons;
     Logic::GameType _gameType = Logic::GameType::Unknown;
     engine::Ref<Logic::GameService> _gameService;
 

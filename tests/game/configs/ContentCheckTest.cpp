@@ -41,7 +41,7 @@ TEST(ContentCheckTest, ShippedContentHasNoProblem) {
     engine::AssetDatabase database(SHIPPED);
     auto game = database.Load<GameConfig>("dice/GameConfig");
     ASSERT_NE(game, nullptr);
-    EXPECT_THAT(ContentCheck::CheckGameConfig(*game, Logic::GameType::Dice, "dice/GameConfig.json"),
+    EXPECT_THAT(ContentCheck::CheckGameConfig(*game, Configs::GameType::Dice, "dice/GameConfig.json"),
                 ElementsAre());
     EXPECT_EQ(game->Levels.size(), 60u);
 }

@@ -35,7 +35,7 @@ TEST(TetrisContentCheckTest, ShippedTetrisContentIsSoundAndPricesRiseLevelByLeve
     ASSERT_NE(rules, nullptr);
     ASSERT_NE(grid, nullptr);
     EXPECT_THAT(database.Problems(), ElementsAre());
-    EXPECT_THAT(ContentCheck::CheckGameConfig(*game, Logic::GameType::Tetris, "tetris/GameConfig.json"),
+    EXPECT_THAT(ContentCheck::CheckGameConfig(*game, Configs::GameType::Tetris, "tetris/GameConfig.json"),
                 ElementsAre());
     EXPECT_THAT(ContentCheck::CheckTetrisGame(*game, *rules, *grid, "tetris/GameConfig.json"), ElementsAre());
 

@@ -71,7 +71,7 @@ TEST(WeaponColorCheckTest, EveryWeaponNamesItsColourWithChannelsFromZeroToOne) {
         ASSERT_NE(game, nullptr);
         EXPECT_THAT(database.Problems(), IsEmpty());
         auto lines =
-            Configs::ContentCheck::CheckGameConfig(*game, Logic::GameType::Dice, "dice/GameConfig.json");
+            Configs::ContentCheck::CheckGameConfig(*game, Configs::GameType::Dice, "dice/GameConfig.json");
         if (*c.line == 0) {
             EXPECT_THAT(lines, IsEmpty());
         } else {

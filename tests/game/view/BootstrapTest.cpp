@@ -59,11 +59,13 @@ class BootstrapTest : public testsupport::StoreFixture {
         }
         boot->_gameService =
             GameObject::Create("game", boot->GetTransform())->AddComponent<Logic::GameService>();
-        boot->_tetrisBtn = GameObject::CreateUI("tetris")->AddComponent<engine::Button>();
-        boot->_diceBtn = GameObject::CreateUI("dice")->AddComponent<engine::Button>();
+        TetrisButton() = GameObject::CreateUI("tetris")->AddComponent<engine::Button>();
+        DiceButton() = GameObject::CreateUI("dice")->AddComponent<engine::Button>();
         boot->_gameType = preset;
         boot->OnProgress.Subscribe([this](float p) { progress.push_back(p); });
     }
+    engine::Ref<engine::Button>& DiceButton() { return boot->_typeButtons[Logic::GameType::Dice]; }
+    engine::Ref<engine::Button>& TetrisButton() { return boot->_typeButtons[Logic::GameType::Tetris]; }
     void RunToGameScene() {
         for (int i = 0; i < 300 && !(SceneManager::GetActiveScene()->BuildIndex() >= 2 &&
                                      !SceneManager::GetSceneByName("Loader"));
@@ -97,15 +99,15 @@ TEST_F(BootstrapTest, NoServicesFinishesAfterFirstWait) {
 
 TEST_F(BootstrapTest, UnknownTypeOffersButtonsAndClickStartsThatType) {
     Build(1);
-    EXPECT_TRUE(boot->_diceBtn->GetGameObject()->ActiveSelf());
+    EXPECT_TRUE(DiceButton()->GetGameObject()->ActiveSelf());
     Step();
-    EXPECT_FALSE(boot->_diceBtn->GetGameObject()->ActiveSelf());
+    EXPECT_FALSE(DiceButton()->GetGameObject()->ActiveSelf());
     StepSeconds(0.5f);
-    ASSERT_TRUE(boot->_diceBtn);
-    EXPECT_TRUE(boot->_diceBtn->GetGameObject()->ActiveSelf());
-    EXPECT_TRUE(boot->_tetrisBtn->GetGameObject()->ActiveSelf());
+    ASSERT_TRUE(DiceButton());
+    EXPECT_TRUE(DiceButton()->GetGameObject()->ActiveSelf());
+    EXPECT_TRUE(TetrisButton()->GetGameObject()->ActiveSelf());
     EXPECT_EQ(SceneManager::GetActiveScene()->Name(), "Boot");
-    boot->_diceBtn->OnClick.Raise();
+    DiceButton()->OnClick.Raise();
     RunToGameScene();
     EXPECT_EQ(SceneManager::GetActiveScene()->Name(), "Dice");
     EXPECT_EQ(engine::SettingsStore::GetInt("GameType"), 2);
@@ -114,12 +116,12 @@ TEST_F(BootstrapTest, UnknownTypeOffersButtonsAndClickStartsThatType) {
 TEST_F(BootstrapTest, ATapDuringTheLoadOfTheChosenGameIsIgnored) {
     Build(0);
     StepSeconds(0.5f);
-    boot->_diceBtn->OnClick.Raise();
+    DiceButton()->OnClick.Raise();
     Logic::MorvaneGame* game = boot->_gameService->Game();
     ASSERT_NE(game, nullptr);
     Step();
-    boot->_diceBtn->OnClick.Raise();
-    boot->_tetrisBtn->OnClick.Raise();
+    DiceButton()->OnClick.Raise();
+    TetrisButton()->OnClick.Raise();
     RunToGameScene();
     EXPECT_EQ(SceneManager::GetActiveScene()->Name(), "Dice");
     EXPECT_EQ(SceneManager::SceneCount(), 1);
@@ -133,7 +135,7 @@ TEST_F(BootstrapTest, BrokenContentKeepsTheChoiceAndNamesTheProblem) {
     StepSeconds(1.0f);
     EXPECT_EQ(SceneManager::GetActiveScene()->Name(), "Boot");
     EXPECT_EQ(boot->_gameService->Game(), nullptr);
-    EXPECT_TRUE(boot->_diceBtn->GetGameObject()->ActiveSelf());
+    EXPECT_TRUE(DiceButton()->GetGameObject()->ActiveSelf());
     EXPECT_FALSE(problems.empty());
     EXPECT_FALSE(engine::SettingsStore::HasKey("GameType"));
 }
