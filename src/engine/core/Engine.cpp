@@ -475,7 +475,9 @@ void Engine::RunUpdates(bool late) {
     size_t n = s.components.size();
     for (size_t i = 0; i < n && i < s.components.size(); ++i) {
         Component* c = s.components[i];
-        if (!c || c->_state != Component::Lifecycle::Running || !c->IsActiveAndEnabled()) continue;
+        // Most listed components run: the call stays on the straight path.
+        if (!c || c->_state != Component::Lifecycle::Running || !c->IsActiveAndEnabled()) [[unlikely]]
+            continue;
         if (late) {
             Guarded("LateUpdate", c->_gameObject, [&] { c->LateUpdate(); });
         } else {
