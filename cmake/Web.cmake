@@ -46,6 +46,10 @@ add_compile_options(-fwasm-exceptions -mtail-call -fno-optimize-sibling-calls
 add_compile_options(-Wno-unknown-warning-option -Wno-deprecated-experimental-coroutine)
 include_directories(BEFORE SYSTEM ${PROJECT_SOURCE_DIR}/web/include)
 add_link_options(-fwasm-exceptions -mtail-call)
+# Link-time optimisation over the game's own code (the libraries stay as built): 12 KB less with
+# gzip. The sibling-call switch above is kept per function in the bitcode, so the link honours it.
+add_compile_options(-flto)
+add_link_options(-flto)
 
 # The page: the linker writes the engine's .js, .wasm and the packed assets and font into the link
 # folder; web/package.mjs turns them into the served page (hashed names, index.html, service worker,

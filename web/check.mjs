@@ -137,7 +137,10 @@ async function startTimes(tab, from) {
   const origin = await tab.evaluate('performance.timeOrigin');
   const frame = await tab.evaluate(`performance.getEntriesByName('morvane-first-frame')[0]?.startTime ?? -1`);
   const done = tab.entriesSince(from).find((l) => l.text === 'boot progress 100%').at - origin;
-  return { frame: Math.round(frame), start: Math.round(done) };
+  // The steps the page marks on its way (web/index.html, web/pre.js), in ms since navigation.
+  const steps = await tab.evaluate(`performance.getEntriesByType('mark').filter((e) => e.name.startsWith('morvane-'))
+      .map((e) => e.name.slice(8) + ' ' + Math.round(e.startTime)).join(', ')`);
+  return { frame: Math.round(frame), start: Math.round(done), steps };
 }
 
 // ---- a phone's first and second visit, its manifest, worker, canvas, and a second tab
@@ -147,7 +150,7 @@ async function phoneVisits() {
   let from = browser.lines.length;
   const first = await browser.open(base + 'index.html', { metrics: PHONE, before: (tab) => emulate(tab, FAST_4G) });
   const cold = await startTimes(first, from);
-  say(`first visit: first frame after ${cold.frame} ms, start screen after ${cold.start} ms`);
+  say(`first visit: first frame after ${cold.frame} ms, start screen after ${cold.start} ms (${cold.steps})`);
   const encodings = answers.filter((a) => /\.(wasm|data|js)$/.test(a.path)).map((a) => `${a.path.split('.').pop()} ${a.encoding || 'raw'}`);
   encodings.every((e) => e.endsWith('br')) ? pass(`the runtime came with brotli (${encodings.join(', ')})`)
                                            : fail(`the runtime was not served compressed: ${encodings.join(', ')}`);
@@ -178,7 +181,7 @@ async function phoneVisits() {
   say('a second tab while the first one plays');
   from = browser.lines.length;
   const second = await browser.open(base + 'index.html');
-  const refused = await waitFor(() => second.evaluate(`document.getElementById('status').textContent`), 30,
+  const refused = await waitFor(() => second.evaluate(`document.getElementById('status')?.textContent`), 30,
                                 'the second tab to say why it waits');
   await sleep(2000);
   const started = second.linesSince(from).some((l) => l.startsWith('data folder:'));
@@ -190,7 +193,7 @@ async function phoneVisits() {
   from = browser.lines.length;
   await first.navigate(base + 'index.html');
   const warm = await startTimes(first, from);
-  say(`second visit: first frame after ${warm.frame} ms, start screen after ${warm.start} ms`);
+  say(`second visit: first frame after ${warm.frame} ms, start screen after ${warm.start} ms (${warm.steps})`);
   await first.close();
   return { cold, warm };
 }
@@ -260,7 +263,7 @@ if (measure) {
   let from = tab.mark();
   await tab.navigate(url);
   const offline = await startTimes(tab, from);
-  say(`offline visit: first frame after ${offline.frame} ms, start screen after ${offline.start} ms`);
+  say(`offline visit: first frame after ${offline.frame} ms, start screen after ${offline.start} ms (${offline.steps})`);
   const second = await playLevel(tab, from, false);
   second.level === first.level + 1 ? pass(`offline after the reload the level is ${second.level}`)
                                    : fail(`offline after the reload the level is ${second.level}, not ${first.level + 1}`);

@@ -64,6 +64,6 @@ for (const [name, bytes] of Object.entries(files)) {
   for (const key of ['raw', 'gzip', 'br']) sizes.total[key] += entry[key];
 }
 writeFileSync(join(pageDir, 'sizes.json'), JSON.stringify(sizes, null, 1) + '\n');
-const kb = (n) => `${(n / 1024).toFixed(0)} KB`;
+const kb = (n) => `${(n / 1e3).toFixed(0)} KB`;  // 1000 bytes, as the check and README count
 console.log(`page ${version}: ${Object.keys(files).length} files, ${kb(sizes.total.raw)} raw, ` +
             `${kb(sizes.total.gzip)} gzip, ${kb(sizes.total.br)} brotli`);

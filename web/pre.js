@@ -2,6 +2,8 @@
 // address becomes the command line; the data folder lives in the browser's IndexedDB, loaded before
 // main and stored again as store-schedule.js says.
 
+performance.mark('morvane-runtime-run');
+
 // Query keys that a page may pass on, and those among them that are switches without a value.
 var MORVANE_KEYS = ['game', 'seed', 'autoplay', 'levels', 'level', 'debug', 'fixed-dt', 'frames', 'screenshot'];
 var MORVANE_SWITCHES = ['autoplay', 'debug', 'screenshot'];
@@ -39,7 +41,9 @@ Module['screenshotBase64'] = function () {
   return btoa(text);
 };
 
-Module['preRun'] = (Module['preRun'] || []).concat([function () {
+// Before the run's first step, as the script ends: the saves load from IndexedDB while the wasm
+// module is still being instantiated, and the game starts once both are done.
+Module['preInit'] = (Module['preInit'] || []).concat([function () {
   ENV['XDG_DATA_HOME'] = MORVANE_DATA;  // the data folder is /data/morvane
   ENV['MORVANE_ASSETS'] = '/assets';
   ENV['MORVANE_FONT'] = '/fonts/DejaVuSans.ttf';
@@ -84,7 +88,9 @@ Module['preRun'] = (Module['preRun'] || []).concat([function () {
     watch('ftruncate', function (fd) { var s = FS.getStream(fd); return s && s.path; });
   }
   addRunDependency('morvane-data');
+  performance.mark('morvane-data-load');
   FS.syncfs(true, function (error) {
+    performance.mark('morvane-data-loaded');
     if (error) console.error('morvane: cannot load the saved data, so nothing will be saved: ' + error);
     else watchAll();
     removeRunDependency('morvane-data');

@@ -40,7 +40,9 @@
 #include "game/logic/tetris/TetrisPlayerController.h"
 #include "game/ui/CardSelectionCellView.h"
 #include "game/ui/LevelCompleteUI.h"
+#include "game/view/dice/DiceFaceLabel.h"
 #include "game/view/dice/GridCellView.h"
+#include "game/view/weapons/TurretView.h"
 
 namespace Morvane::App {
 
@@ -56,8 +58,6 @@ constexpr int SWIPE_FRAMES = 8;
 constexpr float SHOW_SETTLE_SECONDS = 0.7f;
 // When the in-play picture is taken, in game seconds.
 constexpr float PLAY_PICTURE_SECONDS = 9;
-// Frames after a voxel breaks before the in-play picture.
-constexpr int BREAK_PICTURE_FRAMES = 12;
 // A level that runs longer than this (game time) is stuck.
 constexpr float MAX_LEVEL_SECONDS = 30 * 60;
 
@@ -103,12 +103,29 @@ engine::Button* FindButton(const std::string& name) {
     return go ? go->GetComponent<engine::Button>() : nullptr;
 }
 
-std::vector<View::GridCellView*> AllCellViews() {
-    std::vector<View::GridCellView*> out;
+template <class T>
+std::vector<T*> AllInScenes() {
+    std::vector<T*> out;
     for (int i = 0; i < engine::SceneManager::SceneCount(); ++i)
         for (auto* root : engine::SceneManager::GetSceneAt(i)->GetRootGameObjects())
-            for (auto* view : root->GetComponentsInChildren<View::GridCellView>()) out.push_back(view);
+            for (auto* view : root->GetComponentsInChildren<T>()) out.push_back(view);
     return out;
+}
+
+std::vector<View::GridCellView*> AllCellViews() {
+    return AllInScenes<View::GridCellView>();
+}
+
+// A turret fired this frame (its flash's first spot just made) while a dice's face shows it fired.
+bool FiringNow() {
+    bool fresh = false;
+    for (auto* turret : AllInScenes<View::TurretView>())
+        fresh = fresh || (turret->IsUp() && turret->_flash && turret->_flash->ParticleCount() > 0 &&
+                          turret->_flash->Particles().back().age == 0);
+    if (!fresh) return false;
+    for (auto* label : AllInScenes<View::DiceFaceLabel>())
+        if (label->IsFlashing()) return true;
+    return false;
 }
 
 // The card rule: a new dice when one is offered, else the first card.
@@ -423,11 +440,13 @@ bool Autoplay::AfterFrame(float stepSeconds) {
 
 bool Autoplay::TryScreens() {
     if (auto* b = FindButton("ContinueButton")) {
-        if (!Settled("level-complete") || Pictured("level-complete", b->GetGameObject()) || !Ready(b))
-            return true;
+        auto* screen = b->GetGameObject()->GetComponentInParent<UI::LevelCompleteUI>();
+        if (!Settled("level-complete")) return true;
+        // Its picture shows the count landed and the coins' burst at its fullest.
+        if (_shots && !_pictured.count("level-complete") && screen && screen->IsCelebrating()) return true;
+        if (Pictured("level-complete", b->GetGameObject()) || !Ready(b)) return true;
         if (_running) {
             // The screen moved the level's coins into the wallet; it shows what it moved.
-            auto* screen = b->GetGameObject()->GetComponentInParent<UI::LevelCompleteUI>();
             _current.coins = screen ? screen->RewardCoins() : 0;
             FinishRow();
         }
@@ -490,13 +509,21 @@ bool Autoplay::TryScreens() {
         Tap(b);
         return true;
     }
-    // A pause the bot did not ask for (the window lost its focus): play on.
+    // A pause (the one opened for its picture, or the window lost its focus): play on.
     if (auto* b = FindButton("ResumeButton")) {
         if (!Settled("pause") || Pictured("pause", b->GetGameObject()) || !Ready(b)) return true;
         Tap(b);
         return true;
     }
     if (!Settled("play")) return true;
+    // Once play is pictured, the pause screen is too: opened with its button, as a player would.
+    if (_shots && _pictured.count("play") && !_pictured.count("pause")) {
+        if (auto* b = FindButton("PauseButton"); b && Ready(b) && !_pauseAsked) {
+            _pauseAsked = true;
+            Tap(b);
+            return true;
+        }
+    }
     auto* game = CurrentGame();
     const PlayRow* row = game ? FindPlay(game->Type()) : nullptr;
     return row && (this->*row->Play)(*game);
@@ -569,14 +596,11 @@ void Autoplay::TrackLevel(float stepSeconds) {
         _awaitResume = false;
         ++_resumes;
     }
-    // Some seconds in, the first wall is breaking: debris in the air.
+    // Some seconds in, the first wall is breaking: a shot's flash at its turret and the face that fired
+    // it marked, over the shadows.
     if (_shots && _current.gameSeconds > PLAY_PICTURE_SECONDS && !_pictured.count("play")) {
-        // A few frames after a voxel breaks, its pieces are still in the air.
-        int breaks = engine::Sound::PlayedCount(engine::Sound::BREAK);
-        if (breaks != _breaksSeen && _breaksSeen >= 0) _breakFrames = BREAK_PICTURE_FRAMES;
-        _breaksSeen = breaks;
-        bool late = _current.gameSeconds > PLAY_PICTURE_SECONDS + 5;  // muted: no breaks are heard
-        if ((_breakFrames > 0 && --_breakFrames == 0) || late) Picture("play", FindActive("XpBar", false));
+        bool late = _current.gameSeconds > PLAY_PICTURE_SECONDS + 5;
+        if (FiringNow() || late) Picture("play", FindActive("XpBar", false));
     }
     ++_current.frames;
     _frameMs.push_back(stepSeconds * 1000.0f);

@@ -124,9 +124,8 @@ class Autoplay {
 
     std::optional<std::filesystem::path> _shots;
     std::set<std::string> _pictured;
-    std::string _screen;  // the screen the last decision saw
-    int _breaksSeen = -1;
-    int _breakFrames = 0;
+    std::string _screen;       // the screen the last decision saw
+    bool _pauseAsked = false;  // the pause opened for its picture
     std::optional<std::filesystem::path> _pictureRequest;
 
     std::optional<engine::Vector2> _releaseAt;

@@ -1,6 +1,7 @@
 #include "game/ui/CardSelectionCellView.h"
 
 #include "engine/core/scene/Transform.h"
+#include "engine/core/ui/Image.h"
 #include "framework/injector/InjectService.h"
 #include "game/configs/CardType.h"
 #include "game/configs/GameConfig.h"
@@ -9,6 +10,7 @@
 #include "game/logic/dice/Card.h"
 #include "game/logic/dice/DicesUpgrades.h"
 #include "game/ui/CardIconView.h"
+#include "game/view/WeaponPalette.h"
 
 namespace Morvane::UI {
 
@@ -52,6 +54,19 @@ void CardSelectionCellView::Init(std::shared_ptr<Logic::Card> card,
     Refresh();
 }
 
+void CardSelectionCellView::ShowBackground(const std::vector<BgType>& bgs, ::Morvane::WeaponType type) {
+    for (const auto& bg : bgs) {
+        auto* go = bg.Bg.Get();
+        if (!go) continue;
+        const bool shown = bg.WeaponType == type;
+        go->SetActive(shown);
+        if (!shown) continue;
+        engine::Color tint = View::WeaponPalette::Of(type);
+        tint.a = BG_TINT;
+        if (auto* image = go->GetComponent<engine::Image>()) image->SetColor(tint);
+    }
+}
+
 void CardSelectionCellView::ShowDiceTag(tamsel::TextWithIcon* tag,
                                         const std::shared_ptr<Configs::DiceConfig>& dice, bool diceIcon) {
     if (!tag) return;
@@ -59,7 +74,10 @@ void CardSelectionCellView::ShowDiceTag(tamsel::TextWithIcon* tag,
     if (!dice) return;
     const std::string& sprite = diceIcon ? dice->Icon : dice->WeaponIcon;
     tag->SetIcon(engine::Sprite(sprite));
-    if (auto* icon = tag->_icon.Get()) icon->GetGameObject()->SetActive(!sprite.empty());
+    if (auto* icon = tag->_icon.Get()) {
+        icon->GetGameObject()->SetActive(!sprite.empty());
+        icon->SetColor(View::WeaponPalette::Of(dice->WeaponType));
+    }
     tag->SetText(dice->Title);
 }
 
@@ -68,8 +86,7 @@ void CardSelectionCellView::Refresh() {
     tamsel::InjectService::BindFields(this);
     if (auto* t = _titleText.Get()) t->SetText(_card->Title());
     if (auto* t = _descriptionText.Get()) t->SetText(_card->Description());
-    for (auto& bg : _bgs)
-        if (bg.Bg) bg.Bg->SetActive(bg.WeaponType == _card->WeaponType());
+    ShowBackground(_bgs, _card->WeaponType());
     auto* game = _gameService ? _gameService->Game() : nullptr;
     ShowDiceTag(_weaponTag.Get(),
                 game && game->Config() ? game->Config()->GetDice(_card->WeaponType()) : nullptr);

@@ -42,8 +42,12 @@ class CardSelectionCellView : public engine::Component, public tamsel::IInjectab
     engine::Button* GetButton() const { return _btn.Get(); }
     /// Face icons shown for `card`: 2 or 3 for the cards changing that many faces, else 1.
     static int IconCount(const Logic::Card& card);
-    /// Shows a dice's name from its content beside its weapon icon (or its own icon); hides the tag
-    /// without a dice.
+    /// How much of the weapon kind's colour a card's background takes over the panel under it.
+    static constexpr float BG_TINT = 0.4f;
+    /// Shows the background of `type` among `bgs`, in the kind's palette colour, and hides the others.
+    static void ShowBackground(const std::vector<BgType>& bgs, ::Morvane::WeaponType type);
+    /// Shows a dice's name from its content beside its weapon icon (or its own icon) in the kind's
+    /// palette colour; hides the tag without a dice.
     static void ShowDiceTag(tamsel::TextWithIcon* tag, const std::shared_ptr<Configs::DiceConfig>& dice,
                             bool diceIcon = false);
 

@@ -21,6 +21,7 @@ void DicePanelView::Init(Logic::DiceUpgrade* dice, bool isUnlock) {
     _dice = dice;
     GetGameObject()->SetActive(isUnlock);
     if (!isUnlock || !dice) return;
+    CardSelectionCellView::ShowBackground(_bgs, dice->WeaponType());
     if (_diceView) _diceView->Init(dice);
     if (_titleText) _titleText->SetText(dice->Title());
     if (auto* tag = _titleTag.Get()) {

@@ -8,6 +8,7 @@
 #include "engine/core/ui/Text.h"
 #include "framework/ui/TextWithIcon.h"
 #include "game/configs/WeaponType.h"
+#include "game/ui/CardSelectionCellView.h"
 #include "game/ui/DiceEdgeButton.h"
 #include "game/ui/DiceUIView.h"
 #include "game/ui/PriceButton.h"
@@ -19,9 +20,9 @@ class DiceUpgrade;
 
 namespace Morvane::UI {
 
-/// One dice's page of the upgrade screen: the dice's name and icon, the dice, a button per face, what
-/// the selected face becomes ("5 → 6") and the priced upgrade of that face. A locked dice's page is
-/// hidden.
+/// One dice's page of the upgrade screen, on a panel in its weapon kind's colour: the dice's name and
+/// icon, the dice, a button per face, what the selected face becomes ("5 → 6") and the priced upgrade
+/// of that face. A locked dice's page is hidden.
 class DicePanelView : public engine::Component {
   public:
     void Init(Logic::DiceUpgrade* dice, bool isUnlock);
@@ -40,6 +41,8 @@ class DicePanelView : public engine::Component {
     engine::Ref<DiceUIView> _diceView;
     std::vector<engine::Ref<DiceEdgeButton>> _edgeBtns;
     engine::Ref<PriceButton> _upgradeBtn;
+    /// The page's backgrounds by weapon kind; optional.
+    std::vector<CardSelectionCellView::BgType> _bgs;
 
   protected:
     void OnDestroy() override { Clear(); }

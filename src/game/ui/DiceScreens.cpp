@@ -15,6 +15,7 @@
 #include "game/configs/CardConfig.h"
 #include "game/configs/GameSceneConfig.h"
 #include "game/ui/CardSelectionUI.h"
+#include "game/ui/CoinBurst.h"
 #include "game/ui/DiceEdgeButton.h"
 #include "game/ui/DicePanelView.h"
 #include "game/ui/DiceUIView.h"
@@ -51,6 +52,17 @@ constexpr float CARDS_SHOW_SECONDS = 0.5f;
 constexpr float CARD_SLIDE_SECONDS = 0.28f;
 constexpr float CARD_SLIDE_STAGGER = 0.08f;
 constexpr float CARD_SLIDE_FROM = 620;
+// The level-complete screen: its show, in which the title punches in from TITLE_PUNCH_FROM times its
+// size and CONTINUE rises BUTTON_SETTLE_FROM units after a delay; the coins of the reward's burst.
+constexpr float LEVEL_COMPLETE_SHOW_SECONDS = 0.6f;
+constexpr float TITLE_PUNCH_SECONDS = 0.35f;
+constexpr float TITLE_PUNCH_FROM = 1.6f;
+constexpr float BUTTON_SETTLE_DELAY = 0.2f;
+constexpr float BUTTON_SETTLE_FROM = 120;
+constexpr int BURST_COINS = 14;
+// A switch's row on the pause screen.
+constexpr float SWITCH_HEIGHT = 72;
+constexpr float BURST_COIN_SIZE = 44;
 
 engine::RectTransform* RectOf(engine::Component* c) {
     return c->GetGameObject()->GetRectTransform();
@@ -213,26 +225,74 @@ engine::Prefab<tamsel::BaseUI> CardSelectionTemplate(const DiceScreensTuning& tu
         });
 }
 
+/// The level-complete screen's parts that move while it shows.
+struct LevelCompleteMotion {
+    engine::Ref<engine::RectTransform> Title;
+    engine::Ref<engine::RectTransform> Button;
+    Vector2 ButtonAt;
+};
+
+/// The title punches in from large, and CONTINUE rises from below and settles, over the screen's show.
+engine::Animator::ClipFunction LevelCompleteShow(std::shared_ptr<LevelCompleteMotion> motion) {
+    return [motion](GameObject&, float t) {
+        float seconds = t * LEVEL_COMPLETE_SHOW_SECONDS;
+        if (auto* title = motion->Title.Get()) {
+            float punch =
+                engine::EvaluateEase(engine::Ease::OutBack, std::min(1.0f, seconds / TITLE_PUNCH_SECONDS));
+            float scale = TITLE_PUNCH_FROM + (1 - TITLE_PUNCH_FROM) * punch;
+            title->SetLocalScale({scale, scale, 1});
+        }
+        if (auto* button = motion->Button.Get()) {
+            float local = std::clamp(
+                (seconds - BUTTON_SETTLE_DELAY) / (LEVEL_COMPLETE_SHOW_SECONDS - BUTTON_SETTLE_DELAY), 0.0f,
+                1.0f);
+            float rise = engine::EvaluateEase(engine::Ease::OutBack, local);
+            button->SetAnchoredPosition(motion->ButtonAt - Vector2{0, BUTTON_SETTLE_FROM * (1 - rise)});
+        }
+    };
+}
+
+/// Coin pictures around the reward, for its burst.
+CoinBurst* BuildCoinBurst(Transform* parent, Vector2 offset, const ScreenSprites& sprites) {
+    auto* rect = UiFactory::CreateRect("CoinBurst", parent, Anchor::Top, offset, {0, 0});
+    auto* burst = rect->GetGameObject()->AddComponent<CoinBurst>();
+    for (int i = 0; i < BURST_COINS; ++i) {
+        auto* coin = Decoration(("Coin" + std::to_string(i)).c_str(), rect, Anchor::Center, {0, 0},
+                                {BURST_COIN_SIZE, BURST_COIN_SIZE}, GOLD);
+        UiFactory::Icon(coin, sprites.Coin);
+        coin->GetGameObject()->SetActive(false);
+        burst->_coins.emplace_back(coin);
+    }
+    return burst;
+}
+
 engine::Prefab<tamsel::BaseUI> LevelCompleteTemplate(const ScreenSprites& sprites) {
     return engine::Prefab<tamsel::BaseUI>::Of<LevelCompleteUI>("LevelCompleteUI", [sprites](
                                                                                       Transform* parent) {
-        auto screen = ScreenRoot("LevelCompleteUI", parent, true);
+        auto motion = std::make_shared<LevelCompleteMotion>();
+        auto screen = ScreenRoot("LevelCompleteUI", parent, true, LEVEL_COMPLETE_SHOW_SECONDS,
+                                 LevelCompleteShow(motion));
         auto* column = screen.Column;
-        FitLabel("Title", column, "LEVEL COMPLETE", Anchor::Top, {0, -50}, {520, 70}, 50, GOLD);
-        FitLabel("RewardCaption", column, "COINS EARNED", Anchor::Top, {0, -140}, {400, 40}, 26, TEXT_DIM);
         auto* ui = screen.Root->AddComponent<LevelCompleteUI>();
+        // Out of the reward, behind every text.
+        ui->_burst = BuildCoinBurst(column, {0, -225}, sprites);
+        motion->Title =
+            RectOf(FitLabel("Title", column, "LEVEL COMPLETE", Anchor::Top, {0, -50}, {520, 70}, 50, GOLD));
+        FitLabel("RewardCaption", column, "COINS EARNED", Anchor::Top, {0, -140}, {400, 40}, 26, TEXT_DIM);
         ui->_rewardText = CoinText("Reward", column, Anchor::Top, {0, -186}, 60, sprites);
         Vector2 size{460, 300};
         auto* panel = Decoration("NewDicePanel", column, Anchor::Center, {0, -40}, size, PANEL);
         UiFactory::Panel(panel, sprites.Panel);
         auto* tr = panel->GetTransform();
-        ui->_bgs = WeaponBackgrounds(tr, size);
+        ui->_bgs = WeaponBackgrounds(tr, size, sprites);
         FitLabel("NewDiceCaption", tr, "NEW DICE UNLOCKED!", Anchor::Top, {0, -10}, {440, 36}, 28);
         ui->_diceTag = IconText("DiceName", tr, Anchor::Top, {0, -52}, 30, "", GOLD, 1.2f);
         ui->_diceUI = BuildDiceNet("Dice", tr, {0, -44}, 40);
         ui->_newDicePanel = panel->GetGameObject();
         ui->_continueBtn = PanelButton("ContinueButton", column, "CONTINUE", Anchor::Bottom, {0, 40},
                                        {380, 120}, PRIMARY, sprites);
+        motion->Button = RectOf(ui->_continueBtn.Get());
+        motion->ButtonAt = motion->Button->AnchoredPosition();
         return ui;
     });
 }
@@ -244,6 +304,9 @@ DicePanelView* BuildDicePanel(Transform* parent, WeaponType weapon, float height
     auto* tr = rect->GetTransform();
     auto* panel = rect->GetGameObject()->AddComponent<DicePanelView>();
     panel->_weaponType = weapon;
+    Vector2 backing{UiFactory::REFERENCE_RESOLUTION.x - 6, height};
+    UiFactory::Panel(Decoration("Backing", tr, Anchor::Center, {0, 0}, backing, PANEL), sprites.Panel);
+    panel->_bgs = WeaponBackgrounds(tr, backing, sprites);
     panel->_titleTag = IconText("Title", tr, Anchor::Top, {0, -6}, 40, "", Color::white(), 1.1f);
     panel->_diceView = BuildDiceNet("Dice", tr, {0, 110}, 58);
     auto* row = UiFactory::CreateRect("Edges", tr, {0, -105}, {530, 90});
@@ -305,22 +368,31 @@ engine::Prefab<tamsel::BaseUI> DiceUpgradeTemplate(const DiceScreensTuning& tuni
 engine::Prefab<tamsel::BaseUI> PauseTemplate(const ScreenSprites& sprites) {
     return engine::Prefab<tamsel::BaseUI>::Of<PauseUI>("PauseUI", [sprites](Transform* parent) {
         auto screen = ScreenRoot("PauseUI", parent, true);
-        auto* panel = Decoration("Panel", screen.Column, Anchor::Center, {0, 0}, {440, 470}, PANEL);
+        auto* panel = Decoration("Panel", screen.Column, Anchor::Center, {0, 0}, {440, 720}, PANEL);
         UiFactory::Panel(panel, sprites.Panel);
         auto* tr = panel->GetTransform();
         FitLabel("Title", tr, "PAUSED", Anchor::Top, {0, -24}, {400, 64}, 48, GOLD);
         auto* ui = screen.Root->AddComponent<PauseUI>();
         ui->_resumeBtn =
-            PanelButton("ResumeButton", tr, "RESUME", Anchor::Top, {0, -110}, {360, 100}, PRIMARY, sprites);
-        ui->_soundBtn =
-            PanelButton("SoundButton", tr, "", Anchor::Top, {0, -226}, {360, 84}, NEUTRAL, sprites);
-        ui->_soundText = ui->_soundBtn->GetGameObject()->GetComponentInChildren<engine::Text>(true);
-        RectOf(ui->_soundText.Get())->SetOffsetMin({56, 0});
-        ui->_soundIcon = ButtonIcon(ui->_soundBtn.Get(), {-130, 0}, 40, sprites.SoundOn);
+            PanelButton("ResumeButton", tr, "RESUME", Anchor::Top, {0, -104}, {360, 96}, PRIMARY, sprites);
+        using Kind = PlayerSwitches::Kind;
+        const std::pair<Kind, const char*> switches[] = {{Kind::Sound, "SoundButton"},
+                                                         {Kind::Vibration, "VibrationButton"},
+                                                         {Kind::CameraShake, "CameraShakeButton"},
+                                                         {Kind::Shadows, "ShadowsButton"}};
+        float top = -220;
+        for (const auto& [kind, name] : switches) {
+            auto* button =
+                PanelButton(name, tr, "", Anchor::Top, {0, top}, {360, SWITCH_HEIGHT}, NEUTRAL, sprites);
+            ui->_switches.push_back(
+                {kind, button, button->GetGameObject()->GetComponentInChildren<engine::Text>(true)});
+            if (kind == Kind::Sound) ui->_soundIcon = ButtonIcon(button, {-140, 0}, 36, sprites.SoundOn);
+            top -= SWITCH_HEIGHT + 12;
+        }
         ui->_soundOnSprite = sprites.SoundOn;
         ui->_soundOffSprite = sprites.SoundOff;
-        ui->_homeBtn =
-            PanelButton("HomeButton", tr, "LEAVE LEVEL", Anchor::Top, {0, -326}, {360, 84}, NEUTRAL, sprites);
+        ui->_homeBtn = PanelButton("HomeButton", tr, "LEAVE LEVEL", Anchor::Top, {0, top - 8}, {360, 80},
+                                   NEUTRAL, sprites);
         FitLabel("HomeHint", tr, "Back to the start screen; this level's coins are lost", Anchor::Bottom,
                  {0, 14}, {400, 48}, 18, TEXT_DIM, true);
         return ui;

@@ -4,9 +4,9 @@
 #include <string>
 
 #include "engine/core/tween/Tweens.h"
-#include "game/configs/MaterialConfig.h"
 #include "game/logic/dice/DiceEdge.h"
 #include "game/logic/dice/DiceUpgrade.h"
+#include "game/view/WeaponPalette.h"
 
 namespace Morvane::UI {
 
@@ -27,12 +27,12 @@ void DiceUIView::Clear() {
 
 void DiceUIView::Init(Logic::DiceUpgrade* dice) {
     Clear();
-    engine::Color ink = engine::Color::black();
-    if (dice && dice->Material()) ink = dice->Material()->Color;
-    ink.a = 1;
+    // The dice in its weapon's colour, as in play.
+    const engine::Color body = View::WeaponPalette::Of(dice ? dice->WeaponType() : WeaponType::Unknown);
+    const engine::Color ink = View::WeaponPalette::InkOn(body);
     size_t count = dice ? std::min(_faces.size(), dice->Edges().size()) : 0;
     for (size_t i = 0; i < _faces.size(); ++i) {
-        if (auto* face = _faces[i].Get()) face->SetColor(_faceColor);
+        if (auto* face = _faces[i].Get()) face->SetColor(body);
         auto* label = i < _numbers.size() ? _numbers[i].Get() : nullptr;
         if (!label) continue;
         label->SetColor(ink);

@@ -4,7 +4,6 @@
 
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
-#include "engine/core/math/Color.h"
 #include "engine/core/scene/Component.h"
 #include "engine/core/ui/Image.h"
 #include "engine/core/ui/RectTransform.h"
@@ -17,9 +16,9 @@ class DiceUpgrade;
 
 namespace Morvane::UI {
 
-/// A dice on screens, drawn flat as the cross-shaped net of its six faces: each face a tile with its
-/// number in the dice kind's colour. Turning to a face enlarges that tile (a short unscaled tween)
-/// and shrinks the others back.
+/// A dice on screens, drawn flat as the cross-shaped net of its six faces: each face a tile in the
+/// weapon kind's palette colour with its number in the ink that reads on it. Turning to a face enlarges that
+/// tile (a short unscaled tween) and shrinks the others back.
 class DiceUIView : public engine::Component {
   public:
     /// Scale of the face turned towards the viewer.
@@ -41,7 +40,6 @@ class DiceUIView : public engine::Component {
     std::vector<engine::Ref<engine::Text>> _numbers;
     /// The net's root rect.
     engine::Ref<engine::RectTransform> _contentTr;
-    engine::Color _faceColor{0.96f, 0.95f, 0.92f, 1};
 
   protected:
     void OnDestroy() override;

@@ -13,7 +13,7 @@ void MainUI::InjectFields() {
 }
 
 void MainUI::Start() {
-    SoundSwitch::Load();
+    PlayerSwitches::Load();
     RefreshMute();
     if (_startBtn) _startSubscription = _startBtn->OnClick.Subscribe(this, [this] { OnClickStart(); });
     if (_upgradesBtn)
@@ -39,12 +39,12 @@ void MainUI::OnClickUpgrades() {
 }
 
 void MainUI::OnClickMute() {
-    SoundSwitch::Toggle();
+    PlayerSwitches::Next(PlayerSwitches::Kind::Sound);
     RefreshMute();
 }
 
 void MainUI::RefreshMute() {
-    SoundSwitch::Show(_muteText.Get(), _muteIcon.Get(), _soundOnSprite, _soundOffSprite);
+    PlayerSwitches::ShowSound(_muteText.Get(), _muteIcon.Get(), _soundOnSprite, _soundOffSprite);
 }
 
 }  // namespace Morvane::UI

@@ -3,6 +3,7 @@
 #include <string>
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
+#include "engine/core/audio/Sound.h"
 
 #include "engine/core/ui/Button.h"
 #include "engine/core/ui/Image.h"
@@ -10,7 +11,7 @@
 #include "framework/injector/InjectField.h"
 #include "framework/ui/BaseUI.h"
 #include "game/logic/GameService.h"
-#include "game/ui/SoundSwitch.h"
+#include "game/ui/PlayerSwitches.h"
 
 namespace Morvane::UI {
 
@@ -19,7 +20,7 @@ namespace Morvane::UI {
 class MainUI : public tamsel::BaseUI, public tamsel::IInjectable {
   public:
     /// Settings key of the sound switch: 1 muted, 0 sound on.
-    static constexpr const char* MUTED_KEY = SoundSwitch::MUTED_KEY;
+    static constexpr const char* MUTED_KEY = engine::Sound::MUTED_KEY;
 
     void OnClickStart();
     void OnClickUpgrades();

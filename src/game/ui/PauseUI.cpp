@@ -8,15 +8,17 @@
 #include "framework/ui/UIService.h"
 #include "game/ui/GameUI.h"
 #include "game/ui/LevelCompleteUI.h"
-#include "game/ui/SoundSwitch.h"
 
 namespace Morvane::UI {
 
 void PauseUI::Start() {
     if (_resumeBtn) _resumeSubscription = _resumeBtn->OnClick.Subscribe(this, [this] { OnClickResume(); });
-    if (_soundBtn) _soundSubscription = _soundBtn->OnClick.Subscribe(this, [this] { OnClickSound(); });
     if (_homeBtn) _homeSubscription = _homeBtn->OnClick.Subscribe(this, [this] { OnClickHome(); });
-    RefreshSound();
+    for (const auto& row : _switches)
+        if (auto* button = row.Button.Get())
+            _switchSubscriptions.push_back(
+                button->OnClick.Subscribe(this, [this, kind = row.Kind] { OnClickSwitch(kind); }));
+    RefreshSwitches();
 }
 
 void PauseUI::Update() {
@@ -34,7 +36,7 @@ void PauseUI::ShowStart() {
         _pausing = true;
         tamsel::PauseCounter::Push();
     }
-    RefreshSound();
+    RefreshSwitches();
 }
 
 void PauseUI::HideStart() {
@@ -62,9 +64,10 @@ void PauseUI::OnClickResume() {
         tamsel::UIService::Hide(this);
 }
 
-void PauseUI::OnClickSound() {
-    SoundSwitch::Toggle();
-    RefreshSound();
+void PauseUI::OnClickSwitch(PlayerSwitches::Kind kind) {
+    if (_leaving) return;
+    PlayerSwitches::Next(kind);
+    RefreshSwitches();
 }
 
 void PauseUI::OnClickHome() {
@@ -76,8 +79,13 @@ void PauseUI::OnClickHome() {
     tamsel::SceneLoader::LoadScene(LevelCompleteUI::StoredTypeScene());
 }
 
-void PauseUI::RefreshSound() {
-    SoundSwitch::Show(_soundText.Get(), _soundIcon.Get(), _soundOnSprite, _soundOffSprite);
+void PauseUI::RefreshSwitches() {
+    for (const auto& row : _switches) {
+        if (row.Kind == PlayerSwitches::Kind::Sound)
+            PlayerSwitches::ShowSound(row.Caption.Get(), _soundIcon.Get(), _soundOnSprite, _soundOffSprite);
+        else if (auto* caption = row.Caption.Get())
+            caption->SetText(PlayerSwitches::Caption(row.Kind));
+    }
 }
 
 }  // namespace Morvane::UI

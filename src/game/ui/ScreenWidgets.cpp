@@ -23,17 +23,17 @@ using View::UiFactory;
 
 namespace {
 
-struct WeaponTint {
+struct WeaponBackground {
     WeaponType Type;
     const char* Name;  // the object's name; what the player reads comes from the dice's content
-    Color Tint;
 };
 
-const WeaponTint WEAPON_TINTS[] = {
-    {WeaponType::Machinegun, "MachinegunBg", {0.85f, 0.70f, 0.20f, 0.35f}},
-    {WeaponType::Saw, "SawBg", {0.45f, 0.60f, 0.70f, 0.35f}},
-    {WeaponType::Laser, "LaserBg", {0.85f, 0.25f, 0.35f, 0.35f}},
-    {WeaponType::Rocket, "RocketBg", {0.90f, 0.45f, 0.15f, 0.35f}},
+// Their colours come from the weapons' content when one shows (CardSelectionCellView::ShowBackground).
+const WeaponBackground WEAPON_BACKGROUNDS[] = {
+    {WeaponType::Machinegun, "MachinegunBg"},
+    {WeaponType::Saw, "SawBg"},
+    {WeaponType::Laser, "LaserBg"},
+    {WeaponType::Rocket, "RocketBg"},
 };
 
 engine::RectTransform* RectOf(engine::Component* c) {
@@ -136,10 +136,8 @@ tamsel::TextWithIcon* IconText(const char* name, Transform* parent, Anchor at, V
     auto* label = UiFactory::CreateLabel("Value", rect, "", {0, 0}, {120, height}, fontSize, color);
     auto* text = label->GetGameObject()->AddComponent<tamsel::UniversalText>();
     auto* icon = Decoration("Icon", rect, {0, 0}, {fontSize * iconScale, fontSize * iconScale}, color);
-    if (!sprite.empty()) {
-        UiFactory::Icon(icon, sprite);
-        icon->SetColor(Color::white());
-    }
+    // The pictures are white where they take their tint: the icon is drawn in its text's colour.
+    UiFactory::Icon(icon, sprite);
     group->_icon = icon;
     group->_text = text;
     group->_needCentered = true;
@@ -201,10 +199,13 @@ DiceUIView* BuildDiceRow(const char* name, Transform* parent, Vector2 pos, float
     return BuildDiceFaces(name, parent, pos, face, cells, {6, 1});
 }
 
-std::vector<CardSelectionCellView::BgType> WeaponBackgrounds(Transform* parent, Vector2 size) {
+std::vector<CardSelectionCellView::BgType> WeaponBackgrounds(Transform* parent, Vector2 size,
+                                                             const ScreenSprites& sprites) {
     std::vector<CardSelectionCellView::BgType> bgs;
-    for (const auto& look : WEAPON_TINTS) {
-        auto* bg = Decoration(look.Name, parent, {0, 0}, size, look.Tint);
+    for (const auto& look : WEAPON_BACKGROUNDS) {
+        auto* bg =
+            Decoration(look.Name, parent, {0, 0}, size, Color(1, 1, 1, CardSelectionCellView::BG_TINT));
+        UiFactory::Panel(bg, sprites.Panel);
         bg->GetGameObject()->SetActive(false);
         bgs.push_back({look.Type, bg->GetGameObject()});
     }
@@ -221,7 +222,7 @@ CardSelectionCellView* BuildCell(const std::string& name, Transform* parent, Vec
     UiFactory::Panel(face, sprites.Panel);
     button->SetTargetGraphic(face);
     auto* tr = face->GetTransform();
-    auto bgs = WeaponBackgrounds(tr, size);
+    auto bgs = WeaponBackgrounds(tr, size, sprites);
     auto* cell = hit->GetGameObject()->AddComponent<CardSelectionCellView>();
     cell->_bgs = bgs;
     cell->_face = RectOf(face);

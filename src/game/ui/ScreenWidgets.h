@@ -56,7 +56,7 @@ engine::Text* FitLabel(const char* name, engine::Transform* parent, const std::s
 engine::Button* PanelButton(const char* name, engine::Transform* parent, const std::string& caption,
                             Anchor at, engine::Vector2 offset, engine::Vector2 size, engine::Color color,
                             const ScreenSprites& sprites);
-/// An icon and a text kept centred together; the group hangs from `at`.
+/// An icon and a text kept centred together, both in `color`; the group hangs from `at`.
 tamsel::TextWithIcon* IconText(const char* name, engine::Transform* parent, Anchor at, engine::Vector2 offset,
                                float fontSize, const std::string& sprite, engine::Color color,
                                float iconScale = 0.8f);
@@ -76,8 +76,10 @@ PriceButton* BuildPriceButton(const char* name, engine::Transform* parent, const
 DiceUIView* BuildDiceNet(const char* name, engine::Transform* parent, engine::Vector2 pos, float face);
 /// The six faces of a dice in one row.
 DiceUIView* BuildDiceRow(const char* name, engine::Transform* parent, engine::Vector2 pos, float face);
-/// Tints of every weapon kind stacked over a card or panel; the one of the shown dice's kind shows.
-std::vector<CardSelectionCellView::BgType> WeaponBackgrounds(engine::Transform* parent, engine::Vector2 size);
+/// A background for every weapon kind stacked over a card or panel, on the panel picture; the one of the
+/// shown dice's kind shows, in its palette colour.
+std::vector<CardSelectionCellView::BgType> WeaponBackgrounds(engine::Transform* parent, engine::Vector2 size,
+                                                             const ScreenSprites& sprites);
 /// A card face of `size`; the whole card is its button, and its visible part ("Face") can slide.
 CardSelectionCellView* BuildCell(const std::string& name, engine::Transform* parent, engine::Vector2 size,
                                  const ScreenSprites& sprites);

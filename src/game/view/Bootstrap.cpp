@@ -9,8 +9,11 @@ namespace Morvane {
 
 engine::Routine<> Bootstrap::Boot() {
     SetButtonsVisible(false);
-    for (auto& [type, button] : _typeButtons)
-        if (button) button->OnClick.Subscribe(this, [this, type] { StartGame(type); });
+    // The type is copied out of the pair: the browser's compiler cannot capture a structured binding.
+    for (auto& entry : _typeButtons) {
+        const auto type = entry.first;
+        if (entry.second) entry.second->OnClick.Subscribe(this, [this, type] { StartGame(type); });
+    }
     engine::Object::DontDestroyOnLoad(GetGameObject());
     _currentServiceIndex = 0;
     _logoComplete = true;

@@ -21,6 +21,8 @@ class WeaponPalette {
     /// The colour of `type` in the running game's weapons, else in the first game configuration the game
     /// service loaded that has the kind (both game types share the weapons); FALLBACK without either.
     static engine::Color Of(WeaponType type);
+    /// The ink that reads on `body`: dark on a light colour, light on a dark one.
+    static engine::Color InkOn(engine::Color body);
 };
 
 }  // namespace Morvane::View

@@ -10,6 +10,7 @@
 
 using namespace Morvane;
 using engine::SceneManager;
+using engine::Sound;
 using tamsel::PauseCounter;
 using UI::LevelCompleteUI;
 
@@ -30,14 +31,16 @@ class LevelCompleteUITest : public screenstest::ScreensFixture {
         ScreensFixture::TearDown();
         SceneManager::ClearBuildList();
     }
-    /// The level-complete screen after `level` with `coins` collected in it and 5 in the wallet.
-    LevelCompleteUI* Complete(int level, int coins) {
+    /// The level-complete screen after `level` with `coins` collected in it and 5 in the wallet, shown
+    /// (and with `settle`, past its show).
+    LevelCompleteUI* Complete(int level, int coins, bool settle = true) {
         Boot(level);
         Settle();
         resources->SetResource(tamsel::ResourcesService::CoinKey, 5, true);
         resources->SetResource(tamsel::ResourcesService::CoinInLevelKey, coins, true);
+        engine::Sound::ResetCounts();
         tamsel::UIService::Show<LevelCompleteUI>();
-        Settle();
+        if (settle) Settle();
         return Ui<LevelCompleteUI>();
     }
     static int LoaderScenes() {
@@ -52,7 +55,6 @@ TEST_F(LevelCompleteUITest, BanksTheLevelsCoinsOnceAndShowsTheDiceItUnlocks) {
     auto* screen = Complete(2, 40);
     ASSERT_TRUE(screen->IsShow());
     EXPECT_EQ(screen->RewardCoins(), 40);
-    EXPECT_EQ(screen->_rewardText->_text->GetText(), "40");
     EXPECT_EQ(resources->GetResourceValue("coin"), 45);
     EXPECT_EQ(resources->GetResourceValue("coinInLevel"), 0);
     EXPECT_EQ(engine::Time::TimeScale(), 0);
@@ -81,6 +83,57 @@ TEST_F(LevelCompleteUITest, BanksTheLevelsCoinsOnceAndShowsTheDiceItUnlocks) {
     EXPECT_EQ(resources->GetResourceValue("coin"), 45);
 }
 
+// With play stopped (time scale 0) the reward counts up from 0 over about a second, ticking at most
+// every TICK_SECONDS, lands on the total with a burst and keeps it; the fanfare sounds once however
+// often the screen shows. What was paid never changes while it counts.
+TEST_F(LevelCompleteUITest, TheRewardCountsUpTickingInRealTimeAndLandsWithABurst) {
+    auto* screen = Complete(2, 40, false);
+    ASSERT_EQ(engine::Time::TimeScale(), 0);
+    EXPECT_EQ(screen->ShownCoins(), 0);
+    EXPECT_EQ(resources->GetResourceValue("coin"), 45) << "paid as the screen shows";
+    EXPECT_EQ(Sound::PlayedCount(Sound::LEVEL_COMPLETE), 1);
+
+    constexpr float DT = 1.0f / 60;
+    int shown = 0;
+    float seconds = 0, landed = -1, burstAt = -1;
+    for (; seconds < 2.5f; seconds += DT) {
+        Step(1, DT);
+        EXPECT_GE(screen->ShownCoins(), shown) << "at " << seconds << " s";
+        shown = screen->ShownCoins();
+        EXPECT_EQ(screen->_rewardText->_text->GetText(), std::to_string(shown));
+        if (shown == 40 && landed < 0) landed = seconds;
+        if (screen->_burst->IsPlaying() && burstAt < 0) burstAt = seconds;
+    }
+    const float count = LevelCompleteUI::COUNT_DELAY + LevelCompleteUI::COUNT_SECONDS;
+    EXPECT_NEAR(landed, count, 0.1f);
+    EXPECT_NEAR(burstAt, landed, 2 * DT);
+    EXPECT_FALSE(screen->IsCounting());
+    EXPECT_FALSE(screen->_burst->IsPlaying()) << "the burst ends";
+    EXPECT_EQ(resources->GetResourceValue("coin"), 45);
+    const int ticks = Sound::PlayedCount(Sound::COIN);
+    EXPECT_GE(ticks, 5);
+    EXPECT_LE(ticks, static_cast<int>(LevelCompleteUI::COUNT_SECONDS / LevelCompleteUI::TICK_SECONDS) + 1);
+
+    tamsel::UIService::Hide(screen);
+    Settle();
+    tamsel::UIService::Show<LevelCompleteUI>();
+    Settle();
+    EXPECT_EQ(screen->ShownCoins(), 40);
+    EXPECT_EQ(Sound::PlayedCount(Sound::LEVEL_COMPLETE), 1);
+    EXPECT_EQ(Sound::PlayedCount(Sound::COIN), ticks);
+}
+
+TEST_F(LevelCompleteUITest, ALevelWithoutCoinsShowsZeroWithoutACountOrABurst) {
+    auto* screen = Complete(3, 0, false);
+    EXPECT_FALSE(screen->IsCounting());
+    Settle();
+    Settle();
+    EXPECT_EQ(screen->_rewardText->_text->GetText(), "0");
+    EXPECT_FALSE(screen->_burst->IsPlaying());
+    EXPECT_EQ(Sound::PlayedCount(Sound::COIN), 0);
+    EXPECT_EQ(Sound::PlayedCount(Sound::LEVEL_COMPLETE), 1);
+}
+
 TEST_F(LevelCompleteUITest, ALevelThatUnlocksNothingHidesTheNewDicePanel) {
     ASSERT_FALSE(config->GetUnlockDice(1));
     auto* screen = Complete(1, 0);
@@ -100,10 +153,15 @@ TEST_F(LevelCompleteUITest, ContinueRunsTimeAgainAndReloadsTheStoredTypesSceneOn
             engine::SettingsStore::DeleteKey("GameType");
         else
             engine::SettingsStore::SetInt("GameType", c.storedType);
-        Complete(3, 12);
+        auto* screen = Complete(3, 12);
         ASSERT_EQ(engine::Time::TimeScale(), 0);
+        // Tapped once the screen has shown, while the count still runs: the total shows, paid once.
+        ASSERT_TRUE(screen->IsCounting());
+        ASSERT_LT(screen->ShownCoins(), 12);
         Tap("ContinueButton");
         Tap("ContinueButton");
+        EXPECT_EQ(screen->_rewardText->_text->GetText(), "12");
+        EXPECT_EQ(resources->GetResourceValue("coin"), 17);
         EXPECT_EQ(engine::Time::TimeScale(), 1) << c.scene;
         EXPECT_EQ(PauseCounter::Count(), 0);
         EXPECT_EQ(tamsel::SceneLoader::sceneToLoad1.value_or(""), c.scene);

@@ -2,17 +2,20 @@
 
 #include <functional>
 
+#include "engine/core/Haptics.h"
 #include "engine/core/input/Input.h"
 #include "engine/core/scene/Scene.h"
 #include "engine/core/scene/SceneManager.h"
 #include "engine/core/storage/SettingsStore.h"
 #include "engine/core/ui/Text.h"
+#include "engine/render/RenderSettings.h"
 #include "framework/scene_loader/SceneLoader.h"
 #include "game/ui/CardSelectionUI.h"
 #include "game/ui/GameUI.h"
 #include "game/ui/PauseUI.h"
+#include "game/ui/PlayerSwitches.h"
 #include "game/ui/ScreensFixture.h"
-#include "game/ui/SoundSwitch.h"
+#include "game/view/CameraShake.h"
 
 using namespace Morvane;
 using engine::Input;
@@ -112,7 +115,7 @@ TEST_F(PauseUITest, LeavingTheLevelLoadsTheStoredTypesSceneOnceAndTheSoundSwitch
     Settle();
     Tap("SoundButton");
     EXPECT_TRUE(engine::Sound::IsMuted());
-    EXPECT_EQ(engine::SettingsStore::GetInt(UI::SoundSwitch::MUTED_KEY, 0), 1);
+    EXPECT_EQ(engine::SettingsStore::GetInt(engine::Sound::MUTED_KEY, 0), 1);
     EXPECT_THAT(Find("SoundButton")->GetComponentInChildren<engine::Text>(true)->GetText(), "SOUND: OFF");
     Tap("HomeButton");
     Tap("HomeButton");
@@ -123,6 +126,64 @@ TEST_F(PauseUITest, LeavingTheLevelLoadsTheStoredTypesSceneOnceAndTheSoundSwitch
     for (int i = 0; i < SceneManager::SceneCount(); ++i)
         loaders += SceneManager::GetSceneAt(i)->Name() == tamsel::SceneLoader::SCENE_LOADER_NAME;
     EXPECT_EQ(loaders, 1);
+}
+
+// Each switch applies at once, says so on its button and is stored; a new start of the game (the
+// switches loaded, the scene reading its shadows) and a pause shown again read the choice back.
+TEST_F(PauseUITest, EverySwitchAppliesAtOnceIsStoredAndIsReadBackAtTheNextStart) {
+    using engine::RenderSettings;
+    using engine::ShadowMode;
+    RenderSettings::SetShadows(ShadowMode::Map);
+    Tap("PauseButton");
+    Settle();
+    auto caption = [this](const char* button) {
+        return Find(button)->GetComponentInChildren<engine::Text>(true)->GetText();
+    };
+    EXPECT_EQ(caption("VibrationButton"), "VIBRATION: ON");
+    EXPECT_EQ(caption("CameraShakeButton"), "CAMERA SHAKE: ON");
+    EXPECT_EQ(caption("ShadowsButton"), "SHADOWS: FULL");
+
+    Tap("VibrationButton");
+    EXPECT_FALSE(engine::Haptics::IsEnabled());
+    EXPECT_EQ(engine::SettingsStore::GetInt(engine::Haptics::OFF_KEY, 0), 1);
+    EXPECT_EQ(caption("VibrationButton"), "VIBRATION: OFF");
+    Tap("CameraShakeButton");
+    EXPECT_FALSE(View::CameraShake::IsEnabled());
+    EXPECT_EQ(engine::SettingsStore::GetInt(View::CameraShake::OFF_KEY, 0), 1);
+    EXPECT_EQ(caption("CameraShakeButton"), "CAMERA SHAKE: OFF");
+    // The shadows go round: simple, off, full, and simple again, the renderer taking each at once.
+    const std::pair<ShadowMode, const char*> rounds[] = {{ShadowMode::Blob, "SHADOWS: SIMPLE"},
+                                                         {ShadowMode::Off, "SHADOWS: OFF"},
+                                                         {ShadowMode::Map, "SHADOWS: FULL"},
+                                                         {ShadowMode::Blob, "SHADOWS: SIMPLE"}};
+    for (const auto& [mode, text] : rounds) {
+        SCOPED_TRACE(text);
+        Tap("ShadowsButton");
+        EXPECT_EQ(RenderSettings::Shadows(), mode);
+        EXPECT_EQ(RenderSettings::StoredShadows(), mode);
+        EXPECT_EQ(caption("ShadowsButton"), text);
+    }
+    Tap("ResumeButton");
+    Settle();
+
+    // The next start: the process begins with everything on and the scene's own shadows.
+    engine::Haptics::SetEnabled(true);
+    View::CameraShake::SetEnabled(true);
+    RenderSettings::SetShadows(ShadowMode::Map);
+    UI::PlayerSwitches::Load();
+    EXPECT_FALSE(engine::Haptics::IsEnabled());
+    EXPECT_FALSE(View::CameraShake::IsEnabled());
+    EXPECT_EQ(RenderSettings::StoredShadows(), ShadowMode::Blob) << "what the scene takes over its tuning";
+    RenderSettings::SetShadows(*RenderSettings::StoredShadows());
+    Tap("PauseButton");
+    Settle();
+    EXPECT_EQ(caption("VibrationButton"), "VIBRATION: OFF");
+    EXPECT_EQ(caption("CameraShakeButton"), "CAMERA SHAKE: OFF");
+    EXPECT_EQ(caption("ShadowsButton"), "SHADOWS: SIMPLE");
+
+    engine::Haptics::SetEnabled(true);
+    View::CameraShake::SetEnabled(true);
+    RenderSettings::SetShadows(RenderSettings::DEFAULT_SHADOWS);
 }
 
 }  // namespace

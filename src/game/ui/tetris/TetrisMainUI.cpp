@@ -4,6 +4,7 @@
 #include "framework/ui/UIService.h"
 #include "game/ui/DiceUpgradeUI.h"
 #include "game/ui/tetris/TetrisStartDiceUI.h"
+#include "game/view/tetris/TetrisPlayerView.h"
 
 namespace Morvane::UI {
 
@@ -16,7 +17,7 @@ void TetrisMainUI::Start() {
 
 void TetrisMainUI::OnClickStart() {
     engine::Sound::Play(engine::Sound::BUTTON);
-    OnStart.Raise();
+    Tetris::View::TetrisPlayerView::OnStartPressed.Raise();
     tamsel::UIService::Show<TetrisStartDiceUI>();
 }
 

@@ -7,13 +7,11 @@
 
 namespace Morvane::UI {
 
-/// The start screen of the Tetris scene: its start button reveals the block spawner (OnStart) and
-/// leads to the dice choice; its upgrades button opens the face upgrades, which the Tetris dice take.
+/// The start screen of the Tetris scene: its start button reveals the block spawner
+/// (TetrisPlayerView::OnStartPressed) and leads to the dice choice; its upgrades button opens the face
+/// upgrades, which the Tetris dice take.
 class TetrisMainUI : public tamsel::BaseUI {
   public:
-    /// The start button was pressed; raised before the dice choice shows.
-    static inline engine::Event<> OnStart;
-
     void OnClickStart();
     void OnClickUpgrades();
 

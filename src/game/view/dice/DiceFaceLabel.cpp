@@ -9,6 +9,7 @@
 #include "engine/core/scene/Camera.h"
 #include "engine/core/scene/GameObject.h"
 #include "game/view/MeshParts.h"
+#include "game/view/WeaponPalette.h"
 #include "game/view/dice/BoardMeshes.h"
 #include "game/view/dice/FaceTextures.h"
 
@@ -19,17 +20,10 @@ namespace {
 using engine::Color;
 using engine::Vector3;
 
-constexpr Color DARK_INK{0.1f, 0.1f, 0.12f, 1};
-constexpr Color LIGHT_INK{0.98f, 0.98f, 0.96f, 1};
 // How far a side's ink goes from the body's colour towards the full-contrast ink.
 constexpr float SIDE_CONTRAST = 0.42f;
 // How far a flashed plate goes from the body's colour towards white.
 constexpr float FLASH_WHITE = 0.7f;
-
-Color ContrastInk(Color body) {
-    const float luminance = 0.2126f * body.r + 0.7152f * body.g + 0.0722f * body.b;
-    return luminance > 0.5f ? DARK_INK : LIGHT_INK;
-}
 
 // The same angle in (-180, 180].
 float Wrap(float degrees) {
@@ -127,8 +121,8 @@ void DiceFaceLabel::Flash() {
 }
 
 Color DiceFaceLabel::Ink() const {
-    if (IsFlashing()) return DARK_INK;
-    const Color full = ContrastInk(_body);
+    if (IsFlashing()) return WeaponPalette::InkOn(Color::white());  // on the near-white flashed plate
+    const Color full = WeaponPalette::InkOn(_body);
     return _isTop ? full : Color::Lerp(_body, full, SIDE_CONTRAST);
 }
 

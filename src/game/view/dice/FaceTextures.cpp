@@ -86,6 +86,55 @@ void Draw(engine::Texture& pixels, const std::string& text, engine::Color32 ink,
     }
 }
 
+// A padlock `height` pixels high centred on (`x`, `y`) (rows counted from the top): a shackle arching over
+// a rounded body with a keyhole, each pixel covered as much as its 4 x 4 samples fall inside.
+void DrawLock(engine::Texture& pixels, engine::Color32 ink, float height, float x, float y) {
+    const float h = height;
+    const float top = y - h / 2, bodyTop = top + 0.42f * h, bottom = y + h / 2;
+    const float bodyHalf = 0.4f * h, corner = 0.1f * h;
+    const float shackleY = bodyTop - 0.06f * h, outer = 0.3f * h, inner = outer - 0.12f * h;
+    const float hole = 0.075f * h, holeY = (bodyTop + bottom) / 2 - 0.04f * h;
+    auto inside = [&](float px, float py) {
+        const float dx = std::abs(px - x);
+        // The body, its corners rounded.
+        if (py >= bodyTop && py <= bottom && dx <= bodyHalf) {
+            const float cx = std::max(0.0f, dx - (bodyHalf - corner));
+            const float cy = std::max({0.0f, bodyTop + corner - py, py - (bottom - corner)});
+            if (cx * cx + cy * cy > corner * corner) return false;
+            // The keyhole: a round hole and the slot below it.
+            const float hy = py - holeY;
+            if (dx * dx + hy * hy <= hole * hole || (dx <= hole * 0.45f && hy >= 0 && hy <= 2.2f * hole))
+                return false;
+            return true;
+        }
+        // The shackle: a half ring over the body and its two legs down into it.
+        if (py <= shackleY) {
+            const float r = std::hypot(dx, shackleY - py);
+            return r >= inner && r <= outer;
+        }
+        return py <= bodyTop && dx >= inner && dx <= outer;
+    };
+    const int x0 = std::max(0, static_cast<int>(x - h)),
+              x1 = std::min(pixels.Width, static_cast<int>(x + h) + 1);
+    const int y0 = std::max(0, static_cast<int>(top) - 1),
+              y1 = std::min(pixels.Height, static_cast<int>(bottom) + 2);
+    for (int py = y0; py < y1; ++py)
+        for (int px = x0; px < x1; ++px) {
+            int hits = 0;
+            for (int sy = 0; sy < 4; ++sy)
+                for (int sx = 0; sx < 4; ++sx)
+                    hits += inside(static_cast<float>(px) + (sx + 0.5f) / 4,
+                                   static_cast<float>(py) + (sy + 0.5f) / 4);
+            if (!hits) continue;
+            const float coverage = static_cast<float>(hits) / 16;
+            uint8_t* out = &pixels.Pixels[(size_t(py) * pixels.Width + px) * 4];
+            out[0] = Mix(out[0], ink.r, coverage);
+            out[1] = Mix(out[1], ink.g, coverage);
+            out[2] = Mix(out[2], ink.b, coverage);
+            out[3] = Mix(out[3], ink.a, coverage);
+        }
+}
+
 // A texture from the cache, or drawn by `paint` on `background` and kept while in use.
 template <class Paint>
 std::shared_ptr<engine::Texture2D> Shared(Key key, int size, engine::Color background,
@@ -125,7 +174,7 @@ std::shared_ptr<engine::Texture2D> FaceTextures::Lines(const std::vector<Line>& 
     std::string name, key;
     for (const auto& line : lines) {
         name += (name.empty() ? "" : " ") + line.text;
-        key += line.text + '\x1f' + std::to_string(Pack(line.ink)) + '\x1f' +
+        key += (line.lock ? "\x1c" : line.text) + '\x1f' + std::to_string(Pack(line.ink)) + '\x1f' +
                std::to_string(std::lround(line.height * 1000)) + '\x1e';
     }
     key += std::to_string(size);
@@ -138,7 +187,10 @@ std::shared_ptr<engine::Texture2D> FaceTextures::Lines(const std::vector<Line>& 
         for (size_t i = 0; i < lines.size(); ++i) {
             const float height = lines[i].height * static_cast<float>(size);
             if (i) top += std::max(lines[i].height, lines[i - 1].height) * 0.2f * static_cast<float>(size);
-            Draw(pixels, lines[i].text, To32(lines[i].ink), lines[i].height, top + height / 2);
+            if (lines[i].lock)
+                DrawLock(pixels, To32(lines[i].ink), height, static_cast<float>(size) / 2, top + height / 2);
+            else
+                Draw(pixels, lines[i].text, To32(lines[i].ink), lines[i].height, top + height / 2);
             top += height;
         }
     });

@@ -19,11 +19,13 @@ class FaceTextures {
     /// `text` centred on `background`, scaled down to fit; plain background without a font file.
     static std::shared_ptr<engine::Texture2D> Text(const std::string& text, engine::Color ink,
                                                    engine::Color background);
-    /// One line of a label: its text, colour and height (the font's ascent) as a share of the texture's side.
+    /// One line of a label: its text, colour and height (the font's ascent) as a share of the texture's side;
+    /// with `lock`, a padlock of that height instead of the text.
     struct Line {
         std::string text;
         engine::Color ink;
         float height;
+        bool lock = false;
     };
     /// `lines` stacked and centred on `background` in a square of `size` pixels. A line keeps its height
     /// unless it is wider than the texture, so labels of one height read alike whatever their length.

@@ -28,11 +28,12 @@ const char* WeaponLetter(WeaponType type) {
     }
 }
 
-// The lock label: pixels of its texture, and its lines' heights as shares of it.
+// The lock label, a padlock over the price, both large enough to read on the largest grid at the smallest
+// shape: pixels of its texture, and the two lines' heights as shares of it.
 constexpr int LOCK_LABEL_SIZE = 128;
-constexpr float LOCK_TITLE_HEIGHT = 0.14f;
-constexpr float LOCK_PRICE_HEIGHT = 0.4f;
-constexpr engine::Color LOCK_TITLE_COLOR{0.85f, 0.85f, 0.9f, 1};
+constexpr float LOCK_GLYPH_HEIGHT = 0.34f;
+constexpr float LOCK_PRICE_HEIGHT = 0.44f;
+constexpr engine::Color LOCK_GLYPH_COLOR{0.85f, 0.85f, 0.9f, 1};
 
 void SetShown(engine::Component* component, bool shown) {
     if (component) component->GetGameObject()->SetActive(shown);
@@ -110,7 +111,7 @@ void GridCellView::ShowLockLabel() {
     engine::Color back = _lockedMaterial ? _lockedMaterial->GetColor() : engine::Color::gray();
     back.a = 1;
     material->SetMainTexture(FaceTextures::Lines(
-        {{"LOCKED", LOCK_TITLE_COLOR, LOCK_TITLE_HEIGHT},
+        {{"", LOCK_GLYPH_COLOR, LOCK_GLYPH_HEIGHT, true},
          {Utils::ConvertUtil::ConvertFloat(_cell->Price()), _priceColor, LOCK_PRICE_HEIGHT}},
         back, LOCK_LABEL_SIZE));
 }

@@ -22,7 +22,7 @@ class GridCell;
 namespace Morvane::View {
 
 /// One tile of the player's grid: its weapon's look (in the kind's palette colour) and letter, the highlight
-/// while a dice stands on it, and, once the level has started, the lock label of a locked cell: "LOCKED" and
+/// while a dice stands on it, and, once the level has started, the lock label of a locked cell: a padlock and
 /// the unlock price drawn on the tile itself, so that it stays on its cell and a dice in front hides it. A
 /// tap on a locked cell buys it.
 class GridCellView : public engine::Component, public Logic::IGridCellView, public tamsel::IInjectable {
@@ -53,7 +53,7 @@ class GridCellView : public engine::Component, public Logic::IGridCellView, publ
     engine::Ref<engine::Transform> _contentTr;
     /// A quad on the tile whose own material shows the weapon's letter.
     engine::Ref<engine::MeshRenderer> _iconImage;
-    /// A quad on the tile whose own material shows "LOCKED" and the price.
+    /// A quad on the tile whose own material shows a padlock and the price.
     engine::Ref<engine::MeshRenderer> _lockLabel;
     engine::Ref<engine::Animator> _animator;
     engine::Color _unlockAvailableColor{0.45f, 0.9f, 0.4f, 1};

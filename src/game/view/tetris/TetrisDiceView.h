@@ -14,8 +14,8 @@
 #include "game/configs/tetris/DiceSideStats.h"
 #include "game/logic/Weapon.h"
 #include "game/logic/tetris/ITetrisDiceView.h"
-#include "game/ui/tetris/PopupText.h"
 #include "game/view/tetris/DiceSide.h"
+#include "game/view/tetris/PopupText.h"
 
 namespace Morvane::Tetris::Models {
 class TetrisDiceModel;
@@ -74,7 +74,7 @@ class TetrisDiceView : public engine::Component, public Logic::ITetrisDiceView {
 
     // Set by the template.
     /// Popups of counted chains; their container is made at the scene's root on Awake.
-    std::unique_ptr<PoolingSystem::Pool<UI::PopupText>> uiPool;
+    std::unique_ptr<PoolingSystem::Pool<PopupText>> uiPool;
     engine::Ref<engine::MeshRenderer> meshRenderer;
     std::vector<DiceSide> diceSides;
 

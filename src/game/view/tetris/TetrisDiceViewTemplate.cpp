@@ -54,8 +54,7 @@ TetrisDiceView* BuildDice(engine::Transform* parent, float size, int popupPoolSi
         view->diceSides.push_back(side);
     }
     if (popupPoolSize > 0)
-        view->uiPool =
-            std::make_unique<PoolingSystem::Pool<UI::PopupText>>(UI::PopupText::Template(), popupPoolSize);
+        view->uiPool = std::make_unique<PoolingSystem::Pool<PopupText>>(PopupText::Template(), popupPoolSize);
     return view;
 }
 

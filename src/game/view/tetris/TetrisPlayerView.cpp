@@ -8,7 +8,6 @@
 #include "game/logic/Voxel.h"
 #include "game/logic/tetris/TetrisDiceController.h"
 #include "game/logic/tetris/TetrisPlayerController.h"
-#include "game/ui/tetris/TetrisMainUI.h"
 #include "game/view/WorldTemplates.h"
 #include "game/view/tetris/BlockSpawner.h"
 #include "game/view/tetris/FieldView.h"
@@ -18,7 +17,7 @@ namespace Morvane::Tetris::View {
 
 void TetrisPlayerView::Start() {
     if (auto* container = spawnerContainer.Get()) container->SetActive(false);
-    _startSubscription = Morvane::UI::TetrisMainUI::OnStart.Subscribe(this, [this] { ShowSpawner(); });
+    _startSubscription = OnStartPressed.Subscribe(this, [this] { ShowSpawner(); });
 }
 
 void TetrisPlayerView::Update() {

@@ -44,6 +44,8 @@ class TetrisPlayerView : public Morvane::View::PlayerView, public Logic::ITetris
     /// Height of a dice above its anchor's parent, and its starting scale.
     static constexpr float DICE_HEIGHT = 0.65f;
     static constexpr float DICE_SCALE = 1.2f;
+    /// The start screen's start button was pressed; raised before the dice choice shows.
+    static inline engine::Event<> OnStartPressed;
 
     /// Binds a Tetris player: starts the block price on its level (counting the spawner's purchases),
     /// builds the field and registers it for injection, binds the weapon views, then the base binding,

@@ -31,6 +31,7 @@
 #include "game/ui/tetris/TetrisMainUI.h"
 #include "game/ui/tetris/TetrisStartDiceUI.h"
 #include "game/view/UiFactory.h"
+#include "game/view/tetris/TetrisPlayerView.h"
 #include "support/StoreFixture.h"
 
 namespace {
@@ -131,10 +132,11 @@ TEST_F(TetrisScreensTest, TheStartButtonRevealsTheSpawnerBeforeTheDiceChoiceShow
     ASSERT_TRUE(main);
     EXPECT_TRUE(main->IsShow());
     bool choiceMadeAtStart = true;
-    auto sub = TetrisMainUI::OnStart.Subscribe([&] { choiceMadeAtStart = Choice() != nullptr; });
+    auto sub = Morvane::Tetris::View::TetrisPlayerView::OnStartPressed.Subscribe(
+        [&] { choiceMadeAtStart = Choice() != nullptr; });
     Tap("StartButton");
     Settle();
-    TetrisMainUI::OnStart.Unsubscribe(sub);
+    Morvane::Tetris::View::TetrisPlayerView::OnStartPressed.Unsubscribe(sub);
     EXPECT_FALSE(choiceMadeAtStart);
     ASSERT_TRUE(Choice());
     EXPECT_TRUE(Choice()->IsShow());

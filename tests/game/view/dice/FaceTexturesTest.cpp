@@ -94,4 +94,47 @@ TEST(FaceTexturesTest, RoundPlatesKeepNumbersOfEveryLengthInsideTheirCircle) {
     FaceTextures::Clear();
 }
 
+// A locked cell's label: a padlock over its price, both tall enough to read on a small tile (its
+// texture is drawn down to a few dozen pixels on the largest grid at a landscape window), and the
+// price shrinks only as far as its digits need to fit.
+TEST(FaceTexturesTest, ALockLabelStacksALargePadlockOverALargePrice) {
+    ASSERT_TRUE(engine::FontMetrics::HasFont()) << engine::FontMetrics::FontPath();
+    FaceTextures::Clear();
+    const engine::Color lock{1, 1, 1, 1}, price{1, 0, 0, 1}, back{0, 0, 0, 1};
+    const int size = 128;
+    const struct {
+        const char* price;
+        float minHeight;  // of the price's ink, as a share of the side
+    } cases[] = {{"5", 0.3f}, {"60", 0.3f}, {"120", 0.22f}, {"2500", 0.16f}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.price);
+        auto texture = FaceTextures::Lines({{"", lock, 0.34f, true}, {c.price, price, 0.44f}}, back, size);
+        ASSERT_NE(texture, nullptr);
+        // Rows and columns each ink covers: white is the lock, red alone the price.
+        int lockTop = size, lockBottom = -1, lockLeft = size, lockRight = -1, priceTop = size,
+            priceBottom = -1;
+        for (int y = 0; y < size; ++y)
+            for (int x = 0; x < size; ++x) {
+                const engine::Color32 p = texture->GetPixel(x, y);
+                if (p.r > 200 && p.g > 200) {
+                    lockTop = std::min(lockTop, y), lockBottom = std::max(lockBottom, y);
+                    lockLeft = std::min(lockLeft, x), lockRight = std::max(lockRight, x);
+                } else if (p.r > 200 && p.g < 60) {
+                    priceTop = std::min(priceTop, y), priceBottom = std::max(priceBottom, y);
+                }
+            }
+        ASSERT_GE(lockBottom, 0) << "no padlock";
+        ASSERT_GE(priceBottom, 0) << "no price";
+        EXPECT_GE(lockBottom - lockTop + 1, 0.28f * size);
+        EXPECT_GE(lockRight - lockLeft + 1, 0.2f * size);
+        EXPECT_NEAR(lockLeft + lockRight, size - 1, 3) << "centred";
+        EXPECT_GE(priceBottom - priceTop + 1, c.minHeight * size);
+        // One above the other, inside the tile.
+        EXPECT_LT(lockBottom, priceTop);
+        EXPECT_GT(lockTop, 0);
+        EXPECT_LT(priceBottom, size - 1);
+    }
+    FaceTextures::Clear();
+}
+
 }  // namespace

@@ -145,10 +145,10 @@ TEST_F(TetrisDiceViewTest, ACountedChainShowsItsPointsInAPopupAtTheDice) {
     const size_t free = view->uiPool->FreeCount();
     view->Controller()->OnSpawnText.Raise(5);
     ASSERT_EQ(view->uiPool->FreeCount(), free - 1);
-    Morvane::Tetris::UI::PopupText* shown = nullptr;
+    Morvane::Tetris::View::PopupText* shown = nullptr;
     for (auto* popup : view->uiPool->Container()
                            ->GetGameObject()
-                           ->GetComponentsInChildren<Morvane::Tetris::UI::PopupText>())
+                           ->GetComponentsInChildren<Morvane::Tetris::View::PopupText>())
         if (popup->GetGameObject()->ActiveSelf()) shown = popup;
     ASSERT_TRUE(shown);
     EXPECT_EQ(shown->_text->GetText(), "+5");

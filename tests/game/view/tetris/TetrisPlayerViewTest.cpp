@@ -12,7 +12,6 @@
 #include "game/logic/tetris/TetrisDiceController.h"
 #include "game/logic/tetris/TetrisFakes.h"
 #include "game/logic/tetris/TetrisPlayerController.h"
-#include "game/ui/tetris/TetrisMainUI.h"
 #include "game/view/WorldTemplates.h"
 #include "game/view/tetris/TetrisDiceView.h"
 #include "game/view/tetris/TetrisDiceViewTemplate.h"
@@ -213,7 +212,7 @@ TEST_F(TetrisPlayerViewTest, TheSpawnerShowsWhenTheStartButtonIsPressed) {
     Bind();
     auto* spawner = view->spawnerContainer.Get();
     EXPECT_FALSE(spawner->ActiveSelf());
-    Morvane::UI::TetrisMainUI::OnStart.Raise();
+    Morvane::Tetris::View::TetrisPlayerView::OnStartPressed.Raise();
     EXPECT_TRUE(spawner->ActiveSelf());
 }
 

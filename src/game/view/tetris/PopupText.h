@@ -9,7 +9,7 @@
 #include "engine/core/ui/Text.h"
 #include "framework/pooling/PoolableObject.h"
 
-namespace Morvane::Tetris::UI {
+namespace Morvane::Tetris::View {
 
 /// A pooled value text that rises from a point of the scene and fades out, then goes back to its pool.
 /// Its own object is a plain transform in scene units; the label sits on a world-space canvas below it.
@@ -49,4 +49,4 @@ class PopupText : public PoolingSystem::PoolableObject {
     void StopTweens();
 };
 
-}  // namespace Morvane::Tetris::UI
+}  // namespace Morvane::Tetris::View

@@ -1,4 +1,4 @@
-#include "game/ui/tetris/PopupText.h"
+#include "game/view/tetris/PopupText.h"
 
 #include <algorithm>
 
@@ -8,7 +8,7 @@
 #include "engine/core/ui/RectTransform.h"
 #include "game/view/UiFactory.h"
 
-namespace Morvane::Tetris::UI {
+namespace Morvane::Tetris::View {
 
 void PopupText::OnSpawn() {
     PoolableObject::OnSpawn();
@@ -83,4 +83,4 @@ engine::Prefab<PopupText> PopupText::Template(float fontSize, float unitsPerScen
             }};
 }
 
-}  // namespace Morvane::Tetris::UI
+}  // namespace Morvane::Tetris::View

@@ -1,4 +1,4 @@
-#include "game/ui/tetris/PopupText.h"
+#include "game/view/tetris/PopupText.h"
 
 #include <gtest/gtest.h>
 
@@ -7,7 +7,7 @@
 
 namespace {
 
-using Morvane::Tetris::UI::PopupText;
+using Morvane::Tetris::View::PopupText;
 
 class PopupTextTest : public testsupport::EngineFixture {
   protected:
