@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "RatioReporter.h"
+#include "app/Modules.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Screen.h"
 #include "engine/core/input/Input.h"
@@ -121,6 +122,7 @@ BENCHMARK(DragFrame)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggre
 }  // namespace
 
 int main(int argc, char** argv) {
+    Morvane::App::InstallModules();
     benchsupport::RatioReporter reporter;
     if (int status = benchsupport::RunWithRatios(argc, argv, reporter)) return status;
     // Reported in the benchmark's unit, microseconds.

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "RatioReporter.h"
+#include "app/Modules.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Object.h"
 #include "engine/core/scene/GameObject.h"
@@ -112,6 +113,7 @@ BENCHMARK(PoolTakeAndReturn)
     ->ReportAggregatesOnly(true);
 
 int main(int argc, char** argv) {
+    Morvane::App::InstallModules();
     benchsupport::RatioReporter reporter;
     if (int status = benchsupport::RunWithRatios(argc, argv, reporter)) return status;
     const double placing = reporter.TimeOf("PlaceOnly");

@@ -20,6 +20,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "app/Modules.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Object.h"
 #include "engine/core/Time.h"
@@ -342,6 +343,7 @@ void Print(const char* name, const Outcome& o) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    Morvane::App::InstallModules();
     Outcome ours, bare;
     {
         ComponentWorld world;

@@ -22,7 +22,9 @@
 #include <string>
 
 #include "OffscreenGl.h"
+#include "RatioReporter.h"
 #include "app/GameSceneParts.h"
+#include "app/Modules.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Random.h"
 #include "engine/core/Screen.h"
@@ -228,6 +230,7 @@ void Register(const char* name, Kind kind, bool discard, engine::ShadowMode shad
 }  // namespace
 
 int main(int argc, char** argv) {
+    Morvane::App::InstallModules();
     using engine::ShadowMode;
     for (auto [kind, scene] : {std::pair{Kind::Dice, "Dice"}, std::pair{Kind::Tetris, "Tetris"}})
         for (auto [shadows, suffix] :
@@ -236,9 +239,6 @@ int main(int argc, char** argv) {
             Register(("BM_" + std::string(scene) + "LevelSubmit" + suffix).c_str(), kind, true, shadows);
             Register(("BM_" + std::string(scene) + "LevelFrame" + suffix).c_str(), kind, false, shadows);
         }
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    benchsupport::RatioReporter reporter;  // the console table as usual
+    return benchsupport::RunWithRatios(argc, argv, reporter);
 }

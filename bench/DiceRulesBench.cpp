@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "RatioReporter.h"
+#include "app/Modules.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
@@ -255,6 +256,7 @@ BENCHMARK(Campaign)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(CollapseWall)->Arg(8)->Arg(16)->Arg(32)->Unit(benchmark::kMicrosecond);
 
 int main(int argc, char** argv) {
+    Morvane::App::InstallModules();
     benchsupport::RatioReporter reporter;
     if (int status = benchsupport::RunWithRatios(argc, argv, reporter)) return status;
     double base = reporter.TimeOf("CollapseWall/8");

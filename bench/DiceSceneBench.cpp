@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "RatioReporter.h"
+#include "app/Modules.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Random.h"
 #include "engine/core/Ref.h"
@@ -489,6 +490,7 @@ BENCHMARK(BareBullet)
 BENCHMARK(Ours)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(5)->ReportAggregatesOnly(true);
 
 int main(int argc, char** argv) {
+    Morvane::App::InstallModules();
     // Repetitions of the two sides alternate in random order (see PhysicsBench).
     std::vector<char*> args(argv, argv + argc);
     std::string interleave = "--benchmark_enable_random_interleaving=true";

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "RatioReporter.h"
+#include "app/Modules.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Time.h"
 #include "engine/core/scene/GameObject.h"
@@ -107,6 +108,7 @@ BENCHMARK(Components)
     ->ReportAggregatesOnly(true);
 
 int main(int argc, char** argv) {
+    Morvane::App::InstallModules();
     // Repetitions of the two sides alternate in random order, so a change in the machine's load
     // during the run shifts both medians alike instead of only the ratio. A flag given on the
     // command line still wins.

@@ -16,6 +16,7 @@
 
 #include "OffscreenGl.h"
 #include "RatioReporter.h"
+#include "app/Modules.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Screen.h"
 #include "engine/core/scene/Camera.h"
@@ -115,6 +116,7 @@ BENCHMARK(BM_Submit2000CubesPerObject)->Unit(benchmark::kMicrosecond)->UseManual
 }  // namespace
 
 int main(int argc, char** argv) {
+    Morvane::App::InstallModules();
     benchsupport::RatioReporter reporter;
     int rc = benchsupport::RunWithRatios(argc, argv, reporter);
     reporter.PrintRatios("BM_Render2000CubesInstanced/manual_time",

@@ -15,8 +15,10 @@
 #include <filesystem>
 #include <string>
 
+#include "RatioReporter.h"
 #include "app/CommandLine.h"
 #include "app/GameRunner.h"
+#include "app/Modules.h"
 
 namespace {
 
@@ -113,4 +115,8 @@ BENCHMARK_CAPTURE(BM_DiceLevelSyncs, levels1to3_played_before, 3, true)
 
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+    Morvane::App::InstallModules();
+    benchsupport::RatioReporter reporter;  // the console table as usual
+    return benchsupport::RunWithRatios(argc, argv, reporter);
+}

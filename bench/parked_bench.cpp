@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "RatioReporter.h"
+#include "app/Modules.h"
 #include "engine/core/Engine.h"
 #include "engine/core/scene/GameObject.h"
 
@@ -58,6 +59,7 @@ BENCHMARK(ParkedObjects)->Repetitions(5)->ReportAggregatesOnly(true);
 BENCHMARK(DisabledBehaviours)->Repetitions(5)->ReportAggregatesOnly(true);
 
 int main(int argc, char** argv) {
+    Morvane::App::InstallModules();
     benchsupport::RatioReporter reporter;
     if (int status = benchsupport::RunWithRatios(argc, argv, reporter)) return status;
     double base = reporter.TimeOf("NothingParked");

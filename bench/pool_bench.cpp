@@ -11,6 +11,7 @@
 #include <string>
 
 #include "RatioReporter.h"
+#include "app/Modules.h"
 #include "engine/core/Engine.h"
 #include "engine/core/scene/GameObject.h"
 #include "engine/physics/BoxCollider.h"
@@ -84,6 +85,7 @@ BENCHMARK(InstantiateAndDestroy)->Arg(0)->Arg(1)->Arg(2)->Repetitions(5)->Report
 BENCHMARK(PoolGetAndReturn)->Arg(0)->Arg(1)->Arg(2)->Repetitions(5)->ReportAggregatesOnly(true);
 
 int main(int argc, char** argv) {
+    Morvane::App::InstallModules();
     benchsupport::RatioReporter reporter;
     if (int status = benchsupport::RunWithRatios(argc, argv, reporter)) return status;
     const char* cases[] = {"without a body", "with a rigid body and collider, out again before the next step",

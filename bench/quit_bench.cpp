@@ -23,7 +23,7 @@ void Going(benchmark::State& state, const char* driver) {
         unsetenv("SDL_AUDIODRIVER");
     for (auto _ : state) {
         auto audio = std::make_unique<engine::SdlAudio>();
-        audio->Play(engine::Sound::BUTTON, 1.0f);
+        audio->Play(engine::SoundRequest{engine::Sound::BUTTON});
         SDL_Delay(30);  // the callback has run
         const auto start = std::chrono::steady_clock::now();
         audio.reset();

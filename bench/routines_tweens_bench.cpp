@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "RatioReporter.h"
+#include "app/Modules.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Routine.h"
 #include "engine/core/scene/Component.h"
@@ -77,6 +78,7 @@ BENCHMARK(StepWithRoutines<WaitNever>)->Name("StepWith10kWaitUntil");
 BENCHMARK(StepWithTweens)->Name("StepWith10kTweens");
 
 int main(int argc, char** argv) {
+    Morvane::App::InstallModules();
     benchsupport::RatioReporter reporter;
     if (int status = benchsupport::RunWithRatios(argc, argv, reporter)) return status;
     reporter.PrintRatios(BASELINE, "Cost per frame relative to 10000 plain std::function calls:");

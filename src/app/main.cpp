@@ -10,6 +10,7 @@
 
 #include "app/CommandLine.h"
 #include "app/GameRunner.h"
+#include "app/Modules.h"
 #include "engine/core/assets/AssetDatabase.h"
 #include "game/configs/ContentCheck.h"
 
@@ -21,6 +22,7 @@ int main(int argc, char** argv) {
     mallopt(M_MMAP_THRESHOLD, 256 * 1024);
 #endif
     using namespace Morvane::App;
+    InstallModules();
     std::vector<std::string> args(argv + 1, argv + argc);
     ParseResult parsed = ParseCommandLine(args);
     if (!parsed.options) {

@@ -18,8 +18,19 @@ namespace {
 
 struct PhaseHandler {
     int order;
-    uint64_t seq;
+    uint64_t id;
     std::function<void()> fn;
+    bool removed = false;
+};
+
+// A phase's handlers, in their order. While the phase runs its list stays as it is, so no handler
+// moves under the one being called: additions wait in `added` and removals are marked, and both are
+// settled when the run ends.
+struct PhaseList {
+    std::vector<PhaseHandler> handlers;
+    std::vector<PhaseHandler> added;
+    int running = 0;  // runs in progress: a handler may step a frame of its own
+    bool removals = false;
 };
 
 struct Tracked {
@@ -66,7 +77,7 @@ struct State {
     int constructionDepth = 0;
     std::vector<Tracked> pendingDestroy;
     std::vector<std::shared_ptr<detail::Runner>> routines;
-    std::vector<PhaseHandler> phases[static_cast<int>(Phase::Count)];
+    PhaseList phases[static_cast<int>(Phase::Count)];
     std::vector<std::function<void()>> resetHandlers;
     uint64_t handlerSeq = 0;
     bool inFrame = false;
@@ -102,9 +113,28 @@ void Guarded(const char* what, const Object* obj, F&& f) {
     }
 }
 
-void RunPhase(Phase phase) {
-    auto handlers = S().phases[static_cast<int>(phase)];
-    for (auto& h : handlers) Guarded("engine phase handler", nullptr, h.fn);
+void Settle(PhaseList& list) {
+    if (list.removals) {
+        std::erase_if(list.handlers, [](const PhaseHandler& h) { return h.removed; });
+        list.removals = false;
+    }
+    for (auto& h : list.added) list.handlers.push_back(std::move(h));
+    list.added.clear();
+    std::stable_sort(list.handlers.begin(), list.handlers.end(),
+                     [](const PhaseHandler& a, const PhaseHandler& b) { return a.order < b.order; });
+}
+
+[[gnu::noinline]] void RunHandlers(PhaseList& list) {
+    ++list.running;
+    for (auto& h : list.handlers)
+        if (!h.removed) Guarded("engine phase handler", nullptr, h.fn);
+    if (--list.running == 0 && (list.removals || !list.added.empty())) Settle(list);
+}
+
+// Most phases have no handler: they cost one compare.
+inline void RunPhase(Phase phase) {
+    PhaseList& list = S().phases[static_cast<int>(phase)];
+    if (!list.handlers.empty()) RunHandlers(list);
 }
 
 }  // namespace
@@ -125,7 +155,7 @@ void Engine::CompactComponents() {
         kept.push_back(c);
     }
     kept.insert(kept.end(), next, s.joining.end());
-    for (auto* c : s.joining) c->_joining = false;
+    for (auto* c : s.joining) c->_listing = Component::Listing::Listed;
     s.joining.clear();
     s.components = std::move(kept);
     s.holes = 0;
@@ -133,9 +163,8 @@ void Engine::CompactComponents() {
 }
 
 void Engine::Listen(Component* c) {
-    if (c->_isTransform || c->_frameless || c->_listed) return;
-    c->_listed = true;
-    c->_joining = true;
+    if (c->_isTransform || c->_frameless || c->_listing != Component::Listing::Unlisted) return;
+    c->_listing = Component::Listing::Joining;
     // While joining, the index is the place in `joining`, whose order Compact sorts out.
     auto& joining = S().joining;
     c->_registryIndex = joining.size();
@@ -143,11 +172,11 @@ void Engine::Listen(Component* c) {
 }
 
 void Engine::Unlisten(Component* c) {
-    if (!c->_listed) return;
+    if (c->_listing == Component::Listing::Unlisted) return;
     auto& s = S();
-    c->_listed = false;
-    if (c->_joining) {
-        c->_joining = false;
+    const bool joining = c->_listing == Component::Listing::Joining;
+    c->_listing = Component::Listing::Unlisted;
+    if (joining) {
         size_t i = c->_registryIndex;
         assert(i < s.joining.size() && s.joining[i] == c);
         if (i != s.joining.size() - 1) {
@@ -197,16 +226,31 @@ Engine::ConstructionScope::~ConstructionScope() {
         for (auto& t : list) {
             if (!t.Alive()) continue;
             auto* c = static_cast<Component*>(t.obj);
-            c->_awakePending = false;
+            // One its object's activation woke meanwhile is Awake already.
+            if (c->_state == Component::Lifecycle::AwakeDeferred) c->MoveTo(Component::Lifecycle::Created);
             Awaken(c);
         }
     }
 }
 
-void Engine::AddPhaseHandler(Phase phase, std::function<void()> fn, int order) {
-    auto& list = S().phases[static_cast<int>(phase)];
-    list.push_back(PhaseHandler{order, ++S().handlerSeq, std::move(fn)});
-    std::stable_sort(list.begin(), list.end(), [](auto& a, auto& b) { return a.order < b.order; });
+uint64_t Engine::AddPhaseHandler(Phase phase, std::function<void()> fn, int order) {
+    auto& s = S();
+    PhaseList& list = s.phases[static_cast<int>(phase)];
+    const uint64_t id = ++s.handlerSeq;
+    list.added.push_back(PhaseHandler{order, id, std::move(fn)});
+    if (list.running == 0) Settle(list);
+    return id;
+}
+
+void Engine::RemovePhaseHandler(Phase phase, uint64_t id) {
+    PhaseList& list = S().phases[static_cast<int>(phase)];
+    if (std::erase_if(list.added, [id](const PhaseHandler& h) { return h.id == id; }) > 0) return;
+    for (auto& h : list.handlers)
+        if (h.id == id && !h.removed) {
+            h.removed = true;
+            list.removals = true;
+        }
+    if (list.running == 0 && list.removals) Settle(list);
 }
 
 void Engine::AddResetHandler(std::function<void()> fn) {
@@ -252,21 +296,22 @@ void Engine::RegisterComponent(Component* c) {
 
 void Engine::Awaken(Component* c) {
     auto& s = S();
-    if (c->_awoken || c->_destroying) return;
+    // Awake, or destroyed: nothing to do.
+    if (c->_state >= Component::Lifecycle::Awake || c->_destroying) return;
     if (s.constructionDepth > 0) {
-        if (!c->_awakePending) {
-            c->_awakePending = true;
+        if (c->_state == Component::Lifecycle::Created) {
+            c->MoveTo(Component::Lifecycle::AwakeDeferred);
             s.deferredAwake.push_back({c, c->Life()});
         }
         return;
     }
     if (!c->_gameObject->ActiveInHierarchy()) return;
     auto life = c->Life();
-    c->_awoken = true;
+    c->MoveTo(Component::Lifecycle::Awake);
     Guarded("Awake", c->_gameObject, [&] { c->Awake(); });
     if (!life->alive || c->_destroying) return;
-    if (c->_enabled && !c->_enableNotified && c->_gameObject->ActiveInHierarchy()) {
-        c->_enableNotified = true;
+    if (c->_enabled && !c->IsOn() && c->_gameObject->ActiveInHierarchy()) {
+        c->MoveToOn();
         Listen(c);
         Guarded("OnEnable", c->_gameObject, [&] { c->OnEnable(); });
         if (life->alive) QueueStart(c);
@@ -274,7 +319,7 @@ void Engine::Awaken(Component* c) {
 }
 
 void Engine::QueueStart(Component* c) {
-    if (c->_isTransform || c->_started || c->_startQueued) return;
+    if (c->_isTransform || c->HasStarted() || c->_startQueued) return;
     c->_startQueued = true;
     S().pendingStart.push_back({c, c->Life()});
 }
@@ -306,8 +351,8 @@ void Engine::DestroyNow(GameObject* go) {
             Component* c = g->_components[i].get();
             StopRoutines(c);
             c->_destroying = true;
-            if (c->_awoken) {
-                c->_awoken = false;
+            if (c->IsAwake()) {
+                c->MoveTo(Component::Lifecycle::Destroyed);
                 Guarded("OnDestroy", g, [&] { c->OnDestroy(); });
             }
             Unregister(c);
@@ -334,13 +379,13 @@ void Engine::DestroyComponentNow(Component* c) {
     StopRoutines(c);
     bool wasDestroying = c->_destroying;
     c->_destroying = true;
-    if (c->_enableNotified) {
-        c->_enableNotified = false;
+    if (c->IsOn()) {
+        c->MoveToOff();
         Unlisten(c);
         Guarded("OnDisable", c->_gameObject, [&] { c->OnDisable(); });
     }
-    if (c->_awoken) {
-        c->_awoken = false;
+    if (c->IsAwake()) {
+        c->MoveTo(Component::Lifecycle::Destroyed);
         Guarded("OnDestroy", c->_gameObject, [&] { c->OnDestroy(); });
     }
     (void)wasDestroying;
@@ -415,8 +460,9 @@ void Engine::RunStarts() {
         auto* c = static_cast<Component*>(t.obj);
         c->_startQueued = false;
         // One disabled again since it was queued waits for its next OnEnable.
-        if (c->_started || c->_destroying || !c->_awoken || !c->IsActiveAndEnabled()) continue;
-        c->_started = true;
+        if (c->_state != Component::Lifecycle::Enabled || c->_destroying || !c->IsActiveAndEnabled())
+            continue;
+        c->MoveTo(Component::Lifecycle::Running);
         Guarded("Start", c->_gameObject, [&] { c->Start(); });
     }
     // Components enabled during Start are in s.pendingStart and start next frame.
@@ -429,7 +475,9 @@ void Engine::RunUpdates(bool late) {
     size_t n = s.components.size();
     for (size_t i = 0; i < n && i < s.components.size(); ++i) {
         Component* c = s.components[i];
-        if (!c || !c->_started || !c->IsActiveAndEnabled()) continue;
+        // Most listed components run: the call stays on the straight path.
+        if (!c || c->_state != Component::Lifecycle::Running || !c->IsActiveAndEnabled()) [[unlikely]]
+            continue;
         if (late) {
             Guarded("LateUpdate", c->_gameObject, [&] { c->LateUpdate(); });
         } else {
@@ -458,7 +506,7 @@ void Engine::Step(float unscaledDt) {
     RunUpdates(true);
     RunPhase(Phase::LateUpdate);
     RunPhase(Phase::Animators);
-    RunPhase(Phase::Render);
+    RunPhase(Phase::Save);
     DestroyPending();
     CompactComponents();
     s.inFrame = false;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -23,7 +24,8 @@ enum class Phase {
     Tweens,
     LateUpdate,
     Animators,
-    Render,
+    /// Writes what the frame's rules and views changed to storage; drawing comes after Step.
+    Save,
     Count
 };
 
@@ -35,26 +37,32 @@ namespace PhaseOrder {
 // Phase::Input
 constexpr int INPUT_STATE = -1000;
 constexpr int UI_EVENTS = 0;
-constexpr int WORLD_POINTER = 100;
+constexpr int POINTER_PICKING = 100;
 // Phase::Physics and Phase::PhysicsMessages
 constexpr int PHYSICS_STEP = 0;
 constexpr int PHYSICS_MESSAGES = 0;
 // Phase::Tweens, Phase::Animators
 constexpr int TWEENS = 0;
 constexpr int ANIMATORS = 0;
+// Phase::Save
+constexpr int SAVE_FLUSH = 0;
 }  // namespace PhaseOrder
 
 /// The object world and the frame loop. One per process; tests call Reset between cases.
 class Engine {
   public:
     /// Runs one frame of `unscaledDt` seconds: input, physics, messages, Start, Update, routines,
-    /// tweens, LateUpdate, animators, render, then deferred destruction.
+    /// tweens, LateUpdate, animators, saving, then deferred destruction.
     static void Step(float unscaledDt);
     /// Destroys every object and scene and clears time, routines and every registered module state.
     static void Reset();
 
-    /// Adds work to a phase that core does not own (physics, rendering, the UI event system).
-    static void AddPhaseHandler(Phase phase, std::function<void()> fn, int order = 0);
+    /// Adds a module's work to a phase, at its place in PhaseOrder; returns its id for
+    /// RemovePhaseHandler. Modules add theirs from their Install call, which the program's start
+    /// makes once. One added while its phase runs first runs in the next frame.
+    static uint64_t AddPhaseHandler(Phase phase, std::function<void()> fn, int order = 0);
+    /// One removed while its phase runs is not called again, from that run on.
+    static void RemovePhaseHandler(Phase phase, uint64_t id);
     /// Called by Reset, for modules that keep static state.
     static void AddResetHandler(std::function<void()> fn);
 

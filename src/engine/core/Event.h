@@ -127,24 +127,4 @@ class Event {
     uint64_t _nextId = 0;
 };
 
-template <class Sig>
-class Hook;
-
-/// A single-answer hook: at most one handler, whose result the caller uses.
-template <class R, class... Args>
-class Hook<R(Args...)> {
-  public:
-    void Set(std::function<R(Args...)> fn) { _fn = std::move(fn); }
-    void Clear() { _fn = nullptr; }
-    explicit operator bool() const { return static_cast<bool>(_fn); }
-    /// The handler's answer, or a value-initialised R when none is set.
-    R Invoke(Args... args) const {
-        if (!_fn) return R();
-        return _fn(args...);
-    }
-
-  private:
-    std::function<R(Args...)> _fn;
-};
-
 }  // namespace engine

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/PhysicsWorldState.h"  // MarkPending is inline there
 
 namespace engine {
 

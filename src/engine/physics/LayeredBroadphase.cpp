@@ -228,7 +228,7 @@ void LayeredBroadphase::calculateOverlappingPairs(btDispatcher* dispatcher) {
     btDbvtBroadphase::calculateOverlappingPairs(dispatcher);
 }
 
-void LayeredBroadphase::Doze(btBroadphaseProxy* proxy, btDispatcher* dispatcher) {
+void LayeredBroadphase::Hide(btBroadphaseProxy* proxy, btDispatcher* dispatcher) {
     m_paircache->removeOverlappingPairsContainingProxy(proxy, dispatcher);
 }
 

@@ -35,10 +35,10 @@ class LayeredBroadphase : public btDbvtBroadphase {
     /// Bullet's reset renumbers proxies once its trees are empty: not while loose bodies remain.
     void resetPool(btDispatcher* dispatcher) override;
 
-    /// A tree proxy kept while its object is parked: its pairs go now (its filter must already let
+    /// A tree proxy kept, hidden, while its object is parked: its pairs go now (its filter must already let
     /// none come back). `Rejoin` takes it back at new bounds and looks for its pairs at once, as a
     /// new proxy would, even where it has not moved.
-    void Doze(btBroadphaseProxy* proxy, btDispatcher* dispatcher);
+    void Hide(btBroadphaseProxy* proxy, btDispatcher* dispatcher);
     void Rejoin(btBroadphaseProxy* proxy, const btVector3& aabbMin, const btVector3& aabbMax,
                 btDispatcher* dispatcher);
 
@@ -64,9 +64,9 @@ class LayeredBroadphase : public btDbvtBroadphase {
     std::vector<Loose*> _queued;  // to look for pairs at the next update; holes where one left
     size_t _queuedHoles = 0;
     bool _queuedSinceUpdate = false;  // some body queued since the last pair update, even if it left
-    std::vector<Loose*> _spare;   // removed, kept for reuse
-    int _looseGroups = 0;         // every group a loose body ever had
-    int _looseMasks = 0;          // every mask a loose body ever had
+    std::vector<Loose*> _spare;       // removed, kept for reuse
+    int _looseGroups = 0;             // every group a loose body ever had
+    int _looseMasks = 0;              // every mask a loose body ever had
     btNodeStack _stack;
 };
 

@@ -39,7 +39,6 @@ std::vector<Collider*> Physics::OverlapSphere(Vector3 center, float radius, int 
 void Physics::IgnoreLayerCollision(int a, int b, bool ignore) {
     assert(a >= 0 && a < Layers::COUNT && b >= 0 && b < Layers::COUNT);
     if (a < 0 || a >= Layers::COUNT || b < 0 || b >= Layers::COUNT) return;
-    PhysicsWorld::EnsureInstalled();  // so that Engine::Reset restores the matrix
     PhysicsWorld::SetLayerCollision(a, b, !ignore);
 }
 

@@ -4,21 +4,25 @@
 
 #include "engine/core/Ref.h"
 #include "engine/physics/RaycastHit.h"
+#include "engine/physics/Rigidbody.h"
 
 class btCollisionObject;
 
 namespace engine {
 
 class Collider;
-class Rigidbody;
 class GameObject;
 
 /// The Bullet world behind the components: registration, transform sync, the fixed step, contact
-/// tracking and the message queue. Internal to the physics layer.
+/// tracking and the message queue. Internal to the physics layer. Its work is spread over files by
+/// concern: PhysicsWorld.cpp (the world and its step), PhysicsWorldMembership.cpp (components coming
+/// and going), PhysicsWorldBuild.cpp (Bullet objects built for them), PhysicsWorldParking.cpp
+/// (components kept for their return), PhysicsWorldContacts.cpp (contacts and messages) and
+/// PhysicsWorldQueries.cpp (rays and overlaps), sharing PhysicsWorldState.h.
 class PhysicsWorld {
   public:
-    /// Registers the frame and reset hooks once per process.
-    static void EnsureInstalled();
+    /// Adds the step, message and reset handlers; later calls do nothing (see InstallPhysicsModules).
+    static void Install();
 
     static void Add(Collider* c);
     static void Remove(Collider* c);
@@ -43,7 +47,6 @@ class PhysicsWorld {
     /// Up to MAX_STEPS_PER_FRAME fixed steps for this frame's scaled time.
     static void StepFrame();
     static void DeliverMessages();
-    static void ProcessPointer();
 
     static std::vector<RaycastHit> Cast(Vector3 origin, Vector3 direction, float maxDistance, int layerMask,
                                         bool nearestOnly);
@@ -55,44 +58,54 @@ class PhysicsWorld {
     static bool IsLive(const Ref<Collider>& c);
 
   private:
+    using BodyState = Rigidbody::BodyState;
+
     static void OnLayerChanged(GameObject* go);
     static void StepOnce(float dt);
     static void TrackContacts();
     static void WriteBack();
-    static void Attach(Collider* c);
-    static void Detach(Collider* c);
-    static void BuildBody(Rigidbody* b);
-    static void RemoveBodyFromWorld(Rigidbody* b);
-    /// Parks a body: it leaves the simulation at the next flush, so one taken back before then (a
-    /// pool handing out what was just returned) never leaves at all.
-    static void Doze(Rigidbody* b);
-    static void CancelDoze(Rigidbody* b);
-    /// Takes the bodies parked since the last flush out of every step: a loose one out of the world,
-    /// any other asleep in it, filtered out of pairs and queries, its pairs gone.
-    static void SettleDozing();
-    static void SettleDoze(Rigidbody* b);
-    static void LeaveDormant(Rigidbody* b);
-    static void AddObjectToWorld(Collider* c);
     static void SyncPoses();
-    /// Back into the world with the parked objects; false when they no longer fit.
-    static bool Restore(Collider* c);
-    static bool CanRestore(const Rigidbody* b);
-    /// Gives `c` a shape for `scale` in place of its old one, keeping its collision object or body and
-    /// their contacts; false when that takes a rebuild (a compound child, another shape type).
-    static bool Reshape(Collider* c, Vector3 scale);
-    static void Restore(Rigidbody* b);
-    /// Forgets a parked collider's Bullet objects and its place in its body.
-    static void DropParked(Collider* c);
-    /// Parked colliders that name `b` as their body forget it.
-    static void ForgetBody(Rigidbody* b);
-    /// Links `c` to `b` (or to none), keeping each body's count of the colliders that name it.
-    static void SetBody(Collider* c, Rigidbody* b);
     static void Reset();
+
+    // ---- membership ----
     /// Takes a collider out of the queue of those to attach, or a body out of the rebuild queue.
     static void Unpend(Collider* c);
+    static void QueueRebuild(Rigidbody* b);
     static void Undirty(Rigidbody* b);
     /// Notes that `c` left the world or came back, for the contact update.
     static void LogPresence(Collider* c, bool present);
+
+    // ---- building ----
+    static void Attach(Collider* c);
+    /// Takes `c`'s Bullet objects out of the world (or off the parked list) and `c` out of its body,
+    /// which is rebuilt; the shape stays.
+    static void Detach(Collider* c);
+    static void AddObjectToWorld(Collider* c);
+    static void BuildBody(Rigidbody* b);
+    /// Takes a body's Bullet body out of Bullet's world, from wherever it stands; a parked body stays
+    /// parked, outside.
+    static void TakeOutOfWorld(Rigidbody* b);
+    static void KeepVelocities(Rigidbody* b);
+    /// Gives `c` a shape for `scale` in place of its old one, keeping its collision object or body and
+    /// their contacts; false when that takes a rebuild (a compound child, another shape type).
+    static bool Reshape(Collider* c, Vector3 scale);
+    /// Links `c` to `b` (or to none), keeping each body's count of the colliders that name it.
+    static void SetBody(Collider* c, Rigidbody* b);
+
+    // ---- parking ----
+    /// Takes the bodies parked since the last flush out of every step: a loose one out of the world,
+    /// any other hidden in it, filtered out of pairs and queries, its pairs gone.
+    static void SettleParked();
+    static void SettleParked(Rigidbody* b);
+    /// Takes a parked body off the list of its state.
+    static void LeaveParkedList(Rigidbody* b);
+    /// Back into the world with the parked objects; false when they no longer fit.
+    static bool Restore(Collider* c);
+    static bool CanRestore(const Rigidbody* b);
+    static void Restore(Rigidbody* b);
+    /// Parked colliders that name `b` as their body forget it.
+    static void ForgetBody(Rigidbody* b);
+
     /// The collider a contact or hit names; `childIndex` picks a compound body's child.
     static Collider* ColliderOf(const btCollisionObject* o, int childIndex);
 };

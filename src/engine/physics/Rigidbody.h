@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cassert>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -76,7 +77,24 @@ class Rigidbody : public Component {
   private:
     friend class PhysicsWorld;
 
-    bool Live() const { return _btBody && _inWorld; }
+    /// Where the Bullet body stands. The three parked states are a body whose object went inactive,
+    /// its Bullet body kept for its return; they differ in where it waits.
+    enum class BodyState : uint8_t {
+        Out,            // not in Bullet's world: not built yet, waiting for a rebuild, or dropped
+        Simulated,      // in Bullet's world and stepped
+        ParkedInPlace,  // parked since the last flush, left in the world as it was: a return before it costs
+                        // nothing
+        ParkedHidden,   // parked across a flush, kept in the world: not simulated, in no pair and no query
+        ParkedOutside,  // parked across a flush, or changed while parked, out of the world
+    };
+    static constexpr bool CanMove(BodyState from, BodyState to);
+    /// The one place the state changes; a move the table does not allow fails in debug builds.
+    void MoveTo(BodyState next) {
+        assert(CanMove(_state, next));
+        _state = next;
+    }
+    bool Parked() const { return _state >= BodyState::ParkedInPlace; }
+    bool Live() const { return _state == BodyState::Simulated; }
     /// Live and not waiting for a rebuild: a body marked dirty is replaced before the next step,
     /// so what it should carry over is kept in the fields, not in the Bullet body.
     bool Current() const { return Live() && !_dirty; }
@@ -96,23 +114,22 @@ class Rigidbody : public Component {
     Vector3 _stepVelocity;
     Vector3 _stepAngularVelocity;
 
+    BodyState _state = BodyState::Out;
+    // Enabled and known to the world. Apart from the state: a parked body enabled again is registered
+    // at once but stays where it waits until the next flush takes it back.
     bool _registered = false;
-    bool _dirty = false;     // shape or settings to rebuild before the next step or query
-    size_t _dirtyIndex = 0;  // place in the rebuild queue while `_dirty`
+    // In the rebuild queue (at `_dirtyIndex`): shape or settings to rebuild before the next step or
+    // query. Apart from the state: a body is queued wherever its Bullet body stands.
+    bool _dirty = false;
+    size_t _dirtyIndex = 0;
+    // Settings or solids changed while parked, or since it was parked: built anew on return. Only read
+    // while parked; a change marks it whatever the state.
+    bool _parkStale = false;
     /// Colliders that name this body, in the world or parked: with none, nothing needs telling when
     /// it goes.
     size_t _attached = 0;
-    bool _inWorld = false;
     size_t _worldIndex = 0;
-    // Parked: its object went inactive; the Bullet body waits for its return, outside the world or,
-    // when `_dormant`, still in it: simulation off, filtered out of every pair and query. Until the
-    // next flush it is `_dozing`: still in the world as it was, so a quick return costs nothing.
-    bool _parked = false;
-    bool _dormant = false;
-    bool _dozing = false;
-    size_t _dormantIndex = 0;
-    size_t _dozingIndex = 0;
-    bool _parkStale = false;  // settings or solids changed while parked: built anew on return
+    size_t _parkedIndex = 0;  // place in the world's list of bodies parked in place, or of hidden ones
     std::unique_ptr<btRigidBody> _btBody;
     /// A compound or empty shape; null when the body uses its single collider's shape directly.
     std::unique_ptr<btCollisionShape> _ownShape;
@@ -121,5 +138,22 @@ class Rigidbody : public Component {
     uint64_t _syncedVersion = 0;
     float _dampingStep = 0;  // the fixed step the Bullet body's damping was worked out for
 };
+
+constexpr bool Rigidbody::CanMove(BodyState from, BodyState to) {
+    using enum BodyState;
+    switch (from) {
+        case Out:
+            return to == Simulated || to == ParkedOutside;
+        case Simulated:
+            return to == Out || to == ParkedInPlace;
+        case ParkedInPlace:
+            return to == Simulated || to == ParkedHidden || to == ParkedOutside;
+        case ParkedHidden:
+            return to == Simulated || to == ParkedOutside;
+        case ParkedOutside:
+            return to == Simulated || to == Out;
+    }
+    return false;
+}
 
 }  // namespace engine

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <initializer_list>
+#include <nlohmann/json.hpp>  // the JSON templates below work on values
 #include <optional>
 #include <string>
 #include <string_view>

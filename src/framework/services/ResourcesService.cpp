@@ -1,7 +1,6 @@
 #include "framework/services/ResourcesService.h"
 
 #include <algorithm>
-#include <climits>
 #include <cmath>
 #include <limits>
 #include <vector>
@@ -162,18 +161,21 @@ void ResourcesService::Checkpoint() {
 void ResourcesService::RequestSave() {
     if (_pendingSave) return;
     _pendingSave = true;
-    static const bool HANDLER_ADDED = [] {
-        // Last of the render phase: after every change the frame's rules and views made.
-        engine::Engine::AddPhaseHandler(
-            engine::Phase::Render, [] { FlushAll(); }, INT_MAX);
-        return true;
-    }();
-    (void)HANDLER_ADDED;
     auto& pending = Pending();
     if (std::find(pending.begin(), pending.end(), this) == pending.end()) pending.push_back(this);
 }
 
+void ResourcesService::Install() {
+    static bool installed = false;
+    if (installed) return;
+    installed = true;
+    // After every change the frame's rules and views made.
+    engine::Engine::AddPhaseHandler(
+        engine::Phase::Save, [] { FlushAll(); }, engine::PhaseOrder::SAVE_FLUSH);
+}
+
 void ResourcesService::FlushAll() {
+    if (Pending().empty()) return;
     auto pending = std::move(Pending());
     Pending().clear();
     for (auto* service : pending) service->Flush();

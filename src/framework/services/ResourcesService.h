@@ -71,6 +71,10 @@ class ResourcesService : public BaseService {
     static void SetResource(const std::string& id, const char* value) { SetResource(id, std::string(value)); }
     static std::string GetResourceValueString(const std::string& id);
 
+    /// Adds the end-of-frame write of pending records to the engine's save phase; later calls do
+    /// nothing. The program's start makes it after the engine's install calls.
+    static void Install();
+
     /// (id, delta, source) for changes; (id, new total, source) for every update.
     engine::Event<const std::string&, double, engine::Transform*> OnChangeResource;
     engine::Event<const std::string&, double, engine::Transform*> OnUserUpdate;
@@ -87,7 +91,7 @@ class ResourcesService : public BaseService {
     void LoadUserData();
     /// Schedules one write at the end of the current (or next) frame.
     void RequestSave();
-    /// Writes every service's pending record; run once a frame after rendering.
+    /// Writes every service's pending record; run once a frame in the engine's save phase.
     static void FlushAll();
 
     std::optional<UserData> _userData;

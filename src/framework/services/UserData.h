@@ -2,6 +2,7 @@
 
 #include <map>
 #include <memory>
+#include <nlohmann/json.hpp>  // unknown fields are kept as values
 #include <optional>
 #include <string>
 #include <string_view>

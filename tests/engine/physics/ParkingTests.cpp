@@ -383,4 +383,24 @@ TEST_F(ParkingTest, ABodyOutAndBackBetweenStepsStaysParked) {
     EXPECT_THAT(Hits({0, 10, 0}, {0, -1, 0}), ElementsAre("Crate", "Floor"));
 }
 
+// A parked body whose object comes back, and which is switched off itself before the next step,
+// leaves the world for good: its object does not fall, whether it was parked across a step or not.
+TEST_F(ParkingTest, ABodySwitchedOffOnItsReturnIsNotSimulated) {
+    for (bool acrossAStep : {false, true}) {
+        SCOPED_TRACE(acrossAStep ? "parked across a step" : "parked in place");
+        auto* crate = Box("Crate", {0, 5, 0});
+        auto* rb = Body(crate, false);
+        StepPhysics();
+        crate->SetActive(false);
+        if (acrossAStep) StepPhysics();
+        const float parkedAt = crate->GetTransform()->Position().y;
+        crate->SetActive(true);
+        rb->SetEnabled(false);
+        StepPhysics(20);
+        EXPECT_EQ(crate->GetTransform()->Position().y, parkedAt);
+        EXPECT_EQ(rb->Velocity().y, 0);
+        Engine::Reset();
+    }
+}
+
 }  // namespace

@@ -10,17 +10,17 @@
 
 namespace engine {
 
-void Animator::EnsureHooked() {
-    static const bool hooked = [] {
-        Engine::AddPhaseHandler(
-            Phase::Animators, [] { StepAll(); }, PhaseOrder::ANIMATORS);
-        Engine::AddResetHandler([] { _running.clear(); });
-        return true;
-    }();
-    (void)hooked;
+void Animator::Install() {
+    static bool installed = false;
+    if (installed) return;
+    installed = true;
+    Engine::AddPhaseHandler(
+        Phase::Animators, [] { StepAll(); }, PhaseOrder::ANIMATORS);
+    Engine::AddResetHandler([] { _running.clear(); });
 }
 
 void Animator::StepAll() {
+    if (_running.empty()) return;
     // A snapshot: clip callbacks may enable, disable or destroy animators.
     std::vector<std::pair<Animator*, LifeHandle>> snapshot;
     snapshot.reserve(_running.size());
@@ -37,7 +37,6 @@ Animator::~Animator() {
 }
 
 void Animator::OnEnable() {
-    EnsureHooked();
     if (std::find(_running.begin(), _running.end(), this) == _running.end()) _running.push_back(this);
 }
 

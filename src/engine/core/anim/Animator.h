@@ -92,13 +92,15 @@ class Animator : public Component {
 
     ~Animator() override;
 
+    /// Adds the frame and reset handlers; later calls do nothing (see InstallCoreModules).
+    static void Install();
+
   protected:
     void OnEnable() override;
     void OnDisable() override;
 
   private:
     static void StepAll();
-    static void EnsureHooked();
     void Advance(float dt);
     void Enter(int state, float normalizedTime);
     bool TryTransition();

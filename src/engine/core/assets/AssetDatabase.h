@@ -5,6 +5,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <nlohmann/json.hpp>  // the reading templates below work on values
 #include <optional>
 #include <string>
 #include <string_view>

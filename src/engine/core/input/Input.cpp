@@ -45,7 +45,6 @@ PointerState* Find(int id) {
 }
 
 void Queue(Fed f) {
-    Input::EnsureInstalled();
     S().queue.push_back(f);
 }
 
@@ -98,7 +97,7 @@ bool Apply(const Fed& f) {
 
 }  // namespace
 
-void Input::EnsureInstalled() {
+void Input::Install() {
     auto& s = S();
     if (s.installed) return;
     s.installed = true;
@@ -134,6 +133,7 @@ void Input::BeginFrame() {
         p.previousPosition = p.position;
     }
     for (auto& [code, k] : s.keys) k.down = k.up = false;
+    if (s.queue.empty()) return;  // most frames: nothing fed
 
     std::deque<Fed> later;
     std::set<std::pair<bool, int>> waiting;  // (is key, id) whose events wait for the next frame

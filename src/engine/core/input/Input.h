@@ -59,8 +59,9 @@ class Input {
     static void BeginFrame();
     /// Forgets all state and queued events.
     static void Reset();
-    /// Registers the frame hook once per process. Feeding does it too.
-    static void EnsureInstalled();
+    /// Adds the frame and reset handlers; later calls do nothing. The program's start makes it,
+    /// through InstallCoreModules.
+    static void Install();
 };
 
 }  // namespace engine

@@ -1,5 +1,8 @@
 #include "engine/core/json/Json.h"
 
+#include <limits>
+#include <nlohmann/json.hpp>
+
 namespace engine {
 
 namespace {
@@ -92,5 +95,88 @@ std::string_view Json::TypeName(const ordered_json& value) {
             return "binary";
     }
 }
+
+template <class T>
+bool Json::Holds(const ordered_json& value) {
+    if constexpr (std::is_same_v<T, ordered_json>) {
+        return true;
+    } else if constexpr (std::is_same_v<T, bool>) {
+        return value.is_boolean();
+    } else if constexpr (std::is_integral_v<T>) {
+        if (value.is_number_unsigned()) {
+            auto v = value.get<uint64_t>();
+            return v <= static_cast<uint64_t>(std::numeric_limits<T>::max());
+        }
+        if (value.is_number_integer()) {
+            auto v = value.get<int64_t>();
+            if constexpr (std::is_unsigned_v<T>) {
+                return v >= 0 &&
+                       static_cast<uint64_t>(v) <= static_cast<uint64_t>(std::numeric_limits<T>::max());
+            } else {
+                return v >= static_cast<int64_t>(std::numeric_limits<T>::min()) &&
+                       v <= static_cast<int64_t>(std::numeric_limits<T>::max());
+            }
+        }
+        return false;
+    } else if constexpr (std::is_floating_point_v<T>) {
+        return value.is_number();
+    } else if constexpr (std::is_same_v<T, std::string>) {
+        return value.is_string();
+    } else {
+        static_assert(sizeof(T) == 0, "Json::Holds: unsupported type");
+    }
+}
+
+template <class T>
+std::string_view Json::ExpectedName() {
+    if constexpr (std::is_same_v<T, ordered_json>) {
+        return "any value";
+    } else if constexpr (std::is_same_v<T, bool>) {
+        return "boolean";
+    } else if constexpr (std::is_integral_v<T>) {
+        return "integer";
+    } else if constexpr (std::is_floating_point_v<T>) {
+        return "number";
+    } else {
+        return "string";
+    }
+}
+
+template <class T>
+std::optional<std::string> Json::Mismatch(const ordered_json& value) {
+    if (Holds<T>(value)) return std::nullopt;
+    if constexpr (std::is_integral_v<T> && !std::is_same_v<T, bool>) {
+        if (value.is_number_integer()) return "integer " + value.dump() + " out of range";
+    }
+    std::string line = "expected ";
+    line += ExpectedName<T>();
+    line += ", got ";
+    line += TypeName(value);
+    return line;
+}
+
+template <class T>
+T Json::Get(const ordered_json& object, std::string_view field, T defaultValue, JsonProblems* problems) {
+    if (!object.is_object()) return defaultValue;
+    auto it = object.find(field);
+    if (it == object.end()) return defaultValue;
+    if (auto mismatch = Mismatch<T>(*it)) {
+        if (problems != nullptr) problems->push_back(std::string(field) + ": " + *mismatch);
+        return defaultValue;
+    }
+    if constexpr (std::is_same_v<T, ordered_json>) {
+        return *it;
+    } else {
+        return it->template get<T>();
+    }
+}
+
+#define MORVANE_JSON_BUILD_READS(T)                                                   \
+    template bool Json::Holds<T>(const ordered_json&);                                \
+    template T Json::Get<T>(const ordered_json&, std::string_view, T, JsonProblems*); \
+    template std::optional<std::string> Json::Mismatch<T>(const ordered_json&);       \
+    template std::string_view Json::ExpectedName<T>();
+MORVANE_JSON_READ_TYPES(MORVANE_JSON_BUILD_READS)
+#undef MORVANE_JSON_BUILD_READS
 
 }  // namespace engine

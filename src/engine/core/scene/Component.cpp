@@ -12,16 +12,16 @@ Component::~Component() = default;
 void Component::SetEnabled(bool enabled) {
     if (_enabled == enabled) return;
     _enabled = enabled;
-    if (!_awoken || !_gameObject || !_gameObject->ActiveInHierarchy()) return;
-    if (enabled && !_enableNotified) {
-        _enableNotified = true;
+    if (!IsAwake() || !_gameObject || !_gameObject->ActiveInHierarchy()) return;
+    if (enabled && !IsOn()) {
+        MoveToOn();
         Engine::Listen(this);
         const Component* enabling = std::exchange(_enablingWithObject, nullptr);
         OnEnable();
         _enablingWithObject = enabling;
         Engine::QueueStart(this);
-    } else if (!enabled && _enableNotified) {
-        _enableNotified = false;
+    } else if (!enabled && IsOn()) {
+        MoveToOff();
         Engine::Unlisten(this);
         OnDisable();
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cassert>
 #include <cstddef>
 #include <cstdint>
 #include <vector>
@@ -83,26 +84,79 @@ class Component : public Object {
     friend class Engine;
     friend class MessageDispatcher;
 
+    /// Which callbacks the component has had. Grouped so that each question the hot paths ask is
+    /// one range: awake (Awake to Running), on (Enabled, Running), off once awake (Awake, Disabled).
+    enum class Lifecycle : uint8_t {
+        Created,        // no callback yet: its object is inactive
+        AwakeDeferred,  // Awake held back until the outermost construction scope ends
+        Awake,          // Awake delivered; off (disabled or its object inactive) and never started
+        Disabled,       // started, then switched off: OnDisable delivered
+        Enabled,        // OnEnable delivered; its first Start comes in the next start pass
+        Running,        // started and on: Update and LateUpdate reach it
+        Destroyed,      // OnDestroy delivered
+    };
+    static constexpr bool CanMove(Lifecycle from, Lifecycle to);
+    /// The one place the lifecycle changes; a move the table does not allow fails in debug builds.
+    void MoveTo(Lifecycle next) {
+        assert(CanMove(_state, next));
+        _state = next;
+    }
+    bool IsAwake() const { return _state >= Lifecycle::Awake && _state <= Lifecycle::Running; }
+    /// OnEnable delivered and OnDisable not yet.
+    bool IsOn() const { return _state == Lifecycle::Enabled || _state == Lifecycle::Running; }
+    bool HasStarted() const { return _state == Lifecycle::Running || _state == Lifecycle::Disabled; }
+    /// OnEnable delivered: the state it goes to.
+    void MoveToOn() { MoveTo(_state == Lifecycle::Disabled ? Lifecycle::Running : Lifecycle::Enabled); }
+    /// OnDisable delivered: the state it goes to.
+    void MoveToOff() { MoveTo(_state == Lifecycle::Running ? Lifecycle::Disabled : Lifecycle::Awake); }
+
+    /// Where the per-frame loops hold it. Apart from the lifecycle: classes without Update are never
+    /// listed, and one switched on joins the loops' list only at their next pass.
+    enum class Listing : uint8_t {
+        Unlisted,
+        Joining,  // waiting in the join queue to be merged into the loops' list
+        Listed,   // in the loops' list
+    };
+
     /// The component whose OnEnable its object's activation is delivering, if any.
     static inline const Component* _enablingWithObject = nullptr;
 
     GameObject* _gameObject = nullptr;
     Transform* _transform = nullptr;  // its object's, asked on every hot path
     uint8_t _typeTag = 0;
-    bool _frameless = false;
-    bool _enabled = true;
-    bool _awoken = false;
-    bool _started = false;
-    bool _enableNotified = false;  // OnEnable delivered and OnDisable not yet
-    bool _destroying = false;
-    bool _isTransform = false;   // no Start or Update; kept out of the update registry
-    bool _startQueued = false;   // waiting for Start in the next start pass
-    bool _awakePending = false;  // queued until the construction scope ends
-    bool _hasRoutines = false;   // ever started one; lets deactivation skip the routine scan
-    bool _listed = false;        // visited by the per-frame loops (or about to join them)
-    bool _joining = false;       // listed, waiting to be merged into the loops' list
+    Lifecycle _state = Lifecycle::Created;
+    Listing _listing = Listing::Unlisted;
+    // Apart from the lifecycle, each for its own reason:
+    bool _frameless = false;    // a class trait: no Update or LateUpdate, never listed
+    bool _isTransform = false;  // a class trait: no Start or Update; kept out of the update registry
+    bool _enabled = true;       // the owner's switch; the lifecycle follows it only once awake
+    bool _destroying = false;   // marked for the end of the frame; its callbacks still run out in order
+    bool _startQueued = false;  // in the start queue: switched on and off again before its first
+                                // Start, it stays queued once
+    bool _hasRoutines = false;  // ever started one; lets deactivation skip the routine scan
     size_t _registryIndex = 0;
     uint64_t _creationOrder = 0;
 };
+
+constexpr bool Component::CanMove(Lifecycle from, Lifecycle to) {
+    using enum Lifecycle;
+    switch (from) {
+        case Created:
+            return to == AwakeDeferred || to == Awake;
+        case AwakeDeferred:
+            return to == Created || to == Awake;
+        case Awake:
+            return to == Enabled || to == Destroyed;
+        case Enabled:
+            return to == Awake || to == Running || to == Destroyed;
+        case Running:
+            return to == Disabled || to == Destroyed;
+        case Disabled:
+            return to == Running || to == Destroyed;
+        case Destroyed:
+            return false;
+    }
+    return false;
+}
 
 }  // namespace engine

@@ -75,7 +75,7 @@ void GameObject::NotifyActivation(bool active) {
     auto life = Life();
     // The transform always comes first; it may need its Awake (a rect transform has one), but it has
     // no enable callbacks.
-    if (Component* t = _components[0].get(); active && !t->_awoken) {
+    if (Component* t = _components[0].get(); active && t->_state < Component::Lifecycle::Awake) {
         Engine::Awaken(t);
         if (!life->alive) return;
     }
@@ -84,15 +84,18 @@ void GameObject::NotifyActivation(bool active) {
     for (size_t i = 1; i < _components.size(); ++i) {
         Component* c = _components[i].get();
         if (c->_destroying) continue;
+        // Not destroying, so not destroyed: awake is at least Awake, and off once awake is at most
+        // Disabled.
         if (active) {
-            if (!c->_awoken) {
+            if (c->_state < Component::Lifecycle::Awake) {
                 Engine::Awaken(c);
-            } else if (c->_enabled && !c->_enableNotified) {
+            } else if (c->_enabled && c->_state <= Component::Lifecycle::Disabled) {
                 // The engine's checks are made here first: most calls would return at once.
-                c->_enableNotified = true;
-                if (!c->_frameless && !c->_listed) Engine::Listen(c);
+                const bool started = c->_state == Component::Lifecycle::Disabled;
+                c->MoveToOn();
+                if (!c->_frameless && c->_listing == Component::Listing::Unlisted) Engine::Listen(c);
                 // One started or queued stays so through its OnEnable: only others need watching.
-                LifeHandle componentLife = c->_started || c->_startQueued ? nullptr : c->Life();
+                LifeHandle componentLife = started || c->_startQueued ? nullptr : c->Life();
                 const Component* enabling = std::exchange(Component::_enablingWithObject, c);
                 c->OnEnable();
                 Component::_enablingWithObject = enabling;
@@ -101,10 +104,11 @@ void GameObject::NotifyActivation(bool active) {
                 continue;
             }
         } else {
-            if (!c->_enableNotified && !c->_hasRoutines) continue;
-            if (c->_enableNotified) {
-                c->_enableNotified = false;
-                if (c->_listed) Engine::Unlisten(c);
+            const bool on = c->_state >= Component::Lifecycle::Enabled;
+            if (!on && !c->_hasRoutines) continue;
+            if (on) {
+                c->MoveToOff();
+                if (c->_listing != Component::Listing::Unlisted) Engine::Unlisten(c);
                 c->OnDisable();
             }
             if (c->_hasRoutines) Engine::StopRoutines(c);

@@ -8,14 +8,18 @@
 namespace engine {
 
 TweenManager& TweenManager::Instance() {
-    static TweenManager* instance = [] {
-        auto* manager = new TweenManager();
-        Engine::AddPhaseHandler(
-            Phase::Tweens, [manager] { manager->Update(); }, PhaseOrder::TWEENS);
-        Engine::AddResetHandler([manager] { manager->Clear(); });
-        return manager;
-    }();
+    // Never freed: tweens may be killed from destructors that run at process exit.
+    static TweenManager* instance = new TweenManager();
     return *instance;
+}
+
+void TweenManager::Install() {
+    static bool installed = false;
+    if (installed) return;
+    installed = true;
+    Engine::AddPhaseHandler(
+        Phase::Tweens, [] { Instance().Update(); }, PhaseOrder::TWEENS);
+    Engine::AddResetHandler([] { Instance().Clear(); });
 }
 
 Tween TweenManager::Add(std::shared_ptr<detail::TweenCore> core) {
@@ -24,6 +28,7 @@ Tween TweenManager::Add(std::shared_ptr<detail::TweenCore> core) {
 }
 
 void TweenManager::Update() {
+    if (_tweens.empty()) return;  // most frames of most scenes
     const float scaled = Time::DeltaTime();
     const float unscaled = Time::UnscaledDeltaTime();
     _updating = true;

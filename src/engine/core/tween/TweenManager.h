@@ -13,8 +13,9 @@ namespace engine {
 /// (from a callback) first advance in the next frame.
 class TweenManager {
   public:
-    /// The process-wide manager; the first call hooks it into the frame loop and into Engine::Reset.
     static TweenManager& Instance();
+    /// Adds the frame and reset handlers; later calls do nothing (see InstallCoreModules).
+    static void Install();
 
     Tween Add(std::shared_ptr<detail::TweenCore> core);
     /// One frame: scaled tweens by Time::DeltaTime(), unscaled ones by Time::UnscaledDeltaTime().

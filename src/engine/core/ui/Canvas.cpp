@@ -6,7 +6,6 @@
 #include "engine/core/Screen.h"
 #include "engine/core/math/Mathf.h"
 #include "engine/core/scene/GameObject.h"
-#include "engine/core/ui/EventSystem.h"
 #include "engine/core/ui/RectTransform.h"
 
 namespace engine {
@@ -26,10 +25,6 @@ void Canvas::ForceUpdateCanvases() {
     auto list = Registry();
     for (auto* c : list)
         if (c->IsRootCanvas()) c->UpdateLayout();
-}
-
-void Canvas::Awake() {
-    EventSystem::EnsureInstalled();
 }
 
 void Canvas::OnEnable() {

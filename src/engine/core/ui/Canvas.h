@@ -76,7 +76,6 @@ class Canvas : public Component {
     static const std::vector<Canvas*>& ActiveCanvases();
 
   protected:
-    void Awake() override;
     void OnEnable() override;
     void OnDisable() override;
     void OnDestroy() override;

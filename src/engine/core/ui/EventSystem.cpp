@@ -192,11 +192,10 @@ void Collect(Transform* t, int sortingOrder, int canvasRank, int& depth, Vector2
 
 }  // namespace
 
-void EventSystem::EnsureInstalled() {
+void EventSystem::Install() {
     auto& s = S();
     if (s.installed) return;
     s.installed = true;
-    Input::EnsureInstalled();
     Engine::AddPhaseHandler(
         Phase::Input, [] { Process(); }, PhaseOrder::UI_EVENTS);
     Engine::AddResetHandler([] { Reset(); });

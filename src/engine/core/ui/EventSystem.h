@@ -26,8 +26,8 @@ struct RaycastResult {
 /// without a click.
 class EventSystem {
   public:
-    /// Registers the frame and reset hooks once per process; enabling a canvas does it.
-    static void EnsureInstalled();
+    /// Adds the frame and reset handlers; later calls do nothing (see InstallCoreModules).
+    static void Install();
     /// One frame of routing (the engine's input phase calls it).
     static void Process();
 

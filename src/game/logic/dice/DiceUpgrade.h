@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <nlohmann/json.hpp>  // a stored value is kept
 #include <optional>
 #include <string>
 #include <vector>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/logic/tetris/Hook.h"
+#include "engine/core/Hook.h"
 
 namespace Morvane::Tetris::Models {
 class BlockModel;
@@ -32,7 +32,7 @@ class IBlockController {
 
     /// Asked when a block is placed: does some dice reach it? The Tetris player answers while it
     /// lives; without it the answer is false (the block shows its gray look).
-    static inline Hook<bool(IBlockController*)> OnPlaced;
+    static inline engine::Hook<bool(IBlockController*)> OnPlaced;
 };
 
 }  // namespace Morvane::Tetris::Logic

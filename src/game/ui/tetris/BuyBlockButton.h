@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "engine/core/Event.h"
+#include "engine/core/Hook.h"
 #include "engine/core/Ref.h"
 #include "engine/core/math/Color.h"
 #include "engine/core/scene/Component.h"
@@ -14,7 +15,6 @@
 #include "framework/services/ResourcesService.h"
 #include "game/logic/GameService.h"
 #include "game/logic/tetris/BlockPrice.h"
-#include "game/logic/tetris/Hook.h"
 
 namespace Morvane::Tetris::View::UI {
 
@@ -43,7 +43,7 @@ class BuyBlockButton : public engine::Component, public tamsel::IInjectable {
     void InjectFields() override;
 
     /// The purchase handler (the block spawner): true when a block was made. Unbound: no purchase.
-    Logic::Hook<bool()> OnClick;
+    engine::Hook<bool()> OnClick;
     /// The running block price.
     std::function<int()> PriceSource;
 

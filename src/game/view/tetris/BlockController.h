@@ -1,10 +1,10 @@
 #pragma once
 
 #include "engine/core/Event.h"
+#include "engine/core/Hook.h"
 #include "engine/core/Ref.h"
 #include "engine/core/math/Vector.h"
 #include "engine/core/scene/Transform.h"
-#include "game/logic/tetris/Hook.h"
 #include "game/logic/tetris/IFieldBlock.h"
 
 namespace Morvane {
@@ -49,11 +49,11 @@ class BlockController : public IBlockController {
 
     /// Class-wide hooks, each answered by the scene's block spawner. Without it nothing is highlighted,
     /// nothing merges and no spawn point takes a block.
-    static inline Hook<void(engine::Transform*, BlockController*)> OnHoverSpawnPoint;
-    static inline Hook<bool(BlockController*, engine::Transform*)> OnMerge;
-    static inline Hook<View::SpawnPoint*(engine::Transform*)> OnReleasedOnSpawnPoint;
+    static inline engine::Hook<void(engine::Transform*, BlockController*)> OnHoverSpawnPoint;
+    static inline engine::Hook<bool(BlockController*, engine::Transform*)> OnMerge;
+    static inline engine::Hook<View::SpawnPoint*(engine::Transform*)> OnReleasedOnSpawnPoint;
     /// A free spawn point, for a field block that cannot go back to its cells.
-    static inline Hook<View::SpawnPoint*()> OnNeedFreeSpawnPoint;
+    static inline engine::Hook<View::SpawnPoint*()> OnNeedFreeSpawnPoint;
 
     /// Tilt of the shape child at root local depth `z` in the field's space.
     static float TiltAngle(float z);

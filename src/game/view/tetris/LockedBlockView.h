@@ -3,12 +3,12 @@
 #include <functional>
 
 #include "engine/core/Event.h"
+#include "engine/core/Hook.h"
 #include "engine/core/Ref.h"
 #include "engine/core/math/Color.h"
 #include "engine/core/tween/Tween.h"
 #include "framework/injector/InjectField.h"
 #include "game/configs/tetris/LockData.h"
-#include "game/logic/tetris/Hook.h"
 #include "game/view/tetris/BaseBlockView.h"
 
 namespace tamsel {
@@ -41,7 +41,7 @@ class LockedBlockView : public BaseBlockView, public tamsel::IInjectable {
     /// A cover was opened and paid: the id of its own lock.
     static inline engine::Event<int> OnOpened;
     /// Whether a level is running; without a handler the game service is asked.
-    static inline Logic::Hook<bool()> IsLevelRunning;
+    static inline engine::Hook<bool()> IsLevelRunning;
 
     void Init(const Models::LockData& data, TileView* centralTile, ToggleBoxAction toggleBoxAction);
     /// The tap: opens and pays when affordable, a level runs, play is not paused and the cover is not

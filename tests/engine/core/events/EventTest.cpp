@@ -3,6 +3,7 @@
 #include <random>
 
 #include "engine/core/Event.h"
+#include "engine/core/Hook.h"
 #include "engine/core/Random.h"
 #include "engine/core/scene/GameObject.h"
 #include "support/EngineFixture.h"
@@ -47,11 +48,18 @@ TEST_F(EventTest, OwnedHandlerIsDroppedOnceItsOwnerDiesAndScopedReleases) {
     EXPECT_EQ(e.Count(), 0u);
 }
 
-TEST_F(EventTest, HookAnswersDefaultWithoutHandler) {
+TEST_F(EventTest, HookAnswersItsFallbackWithoutHandlerAndKeepsANewerHandlerOnALateUnbind) {
     Hook<bool(int)> hook;
-    EXPECT_FALSE(hook.Invoke(3));
-    hook.Set([](int v) { return v > 2; });
-    EXPECT_TRUE(hook.Invoke(3));
+    int first = 0, second = 0;
+    EXPECT_FALSE(hook.Call(false, 3));
+    hook.Bind(&first, [](int v) { return v > 2; });
+    EXPECT_TRUE(hook.Call(false, 3));
+    hook.Bind(&second, [](int) { return false; });
+    hook.Unbind(&first);  // the first owner goes after the second took over
+    EXPECT_TRUE(hook.IsBound());
+    EXPECT_FALSE(hook.Call(true, 3));
+    hook.Unbind(&second);
+    EXPECT_TRUE(hook.Call(true, 3));
 }
 
 TEST(RandomTest, SeededSequenceRepeatsAndRangesHoldTheirEnds) {
@@ -86,8 +94,8 @@ TEST(RandomTest, DrawsFollowTheSixtyFourBitMersenneTwister) {
             return static_cast<int>(v % span);
         };
         for (int i = 0; i < 2000; ++i) {  // several twists of the 312-word state
-            ASSERT_EQ(Random::Value(), static_cast<float>(static_cast<double>(reference() >> 40) /
-                                                          double((1ull << 24) - 1)));
+            ASSERT_EQ(Random::Value(),
+                      static_cast<float>(static_cast<double>(reference() >> 40) / double((1ull << 24) - 1)));
             ASSERT_EQ(Random::Range(0, 360), next(360));
             ASSERT_EQ(Random::Range(-3, 4), next(7) - 3);
             ASSERT_EQ(Random::Range(0, 1 << 30), next(1u << 30));

@@ -1,6 +1,7 @@
 #include "engine/core/json/Json.h"
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 namespace {
 

@@ -4,11 +4,12 @@
 #include <type_traits>
 #include <utility>
 
-namespace Morvane::Tetris::Logic {
+namespace engine {
 
-/// A class-wide callback with at most one handler. Bind replaces the handler; Unbind(owner) removes it
-/// only when `owner` bound the one in place, so a late unbind never drops a newer handler. Without a
-/// handler Call gives its fallback answer (nothing for a void hook).
+/// A single-answer hook: at most one handler, whose answer the caller uses (a block asking whether a
+/// merge took it, a button asking whether a purchase went through). Bind replaces the handler;
+/// Unbind(owner) removes it only when `owner` bound the one in place, so a late unbind never drops a
+/// newer handler. Without a handler Call gives its fallback answer (nothing for a void hook).
 template <class Signature>
 class Hook;
 
@@ -41,4 +42,4 @@ class Hook<R(Args...)> {
     std::function<R(Args...)> _handler;
 };
 
-}  // namespace Morvane::Tetris::Logic
+}  // namespace engine
