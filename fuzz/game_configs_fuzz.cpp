@@ -255,8 +255,8 @@ void Visit(const GameConfig& config, bool clean, const std::string& file) {
     for (const auto& unlock : config.Dices)
         if (unlock.Dice) Visit(*unlock.Dice, clean);
 
-    for (auto type : {Morvane::Logic::GameType::Unknown, Morvane::Logic::GameType::Tetris,
-                      Morvane::Logic::GameType::Dice})
+    for (auto type : {Morvane::Configs::GameType::Unknown, Morvane::Configs::GameType::Tetris,
+                      Morvane::Configs::GameType::Dice})
         for (const auto& line : ContentCheck::CheckGameConfig(config, type, file))
             if (!line.starts_with(file + ": ")) Fail("content check line not led by its file: " + line);
 }
