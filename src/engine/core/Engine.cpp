@@ -20,6 +20,7 @@ struct PhaseHandler {
     int order;
     uint64_t id;
     std::function<void()> fn;
+    bool active = true;
     bool removed = false;
 };
 
@@ -30,6 +31,7 @@ struct PhaseList {
     std::vector<PhaseHandler> handlers;
     std::vector<PhaseHandler> added;
     int running = 0;  // runs in progress: a handler may step a frame of its own
+    int awake = 0;    // handlers, settled or added, neither removed nor asleep
     bool removals = false;
 };
 
@@ -127,14 +129,21 @@ void Settle(PhaseList& list) {
 [[gnu::noinline]] void RunHandlers(PhaseList& list) {
     ++list.running;
     for (auto& h : list.handlers)
-        if (!h.removed) Guarded("engine phase handler", nullptr, h.fn);
+        if (h.active && !h.removed) Guarded("engine phase handler", nullptr, h.fn);
     if (--list.running == 0 && (list.removals || !list.added.empty())) Settle(list);
 }
 
-// Most phases have no handler: they cost one compare.
+// Most phases have no handler awake: they cost one compare.
 inline void RunPhase(Phase phase) {
     PhaseList& list = S().phases[static_cast<int>(phase)];
-    if (!list.handlers.empty()) RunHandlers(list);
+    if (list.awake != 0) RunHandlers(list);
+}
+
+PhaseHandler* FindHandler(PhaseList& list, uint64_t id) {
+    for (auto* v : {&list.handlers, &list.added})
+        for (auto& h : *v)
+            if (h.id == id && !h.removed) return &h;
+    return nullptr;
 }
 
 }  // namespace
@@ -233,24 +242,44 @@ Engine::ConstructionScope::~ConstructionScope() {
     }
 }
 
-uint64_t Engine::AddPhaseHandler(Phase phase, std::function<void()> fn, int order) {
+uint64_t Engine::AddPhaseHandler(Phase phase, std::function<void()> fn, int order, bool active) {
     auto& s = S();
     PhaseList& list = s.phases[static_cast<int>(phase)];
     const uint64_t id = ++s.handlerSeq;
-    list.added.push_back(PhaseHandler{order, id, std::move(fn)});
+    list.added.push_back(PhaseHandler{order, id, std::move(fn), active});
+    if (active) ++list.awake;
     if (list.running == 0) Settle(list);
     return id;
 }
 
 void Engine::RemovePhaseHandler(Phase phase, uint64_t id) {
     PhaseList& list = S().phases[static_cast<int>(phase)];
-    if (std::erase_if(list.added, [id](const PhaseHandler& h) { return h.id == id; }) > 0) return;
-    for (auto& h : list.handlers)
-        if (h.id == id && !h.removed) {
-            h.removed = true;
-            list.removals = true;
-        }
-    if (list.running == 0 && list.removals) Settle(list);
+    PhaseHandler* h = FindHandler(list, id);
+    if (!h) return;
+    if (h->active) --list.awake;
+    if (std::erase_if(list.added, [id](const PhaseHandler& a) { return a.id == id; }) > 0) return;
+    h->removed = true;
+    list.removals = true;
+    if (list.running == 0) Settle(list);
+}
+
+void Engine::SetPhaseHandlerActive(Phase phase, uint64_t id, bool active) {
+    PhaseList& list = S().phases[static_cast<int>(phase)];
+    PhaseHandler* h = FindHandler(list, id);
+    if (!h || h->active == active) return;
+    h->active = active;
+    list.awake += active ? 1 : -1;
+}
+
+void PhaseSlot::Install(Phase phase, std::function<void()> fn, int order) {
+    if (_id != 0) return;
+    _phase = phase;
+    _id = Engine::AddPhaseHandler(phase, std::move(fn), order, _awake);
+}
+
+void PhaseSlot::Set(bool awake) {
+    _awake = awake;
+    if (_id != 0) Engine::SetPhaseHandlerActive(_phase, _id, awake);
 }
 
 void Engine::AddResetHandler(std::function<void()> fn) {

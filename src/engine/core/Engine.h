@@ -48,6 +48,28 @@ constexpr int ANIMATORS = 0;
 constexpr int SAVE_FLUSH = 0;
 }  // namespace PhaseOrder
 
+/// A module's handler in its phase that sleeps while the module has nothing to do. The module calls
+/// Wake wherever work arrives (one compare once awake) and Sleep from its handler when it finds
+/// none left; Install adds the handler awake if work arrived before it.
+class PhaseSlot {
+  public:
+    void Install(Phase phase, std::function<void()> fn, int order);
+    void Wake() {
+        if (!_awake) [[unlikely]]
+            Set(true);
+    }
+    void Sleep() {
+        if (_awake) Set(false);
+    }
+
+  private:
+    void Set(bool awake);
+
+    Phase _phase = Phase::Count;
+    uint64_t _id = 0;  // 0 until installed
+    bool _awake = false;
+};
+
 /// The object world and the frame loop. One per process; tests call Reset between cases.
 class Engine {
   public:
@@ -59,10 +81,15 @@ class Engine {
 
     /// Adds a module's work to a phase, at its place in PhaseOrder; returns its id for
     /// RemovePhaseHandler. Modules add theirs from their Install call, which the program's start
-    /// makes once. One added while its phase runs first runs in the next frame.
-    static uint64_t AddPhaseHandler(Phase phase, std::function<void()> fn, int order = 0);
+    /// makes once. One added while its phase runs first runs in the next frame. One added inactive
+    /// keeps its place but is not called until SetPhaseHandlerActive wakes it.
+    static uint64_t AddPhaseHandler(Phase phase, std::function<void()> fn, int order = 0, bool active = true);
     /// One removed while its phase runs is not called again, from that run on.
     static void RemovePhaseHandler(Phase phase, uint64_t id);
+    /// An idle module puts its handler to sleep and wakes it when work arrives, so a frame without
+    /// its work pays no call: a phase whose handlers all sleep costs one compare. One woken while its
+    /// phase runs is called in this run if its place is still to come, else from the next frame.
+    static void SetPhaseHandlerActive(Phase phase, uint64_t id, bool active);
     /// Called by Reset, for modules that keep static state.
     static void AddResetHandler(std::function<void()> fn);
 

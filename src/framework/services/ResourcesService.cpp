@@ -22,6 +22,12 @@ std::vector<ResourcesService*>& Pending() {
     return pending;
 }
 
+// The end-of-frame flush, asleep while no write waits.
+engine::PhaseSlot& FlushSlot() {
+    static engine::PhaseSlot slot;
+    return slot;
+}
+
 std::shared_ptr<const ResourcesConfig> LoadShippedConfig() {
     engine::AssetDatabase::RegisterType<ResourcesConfig, ResourcesConfig>("ResourcesConfig");
     engine::AssetDatabase database;
@@ -163,6 +169,7 @@ void ResourcesService::RequestSave() {
     _pendingSave = true;
     auto& pending = Pending();
     if (std::find(pending.begin(), pending.end(), this) == pending.end()) pending.push_back(this);
+    FlushSlot().Wake();
 }
 
 void ResourcesService::Install() {
@@ -170,12 +177,15 @@ void ResourcesService::Install() {
     if (installed) return;
     installed = true;
     // After every change the frame's rules and views made.
-    engine::Engine::AddPhaseHandler(
+    FlushSlot().Install(
         engine::Phase::Save, [] { FlushAll(); }, engine::PhaseOrder::SAVE_FLUSH);
 }
 
 void ResourcesService::FlushAll() {
-    if (Pending().empty()) return;
+    if (Pending().empty()) {
+        FlushSlot().Sleep();
+        return;
+    }
     auto pending = std::move(Pending());
     Pending().clear();
     for (auto* service : pending) service->Flush();

@@ -49,4 +49,61 @@ TEST_F(EnginePhasesTest, HandlersAddedOrRemovedWhileTheirPhaseRunsTakeEffectSafe
     EXPECT_EQ(calls, (std::vector<std::string>{"added", "last"}));
 }
 
+// A sleeping handler keeps its place: woken by an earlier handler of the same run it is called in
+// that run, in order; put back to sleep by itself it is not called again until woken.
+TEST_F(EnginePhasesTest, SleepingHandlersKeepTheirPlaceAndRunOnlyWhileAwake) {
+    uint64_t sleeper = 0;
+    Add(0, [&] {
+        calls.push_back("waker");
+        Engine::SetPhaseHandlerActive(Phase::Update, sleeper, true);
+    });
+    added.push_back(sleeper = Engine::AddPhaseHandler(
+                        Phase::Update,
+                        [&] {
+                            calls.push_back("sleeper");
+                            Engine::SetPhaseHandlerActive(Phase::Update, sleeper, false);
+                        },
+                        1, false));
+    Add(2, [&] { calls.push_back("last"); });
+
+    Step();
+    EXPECT_EQ(calls, (std::vector<std::string>{"waker", "sleeper", "last"}));
+    calls.clear();
+    Step();
+    EXPECT_EQ(calls, (std::vector<std::string>{"waker", "sleeper", "last"}));
+
+    // Asleep, and the one waking it gone: the rest of the phase runs without it.
+    Engine::RemovePhaseHandler(Phase::Update, added[0]);
+    calls.clear();
+    Step();
+    EXPECT_EQ(calls, (std::vector<std::string>{"last"}));
+}
+
+// A slot woken before its module is installed starts awake; one asleep is skipped until woken.
+// Slots stay installed for the program's life, asleep here once the case ends.
+TEST_F(EnginePhasesTest, PhaseSlotInstallsAwakeIfWorkArrivedFirst) {
+    static int runs = 0;
+    for (bool wokenFirst : {false, true}) {
+        SCOPED_TRACE(wokenFirst);
+        engine::PhaseSlot slot;
+        runs = 0;
+        if (wokenFirst) slot.Wake();
+        slot.Install(
+            Phase::LateUpdate, [] { ++runs; }, 0);
+        Step();
+        EXPECT_EQ(runs, wokenFirst ? 1 : 0);
+        slot.Wake();
+        Step();
+        slot.Sleep();
+        Step();
+        EXPECT_EQ(runs, wokenFirst ? 2 : 1);
+        slot.Wake();
+        slot.Install(
+            Phase::LateUpdate, [] { runs += 100; }, 0);  // a second install does nothing
+        Step();
+        EXPECT_EQ(runs, wokenFirst ? 3 : 2);
+        slot.Sleep();
+    }
+}
+
 }  // namespace

@@ -14,13 +14,16 @@ void Animator::Install() {
     static bool installed = false;
     if (installed) return;
     installed = true;
-    Engine::AddPhaseHandler(
+    _slot.Install(
         Phase::Animators, [] { StepAll(); }, PhaseOrder::ANIMATORS);
     Engine::AddResetHandler([] { _running.clear(); });
 }
 
 void Animator::StepAll() {
-    if (_running.empty()) return;
+    if (_running.empty()) {  // the handler sleeps until one is enabled
+        _slot.Sleep();
+        return;
+    }
     // A snapshot: clip callbacks may enable, disable or destroy animators.
     std::vector<std::pair<Animator*, LifeHandle>> snapshot;
     snapshot.reserve(_running.size());
@@ -38,6 +41,7 @@ Animator::~Animator() {
 
 void Animator::OnEnable() {
     if (std::find(_running.begin(), _running.end(), this) == _running.end()) _running.push_back(this);
+    _slot.Wake();
 }
 
 void Animator::OnDisable() {

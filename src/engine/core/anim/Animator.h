@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Engine.h"
 #include "engine/core/Event.h"
 #include "engine/core/math/Vector.h"
 #include "engine/core/scene/Component.h"
@@ -116,6 +117,7 @@ class Animator : public Component {
     int _endsReported = 0;  // clip ends already reported in the current state
 
     static inline std::vector<Animator*> _running;
+    static inline PhaseSlot _slot;
 };
 
 }  // namespace engine

@@ -30,7 +30,7 @@ struct State {
     std::vector<PointerState> pointers;
     std::unordered_map<int, KeyState> keys;
     std::deque<Fed> queue;
-    bool installed = false;
+    PhaseSlot frame;  // asleep while nothing is fed, held or pressed
 };
 
 State& S() {
@@ -45,7 +45,9 @@ PointerState* Find(int id) {
 }
 
 void Queue(Fed f) {
-    S().queue.push_back(f);
+    auto& s = S();
+    s.queue.push_back(f);
+    s.frame.Wake();
 }
 
 // Applies one event; false when it must wait for the next frame (it would undo an edge of this one).
@@ -98,10 +100,10 @@ bool Apply(const Fed& f) {
 }  // namespace
 
 void Input::Install() {
-    auto& s = S();
-    if (s.installed) return;
-    s.installed = true;
-    Engine::AddPhaseHandler(
+    static bool installed = false;
+    if (installed) return;
+    installed = true;
+    S().frame.Install(
         Phase::Input, [] { BeginFrame(); }, PhaseOrder::INPUT_STATE);
     Engine::AddResetHandler([] { Reset(); });
 }
@@ -133,7 +135,11 @@ void Input::BeginFrame() {
         p.previousPosition = p.position;
     }
     for (auto& [code, k] : s.keys) k.down = k.up = false;
-    if (s.queue.empty()) return;  // most frames: nothing fed
+    if (s.queue.empty()) {  // most frames: nothing fed
+        // Nothing left to clear next frame either: sleep until something is fed.
+        if (s.pointers.empty() && s.keys.empty()) s.frame.Sleep();
+        return;
+    }
 
     std::deque<Fed> later;
     std::set<std::pair<bool, int>> waiting;  // (is key, id) whose events wait for the next frame

@@ -17,18 +17,22 @@ void TweenManager::Install() {
     static bool installed = false;
     if (installed) return;
     installed = true;
-    Engine::AddPhaseHandler(
+    Instance()._slot.Install(
         Phase::Tweens, [] { Instance().Update(); }, PhaseOrder::TWEENS);
     Engine::AddResetHandler([] { Instance().Clear(); });
 }
 
 Tween TweenManager::Add(std::shared_ptr<detail::TweenCore> core) {
     _tweens.push_back(core);
+    _slot.Wake();
     return Tween(std::move(core));
 }
 
 void TweenManager::Update() {
-    if (_tweens.empty()) return;  // most frames of most scenes
+    if (_tweens.empty()) {  // the handler sleeps until the next Add
+        _slot.Sleep();
+        return;
+    }
     const float scaled = Time::DeltaTime();
     const float unscaled = Time::UnscaledDeltaTime();
     _updating = true;

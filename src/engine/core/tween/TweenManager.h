@@ -4,6 +4,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/core/Engine.h"
 #include "engine/core/tween/Tween.h"
 #include "engine/core/tween/TweenCore.h"
 
@@ -34,6 +35,7 @@ class TweenManager {
     void Sweep();
 
     std::vector<std::shared_ptr<detail::TweenCore>> _tweens;
+    PhaseSlot _slot;
     bool _updating = false;
 };
 

@@ -236,6 +236,8 @@ std::vector<RaycastResult> EventSystem::RaycastAll(Vector2 screenPosition) {
 
 void EventSystem::Process() {
     auto& s = S();
+    // No canvas to lay out and no pointer, seen now or before: most frames of scenes without a UI.
+    if (Canvas::ActiveCanvases().empty() && s.pointers.empty() && Input::Pointers().empty()) return;
     Canvas::ForceUpdateCanvases();
     std::vector<PointerState> pointers = Input::Pointers();
     std::erase_if(s.pointers, [&](auto& kv) {
