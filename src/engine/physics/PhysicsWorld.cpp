@@ -76,7 +76,7 @@ void PhysicsWorld::Install() {
     s.installed = true;
     Engine::AddPhaseHandler(
         Phase::Physics, [] { StepFrame(); }, PhaseOrder::PHYSICS_STEP);
-    Engine::AddPhaseHandler(
+    s.delivery.Install(
         Phase::PhysicsMessages, [] { DeliverMessages(); }, PhaseOrder::PHYSICS_MESSAGES);
     Engine::AddResetHandler([] { Reset(); });
     s.sceneUnloaded = SceneManager::sceneUnloaded.Subscribe([](Scene*) { ReleaseMemory(); });

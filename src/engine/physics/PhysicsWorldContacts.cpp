@@ -179,11 +179,15 @@ void PhysicsWorld::TrackContacts() {
         }
     }
     std::swap(s.previous, s.current);
+    if (!s.messages.empty()) s.delivery.Wake();
 }
 
 void PhysicsWorld::DeliverMessages() {
     auto& s = S();
-    if (s.messages.empty()) return;
+    if (s.messages.empty()) {
+        s.delivery.Sleep();
+        return;
+    }
     auto messages = std::move(s.messages);
     s.messages.clear();
     for (auto& m : messages) {

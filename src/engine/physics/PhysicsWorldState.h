@@ -14,6 +14,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/core/Engine.h"
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
 #include "engine/core/math/Quaternion.h"
@@ -155,6 +156,7 @@ struct World {
 struct State {
     std::unique_ptr<World> w;
     bool installed = false;
+    PhaseSlot delivery;  // asleep while no message waits
     std::vector<Collider*> colliders;
     std::vector<Collider*> standalone;  // colliders with their own collision object
     std::vector<Rigidbody*> bodies;

@@ -25,6 +25,7 @@ namespace {
 
 struct State {
     bool installed = false;
+    PhaseSlot frame;  // asleep with nothing pressed and no pointer; fed input wakes it
     /// The object each pointer pressed, by pointer id, until its release.
     std::vector<std::pair<int, Ref<GameObject>>> pressed;
 };
@@ -40,14 +41,18 @@ void PointerPicking::Install() {
     auto& s = S();
     if (s.installed) return;
     s.installed = true;
-    Engine::AddPhaseHandler(
+    s.frame.Install(
         Phase::Input, [] { Process(); }, PhaseOrder::POINTER_PICKING);
+    Input::WakeOnInput(s.frame);
     Engine::AddResetHandler([] { Reset(); });
 }
 
 void PointerPicking::Process() {
     auto& pressed = S().pressed;
-    if (pressed.empty() && Input::Pointers().empty()) return;
+    if (pressed.empty() && Input::Pointers().empty()) {
+        S().frame.Sleep();
+        return;
+    }
     // Copied: a handler may feed input or reset the engine's state.
     std::vector<PointerState> pointers = Input::Pointers();
     std::erase_if(pressed, [&](const auto& entry) {

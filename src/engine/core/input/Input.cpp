@@ -31,6 +31,7 @@ struct State {
     std::unordered_map<int, KeyState> keys;
     std::deque<Fed> queue;
     PhaseSlot frame;  // asleep while nothing is fed, held or pressed
+    std::vector<PhaseSlot*> wakeOnInput;
 };
 
 State& S() {
@@ -108,6 +109,10 @@ void Input::Install() {
     Engine::AddResetHandler([] { Reset(); });
 }
 
+void Input::WakeOnInput(PhaseSlot& slot) {
+    S().wakeOnInput.push_back(&slot);
+}
+
 void Input::FeedPointerDown(int id, Vector2 position) {
     Queue({Kind::Down, id, position, true, false});
 }
@@ -141,6 +146,7 @@ void Input::BeginFrame() {
         return;
     }
 
+    for (PhaseSlot* slot : s.wakeOnInput) slot->Wake();
     std::deque<Fed> later;
     std::set<std::pair<bool, int>> waiting;  // (is key, id) whose events wait for the next frame
     while (!s.queue.empty()) {

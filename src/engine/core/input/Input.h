@@ -8,6 +8,8 @@
 
 namespace engine {
 
+class PhaseSlot;
+
 /// State of one pointer (the mouse or a finger) for the current frame.
 struct PointerState {
     int id = 0;
@@ -59,6 +61,9 @@ class Input {
     static void BeginFrame();
     /// Forgets all state and queued events.
     static void Reset();
+    /// Wakes `slot` in every frame that fed input reaches, before the slot's place in the input
+    /// phase: pointers appear only then, so a handler with nothing to do without them may sleep.
+    static void WakeOnInput(PhaseSlot& slot);
     /// Adds the frame and reset handlers; later calls do nothing. The program's start makes it,
     /// through InstallCoreModules.
     static void Install();

@@ -6,6 +6,7 @@
 #include "engine/core/Screen.h"
 #include "engine/core/math/Mathf.h"
 #include "engine/core/scene/GameObject.h"
+#include "engine/core/ui/EventSystem.h"
 #include "engine/core/ui/RectTransform.h"
 
 namespace engine {
@@ -30,6 +31,7 @@ void Canvas::ForceUpdateCanvases() {
 void Canvas::OnEnable() {
     auto& r = Registry();
     if (std::find(r.begin(), r.end(), this) == r.end()) r.push_back(this);
+    EventSystem::Wake();
     UpdateLayout();
 }
 void Canvas::OnDisable() {

@@ -36,6 +36,7 @@ struct State {
     std::map<int, std::unique_ptr<PointerEventData>> pointers;
     float dragThreshold = DEFAULT_DRAG_THRESHOLD;
     bool installed = false;
+    PhaseSlot frame;  // asleep with no canvas and no pointer, seen now or before
 };
 
 State& S() {
@@ -196,9 +197,14 @@ void EventSystem::Install() {
     auto& s = S();
     if (s.installed) return;
     s.installed = true;
-    Engine::AddPhaseHandler(
+    s.frame.Install(
         Phase::Input, [] { Process(); }, PhaseOrder::UI_EVENTS);
+    Input::WakeOnInput(s.frame);
     Engine::AddResetHandler([] { Reset(); });
+}
+
+void EventSystem::Wake() {
+    S().frame.Wake();
 }
 
 std::vector<RaycastResult> EventSystem::RaycastAll(Vector2 screenPosition) {
@@ -236,8 +242,12 @@ std::vector<RaycastResult> EventSystem::RaycastAll(Vector2 screenPosition) {
 
 void EventSystem::Process() {
     auto& s = S();
-    // No canvas to lay out and no pointer, seen now or before: most frames of scenes without a UI.
-    if (Canvas::ActiveCanvases().empty() && s.pointers.empty() && Input::Pointers().empty()) return;
+    // No canvas to lay out and no pointer, seen now or before: most frames of scenes without a UI. A
+    // canvas enabled or input fed wakes the handler.
+    if (Canvas::ActiveCanvases().empty() && s.pointers.empty() && Input::Pointers().empty()) {
+        s.frame.Sleep();
+        return;
+    }
     Canvas::ForceUpdateCanvases();
     std::vector<PointerState> pointers = Input::Pointers();
     std::erase_if(s.pointers, [&](auto& kv) {

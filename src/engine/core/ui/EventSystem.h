@@ -30,6 +30,9 @@ class EventSystem {
     static void Install();
     /// One frame of routing (the engine's input phase calls it).
     static void Process();
+    /// Wakes the routing, asleep without canvases and pointers: an enabled canvas is laid out each
+    /// frame.
+    static void Wake();
 
     /// Hit elements under the point, topmost first: active graphics that are raycast targets, whose
     /// canvas groups block raycasts, and whose rect contains the point. Drawn last is topmost:
