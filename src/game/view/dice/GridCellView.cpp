@@ -59,7 +59,7 @@ void GridCellView::Init(std::shared_ptr<Logic::GridCell> cell, engine::Vector2In
     _unlockSubscription = _cell->OnUnlock.Subscribe(this, [this](Logic::GridCell&) { Refresh(); });
     _tapSubscription = _cell->OnClick.Subscribe(this, [this] { OnTap(); });
     Refresh();
-    _cell->SetView(this);
+    _viewLink.Bind(_cell->ViewLink());
     RefreshMeshes(index, size);
     if (auto* box = _lightBox.Get()) box->Init(_cell->WeaponType());
 }
@@ -170,7 +170,7 @@ void GridCellView::Clear() {
     _resourceSubscription.Reset();
     _unlockSubscription.Reset();
     _tapSubscription.Reset();
-    if (_cell && _cell->View() == this) _cell->SetView(nullptr);
+    _viewLink.Reset();
     _cell = nullptr;
 }
 

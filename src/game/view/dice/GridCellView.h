@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "engine/core/Event.h"
+#include "engine/core/Link.h"
 #include "engine/core/Ref.h"
 #include "engine/core/anim/Animator.h"
 #include "engine/core/math/Color.h"
@@ -76,6 +77,7 @@ class GridCellView : public engine::Component, public Logic::IGridCellView, publ
 
     engine::Ref<tamsel::ResourcesService> _resourcesService;
     std::shared_ptr<Logic::GridCell> _cell;
+    engine::ScopedLink<Logic::IGridCellView> _viewLink{this};
     bool _isStart = false;
     bool _isSelected = false;
     engine::Color _priceColor = engine::Color::white();

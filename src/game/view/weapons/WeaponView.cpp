@@ -18,12 +18,12 @@ void WeaponView::Init(std::shared_ptr<Weapon> weapon) {
     if (!_weapon) return;
     _shootSubscription = _weapon->OnShoot.Subscribe(
         this, [this](const std::shared_ptr<Logic::Voxel>& voxel) { OnShoot(voxel); });
-    _weapon->SetView(this);
+    _viewLink.Bind(_weapon->ViewLink());
 }
 
 void WeaponView::Clear() {
     _shootSubscription = {};
-    if (_weapon && _weapon->View() == this) _weapon->SetView(nullptr);
+    _viewLink.Reset();
     _weapon.reset();
 }
 

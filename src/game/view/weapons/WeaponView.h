@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "engine/core/Event.h"
+#include "engine/core/Link.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
 #include "engine/core/scene/Component.h"
@@ -70,6 +71,7 @@ class WeaponView : public engine::Component, public IWeaponView {
                                        engine::Vector3 from, std::shared_ptr<Logic::Voxel> voxel);
 
     std::shared_ptr<Weapon> _weapon;
+    engine::ScopedLink<IWeaponView> _viewLink{this};
     engine::ScopedSubscription _shootSubscription;
     bool _isFree = true;
 };
