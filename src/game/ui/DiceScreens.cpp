@@ -120,7 +120,7 @@ XpView* BuildXpPanel(Transform* safe, const ScreenSprites& sprites) {
     UiFactory::Panel(panel, sprites.Panel);
     auto* tr = panel->GetTransform();
     auto* caption = IconText("XpCaption", tr, Anchor::Top, {0, -6}, 22, sprites.Xp, TEXT_DIM);
-    caption->_text->SetValue("XP");
+    caption->Text()->SetValue("XP");
     caption->Refresh();
     auto* bar = Decoration("XpBar", tr, Anchor::Top, {0, -42}, {34, XP_BAR_HEIGHT}, NEUTRAL);
     auto* fill = Decoration("Fill", bar->GetTransform(), Anchor::Bottom, {0, 0}, {34, XP_BAR_HEIGHT}, GOLD);
@@ -142,7 +142,7 @@ engine::Prefab<tamsel::BaseUI> GameTemplate(int poolSize, const ScreenSprites& s
         ResourceCounter("CoinInLevel", safe, "coinInLevel", Anchor::TopLeft, {MARGIN, -20}, 40, sprites);
 
         auto* level = IconText("Level", safe, Anchor::Top, {0, -10}, 28, sprites.Level, Color::white());
-        ui->_levelText = level->_text->GetGameObject()->GetComponent<engine::Text>();
+        ui->_levelText = level->Text()->GetGameObject()->GetComponent<engine::Text>();
         ui->_wallsText = FitLabel("WallsLeft", safe, "", Anchor::Top, {0, -52}, {220, 30}, 20, TEXT_DIM);
 
         ui->_pauseBtn = PanelButton("PauseButton", safe, "", Anchor::TopRight, {-MARGIN / 2, -12}, {72, 72},
