@@ -89,7 +89,7 @@ TEST_P(LaserTickTest, ShotTicksForAboutASecondAndIsBusyUntilItEnds) {
     // Drawn from the turret's muzzle to just before the struck face.
     engine::Vector3 along = (voxel->Position() - laser->BeamStart()).normalized();
     EXPECT_NEAR(laser->_bulletView->Finish().z, -0.5f - along.z * View::LaserBulletView::SURFACE_GAP, 1e-3f);
-    EXPECT_TRUE(laser->_turret->IsUp());
+    EXPECT_TRUE(laser->Turret()->IsUp());
     StepFor(c.duration - 0.06f);
     EXPECT_FALSE(laser->IsFree());
     StepFor(0.1f);
@@ -97,7 +97,7 @@ TEST_P(LaserTickTest, ShotTicksForAboutASecondAndIsBusyUntilItEnds) {
     EXPECT_FALSE(laser->_bulletView->IsShown());
     EXPECT_FLOAT_EQ(100 - voxel->Health(), static_cast<float>(c.ticks));
     StepFor(View::TurretView::SINK_SECONDS + 0.05f);
-    EXPECT_FALSE(laser->_turret->IsUp());
+    EXPECT_FALSE(laser->Turret()->IsUp());
 }
 
 INSTANTIATE_TEST_SUITE_P(Delays, LaserTickTest,
@@ -209,7 +209,7 @@ TEST_F(WeaponViewsTest, EachKindsOwnTurretRisesAimedFlashesInItsColourAndSinksAf
         auto weapon = std::make_shared<Weapon>(c.config);
         auto* view = Make<WeaponView>(c.config);
         view->Init(weapon);
-        View::TurretView* turret = view->_turret;
+        View::TurretView* turret = view->Turret();
         ASSERT_NE(turret, nullptr);
         EXPECT_FALSE(turret->IsUp());
         std::string shape;
@@ -253,7 +253,7 @@ TEST_F(WeaponViewsTest, AProjectileIsSeenLeavingTheMuzzleWhileItsBodyStartsAtThe
     ASSERT_EQ(flying.size(), 1u);
     View::BulletView* bullet = flying[0];
     EXPECT_LT(engine::Vector3::Distance(bullet->GetTransform()->Position(), from), 1e-4f);
-    EXPECT_LT(engine::Vector3::Distance(bullet->_view->Position(), view->_turret->MuzzlePosition()), 1e-4f);
+    EXPECT_LT(engine::Vector3::Distance(bullet->_view->Position(), view->Turret()->MuzzlePosition()), 1e-4f);
     StepFor(WeaponView::MUZZLE_JOIN + 0.02f);
     EXPECT_LT(engine::Vector3::Distance(bullet->_view->Position(), bullet->GetTransform()->Position()),
               1e-4f);
