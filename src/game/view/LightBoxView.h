@@ -42,7 +42,7 @@ class LightBoxView : public engine::Component {
         /// Seconds after which a shown box hides by itself; 0 keeps it lit until Hide.
         float hideDelay = 0;
     };
-    /// Takes the parts whole; the template calls it once, before the box wakes.
+    /// Takes the parts whole; the template calls it once, as it builds the box.
     void Setup(Parts parts) { _parts = std::move(parts); }
     const Parts& GetParts() const { return _parts; }
 

@@ -214,22 +214,23 @@ TEST_F(WeaponViewsTest, EachKindsOwnTurretRisesAimedFlashesInItsColourAndSinksAf
         EXPECT_FALSE(turret->IsUp());
         std::string shape;
         for (auto* mesh :
-             turret->_pivot->GetGameObject()->GetComponentsInChildren<engine::MeshRenderer>(true))
+             turret->GetParts().pivot->GetGameObject()->GetComponentsInChildren<engine::MeshRenderer>(true))
             shape += mesh->GetGameObject()->Name() + " ";
         shapes.insert(shape);
 
         host->StartCoroutine(view->Shoot(weapon, {2, 0, -5}, target));
         EXPECT_TRUE(turret->IsUp());
-        engine::Vector3 toward = target->Position() - turret->_pivot->Position();
+        engine::Vector3 toward = target->Position() - turret->GetParts().pivot->Position();
         toward.y = 0;
-        EXPECT_GT(engine::Vector3::Dot(turret->_pivot->Forward(), toward.normalized()), 0.999f);
-        ASSERT_EQ(turret->_flash->ParticleCount(), turret->_flash->Burst);
-        EXPECT_LT(
-            engine::Vector3::Distance(turret->_flash->Particles()[0].position, turret->MuzzlePosition()),
-            View::TurretView::FLASH_AHEAD + 1e-3f);
-        EXPECT_EQ(turret->_flash->StartColor, engine::Color::Lerp(c.flash, engine::Color::white(), 0.55f));
-        EXPECT_EQ(turret->_sparks->StartColor, c.flash);
-        EXPECT_GT(turret->_sparks->ParticleCount(), 0);
+        EXPECT_GT(engine::Vector3::Dot(turret->GetParts().pivot->Forward(), toward.normalized()), 0.999f);
+        ASSERT_EQ(turret->GetParts().flash->ParticleCount(), turret->GetParts().flash->Burst);
+        EXPECT_LT(engine::Vector3::Distance(turret->GetParts().flash->Particles()[0].position,
+                                            turret->MuzzlePosition()),
+                  View::TurretView::FLASH_AHEAD + 1e-3f);
+        EXPECT_EQ(turret->GetParts().flash->StartColor,
+                  engine::Color::Lerp(c.flash, engine::Color::white(), 0.55f));
+        EXPECT_EQ(turret->GetParts().sparks->StartColor, c.flash);
+        EXPECT_GT(turret->GetParts().sparks->ParticleCount(), 0);
         // The turret stands on the firing dice: above the shot's start.
         EXPECT_GT(turret->MuzzlePosition().y, 0.4f);
 
