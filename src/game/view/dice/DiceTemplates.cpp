@@ -173,11 +173,11 @@ GridCellView* BuildCell(const DiceTuning& tuning, const std::shared_ptr<engine::
     auto* box = AddMesh("LightBox", root->GetTransform(), engine::Mesh::Cube(), lightMaterial, {0, -0.03f, 0},
                         {tuning.cellSize.x * 0.98f, 0.08f, tuning.cellSize.y * 0.98f});
     auto* light = box->GetGameObject()->AddComponent<LightBoxView>();
-    LightBoxView::Parts lightParts{.renderer = box,
-                                   .colors = {},
-                                   .disabledColor = tuning.lightOffColor,
-                                   .animationDurationShow = tuning.lightShowSeconds,
-                                   .animationDurationHide = tuning.lightHideSeconds};
+    LightBoxView::Parts lightParts;
+    lightParts.renderer = box;
+    lightParts.disabledColor = tuning.lightOffColor;
+    lightParts.animationDurationShow = tuning.lightShowSeconds;
+    lightParts.animationDurationHide = tuning.lightHideSeconds;
     for (WeaponType type : WEAPON_KINDS)
         lightParts.colors.push_back({type, WeaponPalette::Of(type), tuning.lightOffColor});
     light->Setup(std::move(lightParts));
