@@ -120,8 +120,9 @@ std::vector<View::GridCellView*> AllCellViews() {
 bool FiringNow() {
     bool fresh = false;
     for (auto* turret : AllInScenes<View::TurretView>())
-        fresh = fresh || (turret->IsUp() && turret->_flash && turret->_flash->ParticleCount() > 0 &&
-                          turret->_flash->Particles().back().age == 0);
+        fresh = fresh || (turret->IsUp() && turret->GetParts().flash &&
+                          turret->GetParts().flash->ParticleCount() > 0 &&
+                          turret->GetParts().flash->Particles().back().age == 0);
     if (!fresh) return false;
     for (auto* label : AllInScenes<View::DiceFaceLabel>())
         if (label->IsFlashing()) return true;

@@ -61,8 +61,8 @@ std::vector<T*> AllInScene() {
 /// The turret that fired this frame: up, its flash's first spot just made.
 TurretView* FreshShot() {
     for (TurretView* turret : AllInScene<TurretView>())
-        if (turret->IsUp() && turret->_flash && turret->_flash->ParticleCount() > 0 &&
-            turret->_flash->Particles().back().age == 0)
+        if (turret->IsUp() && turret->GetParts().flash && turret->GetParts().flash->ParticleCount() > 0 &&
+            turret->GetParts().flash->Particles().back().age == 0)
             return turret;
     return nullptr;
 }
@@ -131,8 +131,8 @@ ShotFrame PlayToAShot(int width, int height, const std::filesystem::path& data) 
             continue;
         shot.found = true;
         shot.flash = turret->FlashColor();
-        shot.muzzle =
-            OnScreen(*camera, turret->MuzzlePosition() + turret->_pivot->Forward() * TurretView::FLASH_AHEAD);
+        shot.muzzle = OnScreen(*camera, turret->MuzzlePosition() +
+                                            turret->GetParts().pivot->Forward() * TurretView::FLASH_AHEAD);
         shot.shadowPoints = ShadowPoints(*dice[0], *camera, light->GetTransform()->Forward().normalized(),
                                          Vector2{float(width), float(height)});
         window.Render();

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Link.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/core/scene/Component.h"
@@ -38,7 +39,9 @@ constexpr float WALL_SPACING = 3;
 /// A dice view whose hop takes MOVE_SECONDS and whose top face is drawn with the seeded engine::Random.
 class FakeDiceView : public Logic::IDiceView {
   public:
-    explicit FakeDiceView(std::shared_ptr<Dice> dice) : _dice(std::move(dice)) { _dice->SetView(this); }
+    explicit FakeDiceView(std::shared_ptr<Dice> dice) : _dice(std::move(dice)) {
+        _link.Bind(_dice->ViewLink());
+    }
     ~FakeDiceView() override { DestroyView(); }
     void MoveTo(const std::shared_ptr<Logic::GridCell>&) override {
         _moveEnd = engine::Time::TimeSinceStart() + MOVE_SECONDS;
@@ -52,22 +55,25 @@ class FakeDiceView : public Logic::IDiceView {
     void ShowFired(const std::shared_ptr<Logic::DiceEdge>&) override {}
     engine::Vector3 Position() const override { return {}; }
     void DestroyView() override {
-        if (_dice) _dice->SetView(nullptr);
+        _link.Reset();
         _dice.reset();
     }
 
   private:
     std::shared_ptr<Dice> _dice;
+    engine::ScopedLink<Logic::IDiceView> _link{this};
     double _moveEnd = 0;
 };
 
 struct FakeWallView : Logic::IWallView {
     engine::Vector3 position;
+    engine::ScopedLink<Logic::IWallView> link{this};
     engine::Vector3 GetPosition() const override { return position; }
 };
 
 struct FakePlayerView : Logic::IPlayerView {
     engine::Vector3 position;
+    engine::ScopedLink<Logic::IPlayerView> link{this};
     engine::Vector3 GetPosition() const override { return position; }
     void SetPosition(engine::Vector3 p) override { position = p; }
 };
@@ -80,7 +86,7 @@ class FakeLevelViews : public engine::Component {
     void Bind(Logic::Level* level, tamsel::ResourcesService* resources) {
         _level = level;
         _resources = resources;
-        level->Player()->SetView(&player);
+        player.link.Bind(level->Player()->ViewLink());
         auto* spawner = level->WallSpawner();
         spawner->OnWallSpawn.Subscribe(
             this, [this](const std::shared_ptr<Wall>& wall, int index) { AddWall(wall, index); });
@@ -117,7 +123,7 @@ class FakeLevelViews : public engine::Component {
     void AddWall(const std::shared_ptr<Wall>& wall, int index) {
         auto view = std::make_unique<FakeWallView>();
         view->position = {0, 0, 10 + WALL_SPACING * static_cast<float>(index)};
-        wall->SetView(view.get());
+        view->link.Bind(wall->ViewLink());
         wall->SetResourcesServive(_resources);
         _wallViews.push_back(std::move(view));
         for (const auto& voxel : wall->Voxels())

@@ -5,6 +5,14 @@
 
 namespace tamsel {
 
+void TextWithIcon::Setup(const Parts& parts) {
+    _icon = parts.icon;
+    _text = parts.text;
+    _needCentered = parts.needCentered;
+    _space = parts.space;
+    _textFirst = parts.textFirst;
+}
+
 void TextWithIcon::SetIcon(const engine::Sprite& icon) {
     if (auto* i = _icon.Get()) i->SetSprite(icon);
 }

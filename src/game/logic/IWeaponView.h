@@ -12,7 +12,7 @@ class Weapon;
 class IWeaponView {
   public:
     virtual ~IWeaponView() = default;
-    /// Binds the view; the view is expected to call weapon->SetView(this).
+    /// Binds the view; the view is expected to bind its link into weapon->ViewLink().
     virtual void Init(std::shared_ptr<Weapon> weapon) = 0;
     virtual engine::Vector3 BulletSpawnPosition() const = 0;
 };

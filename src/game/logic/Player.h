@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/core/Event.h"
+#include "engine/core/Link.h"
 #include "engine/core/math/Vector.h"
 
 namespace Morvane {
@@ -44,9 +45,9 @@ class Player {
     virtual void AddedNextDice() {}
     virtual void Start() {}
 
-    /// Not owned. The view calls SetView(nullptr) in its Clear() (destroyed or returned to its pool);
+    /// The view binds itself here (engine::ScopedLink) and is unbound when it goes or is pooled;
     /// without a view the player does not move.
-    void SetView(IPlayerView* view) { _view = view; }
+    engine::BackLink<IPlayerView>& ViewLink() { return _view; }
     void SetWall(std::shared_ptr<Wall> wall) { _currentWall = std::move(wall); }
     /// Creates a weapon on `config`, binds `view` to it and keeps it.
     std::shared_ptr<Weapon> AddedWeapon(IWeaponView& view, std::shared_ptr<Configs::WeaponConfig> config);
@@ -57,7 +58,7 @@ class Player {
     const std::vector<std::shared_ptr<Configs::DiceConfig>>& AvailableDices() const { return _dicesOrder; }
     const std::vector<std::shared_ptr<Weapon>>& Weapons() const { return _weapons; }
     const std::shared_ptr<Wall>& CurrentWall() const { return _currentWall; }
-    IPlayerView* View() const { return _view; }
+    IPlayerView* View() const { return _view.Get(); }
 
     engine::Event<> OnStay;
     engine::Event<> OnMove;
@@ -67,7 +68,7 @@ class Player {
 
   protected:
     std::shared_ptr<Wall> _currentWall;
-    IPlayerView* _view = nullptr;
+    engine::BackLink<IPlayerView> _view;
     std::vector<std::shared_ptr<Weapon>> _weapons;
     std::shared_ptr<Configs::GameConfig> _gameConfig;
     std::vector<std::shared_ptr<Configs::DiceConfig>> _dicesOrder;

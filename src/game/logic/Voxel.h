@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "engine/core/Event.h"
+#include "engine/core/Link.h"
 #include "engine/core/math/Vector.h"
 #include "game/configs/WeaponType.h"
 
@@ -27,7 +28,7 @@ class Voxel : public std::enable_shared_from_this<Voxel> {
     const std::shared_ptr<Configs::VoxelConfig>& Config() const { return _config; }
     float Health() const { return _health; }
     bool IsAlive() const { return _health > 0; }
-    IVoxelView* View() const { return _view; }
+    IVoxelView* View() const { return _view.Get(); }
     /// World position of the view; zero without one.
     engine::Vector3 Position() const;
     bool NeedDestroy() const { return _needDestroy; }
@@ -37,9 +38,9 @@ class Voxel : public std::enable_shared_from_this<Voxel> {
     /// Whether Update counts this voxel's collapse down.
     bool IsCountingDown() const { return _countingDown; }
 
-    /// Not owned. The view calls SetView(nullptr) in its Clear() (destroyed or returned to its pool);
+    /// The view binds itself here (engine::ScopedLink) and is unbound when it goes or is pooled;
     /// without a view the voxel still takes damage, collapses and pays, from no position on screen.
-    void SetView(IVoxelView* view) { _view = view; }
+    engine::BackLink<IVoxelView>& ViewLink() { return _view; }
     /// A dead voxel ignores further damage, so it dies once.
     void SetDamage(float damage, WeaponType fromWeapon);
     /// Counts a collapse down by the frame time; at 0 the voxel dies with WeaponType::Unknown.
@@ -61,7 +62,7 @@ class Voxel : public std::enable_shared_from_this<Voxel> {
     void StopCountingDown();
 
     std::shared_ptr<Configs::VoxelConfig> _config;
-    IVoxelView* _view = nullptr;
+    engine::BackLink<IVoxelView> _view;
     float _health = 0;
     bool _needDestroy = false;
     float _destroyDelay = 0;

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/core/Event.h"
+#include "engine/core/Link.h"
 #include "engine/core/Ref.h"
 #include "engine/core/math/Vector.h"
 #include "game/configs/WeaponType.h"
@@ -45,7 +46,7 @@ class Wall : public std::enable_shared_from_this<Wall> {
     const std::vector<std::shared_ptr<Voxel>>& Voxels() const { return _voxels; }
     /// Null for an empty cell or a cell outside the grid.
     std::shared_ptr<Voxel> GetVoxel(int x, int y) const;
-    IWallView* View() const { return _view; }
+    IWallView* View() const { return _view.Get(); }
     bool IsAllVoxelsDestroy() const;
     /// The voxels whose collapse counts down now, cell by cell: updating these each frame is enough.
     std::vector<std::shared_ptr<Voxel>> CountingVoxels() const;
@@ -53,9 +54,9 @@ class Wall : public std::enable_shared_from_this<Wall> {
     /// each voxel from the death below it up to it.
     float WaitingDelay(int index) const;
 
-    /// Not owned. The view calls SetView(nullptr) in its Clear() (destroyed or returned to its pool);
+    /// The view binds itself here (engine::ScopedLink) and is unbound when it goes or is pooled;
     /// a wall without a view keeps its rules, and the player waits in front of it.
-    void SetView(IWallView* view) { _view = view; }
+    engine::BackLink<IWallView>& ViewLink() { return _view; }
     /// Where rewards go; without a service they are not paid.
     void SetResourcesServive(tamsel::ResourcesService* resourcesService);
     void Update(float) {}
@@ -90,7 +91,7 @@ class Wall : public std::enable_shared_from_this<Wall> {
     std::vector<engine::Subscription> _voxelSubscriptions;
     std::vector<Column> _columns;
     size_t _living = 0;  // cells not yet empty: the wall dies when the last one goes
-    IWallView* _view = nullptr;
+    engine::BackLink<IWallView> _view;
     engine::Ref<tamsel::ResourcesService> _resourcesService;
 };
 

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "engine/core/Event.h"
+#include "engine/core/Link.h"
 #include "engine/core/Routine.h"
 #include "engine/core/math/Vector.h"
 
@@ -41,11 +42,11 @@ class Weapon : public std::enable_shared_from_this<Weapon> {
     float Damage() const;
     /// World point the bound view's projectiles leave from; zero without a view.
     engine::Vector3 BulletSpawnPosition() const;
-    IWeaponView* View() const { return _view; }
+    IWeaponView* View() const { return _view.Get(); }
 
-    /// Not owned. The view calls SetView(nullptr) in its Clear() (destroyed or returned to its pool);
+    /// The view binds itself here (engine::ScopedLink) and is unbound when it goes or is pooled;
     /// without a view projectiles start from the origin.
-    void SetView(IWeaponView* view) { _view = view; }
+    engine::BackLink<IWeaponView>& ViewLink() { return _view; }
     void SetDiceNumber(int diceNumber);
     /// Fires CountBullets projectiles (1 without a row) one after another, each at a freshly picked
     /// target, waiting for each projectile's routine before the next.
@@ -62,7 +63,7 @@ class Weapon : public std::enable_shared_from_this<Weapon> {
                                           std::shared_ptr<Logic::Wall> wall, ShootMethod shootMethod);
 
     std::shared_ptr<Configs::WeaponConfig> _config;
-    IWeaponView* _view = nullptr;
+    engine::BackLink<IWeaponView> _view;
     const Configs::WeaponParams* _weaponParams = nullptr;
 };
 

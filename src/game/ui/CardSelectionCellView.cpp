@@ -74,7 +74,7 @@ void CardSelectionCellView::ShowDiceTag(tamsel::TextWithIcon* tag,
     if (!dice) return;
     const std::string& sprite = diceIcon ? dice->Icon : dice->WeaponIcon;
     tag->SetIcon(engine::Sprite(sprite));
-    if (auto* icon = tag->_icon.Get()) {
+    if (auto* icon = tag->Icon()) {
         icon->GetGameObject()->SetActive(!sprite.empty());
         icon->SetColor(View::WeaponPalette::Of(dice->WeaponType));
     }

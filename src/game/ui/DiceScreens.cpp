@@ -90,14 +90,16 @@ engine::Prefab<tamsel::BaseUI> MainTemplate(const ScreenSprites& sprites) {
         BuildTitle(screen.Column, "DICE");
         auto* ui = screen.Root->AddComponent<MainUI>();
         auto* stack = BuildButtonStack(screen.Column);
-        ui->_startBtn = BuildStartButton(stack, sprites);
-        ui->_upgradesBtn = BuildUpgradesButton(stack, sprites);
-        ui->_muteBtn = PanelButton("MuteButton", stack, "", Anchor::Center, {}, {320, 84}, NEUTRAL, sprites);
-        ui->_muteText = ui->_muteBtn->GetGameObject()->GetComponentInChildren<engine::Text>(true);
-        RectOf(ui->_muteText.Get())->SetOffsetMin({56, 0});
-        ui->_muteIcon = ButtonIcon(ui->_muteBtn.Get(), {-118, 0}, 40, sprites.SoundOn);
-        ui->_soundOnSprite = sprites.SoundOn;
-        ui->_soundOffSprite = sprites.SoundOff;
+        MainUI::Parts parts;
+        parts.startBtn = BuildStartButton(stack, sprites);
+        parts.upgradesBtn = BuildUpgradesButton(stack, sprites);
+        parts.muteBtn = PanelButton("MuteButton", stack, "", Anchor::Center, {}, {320, 84}, NEUTRAL, sprites);
+        parts.muteText = parts.muteBtn->GetGameObject()->GetComponentInChildren<engine::Text>(true);
+        RectOf(parts.muteText.Get())->SetOffsetMin({56, 0});
+        parts.muteIcon = ButtonIcon(parts.muteBtn.Get(), {-118, 0}, 40, sprites.SoundOn);
+        parts.soundOnSprite = sprites.SoundOn;
+        parts.soundOffSprite = sprites.SoundOff;
+        ui->Setup(std::move(parts));
         stack->GetGameObject()->GetComponent<engine::VerticalLayoutGroup>()->Layout();
         return ui;
     });
@@ -120,7 +122,7 @@ XpView* BuildXpPanel(Transform* safe, const ScreenSprites& sprites) {
     UiFactory::Panel(panel, sprites.Panel);
     auto* tr = panel->GetTransform();
     auto* caption = IconText("XpCaption", tr, Anchor::Top, {0, -6}, 22, sprites.Xp, TEXT_DIM);
-    caption->_text->SetValue("XP");
+    caption->Text()->SetValue("XP");
     caption->Refresh();
     auto* bar = Decoration("XpBar", tr, Anchor::Top, {0, -42}, {34, XP_BAR_HEIGHT}, NEUTRAL);
     auto* fill = Decoration("Fill", bar->GetTransform(), Anchor::Bottom, {0, 0}, {34, XP_BAR_HEIGHT}, GOLD);
@@ -142,7 +144,7 @@ engine::Prefab<tamsel::BaseUI> GameTemplate(int poolSize, const ScreenSprites& s
         ResourceCounter("CoinInLevel", safe, "coinInLevel", Anchor::TopLeft, {MARGIN, -20}, 40, sprites);
 
         auto* level = IconText("Level", safe, Anchor::Top, {0, -10}, 28, sprites.Level, Color::white());
-        ui->_levelText = level->_text->GetGameObject()->GetComponent<engine::Text>();
+        ui->_levelText = level->Text()->GetGameObject()->GetComponent<engine::Text>();
         ui->_wallsText = FitLabel("WallsLeft", safe, "", Anchor::Top, {0, -52}, {220, 30}, 20, TEXT_DIM);
 
         ui->_pauseBtn = PanelButton("PauseButton", safe, "", Anchor::TopRight, {-MARGIN / 2, -12}, {72, 72},

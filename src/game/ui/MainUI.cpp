@@ -15,10 +15,12 @@ void MainUI::InjectFields() {
 void MainUI::Start() {
     PlayerSwitches::Load();
     RefreshMute();
-    if (_startBtn) _startSubscription = _startBtn->OnClick.Subscribe(this, [this] { OnClickStart(); });
-    if (_upgradesBtn)
-        _upgradesSubscription = _upgradesBtn->OnClick.Subscribe(this, [this] { OnClickUpgrades(); });
-    if (_muteBtn) _muteSubscription = _muteBtn->OnClick.Subscribe(this, [this] { OnClickMute(); });
+    if (_parts.startBtn)
+        _startSubscription = _parts.startBtn->OnClick.Subscribe(this, [this] { OnClickStart(); });
+    if (_parts.upgradesBtn)
+        _upgradesSubscription = _parts.upgradesBtn->OnClick.Subscribe(this, [this] { OnClickUpgrades(); });
+    if (_parts.muteBtn)
+        _muteSubscription = _parts.muteBtn->OnClick.Subscribe(this, [this] { OnClickMute(); });
 }
 
 void MainUI::OnDestroy() {
@@ -44,7 +46,8 @@ void MainUI::OnClickMute() {
 }
 
 void MainUI::RefreshMute() {
-    PlayerSwitches::ShowSound(_muteText.Get(), _muteIcon.Get(), _soundOnSprite, _soundOffSprite);
+    PlayerSwitches::ShowSound(_parts.muteText.Get(), _parts.muteIcon.Get(), _parts.soundOnSprite,
+                              _parts.soundOffSprite);
 }
 
 }  // namespace Morvane::UI

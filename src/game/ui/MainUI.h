@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <utility>
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
 #include "engine/core/audio/Sound.h"
@@ -27,14 +28,18 @@ class MainUI : public tamsel::BaseUI, public tamsel::IInjectable {
     void OnClickMute();
     void InjectFields() override;
 
-    // Set by the screen's template.
-    engine::Ref<engine::Button> _startBtn;
-    engine::Ref<engine::Button> _upgradesBtn;
-    engine::Ref<engine::Button> _muteBtn;
-    engine::Ref<engine::Text> _muteText;
-    engine::Ref<engine::Image> _muteIcon;
-    std::string _soundOnSprite;
-    std::string _soundOffSprite;
+    /// What the screen's template builds around the view.
+    struct Parts {
+        engine::Ref<engine::Button> startBtn;
+        engine::Ref<engine::Button> upgradesBtn;
+        engine::Ref<engine::Button> muteBtn;
+        engine::Ref<engine::Text> muteText;
+        engine::Ref<engine::Image> muteIcon;
+        std::string soundOnSprite;
+        std::string soundOffSprite;
+    };
+    /// Takes the parts whole; the template calls it once, as it builds the screen.
+    void Setup(Parts parts) { _parts = std::move(parts); }
 
   protected:
     void Start() override;
@@ -44,6 +49,8 @@ class MainUI : public tamsel::BaseUI, public tamsel::IInjectable {
 
   private:
     void RefreshMute();
+
+    Parts _parts;
 
     engine::ScopedSubscription _startSubscription;
     engine::ScopedSubscription _upgradesSubscription;

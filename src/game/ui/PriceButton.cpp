@@ -59,7 +59,7 @@ void PriceButton::Refresh() {
     if (auto* btn = _btn.Get()) btn->SetInteractable(_affordable);
     if (auto* text = _priceText.Get()) {
         text->SetText(IsSoldOut() ? _soldOutLabel : std::to_string(_price));
-        if (auto* icon = text->_icon.Get()) icon->GetGameObject()->SetActive(!IsSoldOut());
+        if (auto* icon = text->Icon()) icon->GetGameObject()->SetActive(!IsSoldOut());
     }
 }
 

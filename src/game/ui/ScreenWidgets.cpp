@@ -138,18 +138,15 @@ tamsel::TextWithIcon* IconText(const char* name, Transform* parent, Anchor at, V
     auto* icon = Decoration("Icon", rect, {0, 0}, {fontSize * iconScale, fontSize * iconScale}, color);
     // The pictures are white where they take their tint: the icon is drawn in its text's colour.
     UiFactory::Icon(icon, sprite);
-    group->_icon = icon;
-    group->_text = text;
-    group->_needCentered = true;
-    group->_space = fontSize * 0.25f;
-    group->_textFirst = false;
+    group->Setup(
+        {.icon = icon, .text = text, .needCentered = true, .space = fontSize * 0.25f, .textFirst = false});
     return group;
 }
 
 tamsel::TextWithIcon* CoinText(const char* name, Transform* parent, Anchor at, Vector2 offset, float fontSize,
                                const ScreenSprites& sprites) {
     auto* group = IconText(name, parent, at, offset, fontSize, sprites.Coin, GOLD);
-    group->_text->SetValue("0");
+    group->Text()->SetValue("0");
     group->Refresh();
     return group;
 }
@@ -158,7 +155,7 @@ tamsel::TextWithIcon* ResourceCounter(const char* name, Transform* parent, const
                                       Anchor at, Vector2 offset, float fontSize,
                                       const ScreenSprites& sprites) {
     auto* group = CoinText(name, parent, at, offset, fontSize, sprites);
-    group->_text->GetGameObject()->AddComponent<tamsel::ResourceValueText>()->_resourceId = resourceId;
+    group->Text()->GetGameObject()->AddComponent<tamsel::ResourceValueText>()->_resourceId = resourceId;
     return group;
 }
 

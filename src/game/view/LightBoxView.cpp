@@ -6,8 +6,8 @@
 namespace Morvane::View {
 
 void LightBoxView::Awake() {
-    if (auto* renderer = _renderer.Get())
-        if (const auto& material = renderer->GetMaterial()) material->SetColor(_disabledColor);
+    if (auto* renderer = _parts.renderer.Get())
+        if (const auto& material = renderer->GetMaterial()) material->SetColor(_parts.disabledColor);
 }
 
 void LightBoxView::OnDestroy() {
@@ -15,16 +15,16 @@ void LightBoxView::OnDestroy() {
 }
 
 void LightBoxView::Init(WeaponType weaponType) {
-    for (const auto& entry : _colors)
+    for (const auto& entry : _parts.colors)
         if (entry.Type == weaponType) {
-            _enabledColor = entry.EnabledColor;
-            _disabledColor = entry.DisabledColor;
+            _parts.enabledColor = entry.EnabledColor;
+            _parts.disabledColor = entry.DisabledColor;
             return;
         }
 }
 
 engine::Color LightBoxView::CurrentColor() const {
-    auto* renderer = _renderer.Get();
+    auto* renderer = _parts.renderer.Get();
     if (!renderer || !renderer->SharedMaterial()) return engine::Color::black();
     return renderer->SharedMaterial()->GetColor();
 }
@@ -40,20 +40,20 @@ void LightBoxView::Show() {
 void LightBoxView::Hide() {
     if (!_isShown) return;
     _isShown = false;
-    TweenColor(_disabledColor, _animationDurationHide);
+    TweenColor(_parts.disabledColor, _parts.animationDurationHide);
 }
 
 engine::Routine<> LightBoxView::ShowRoutine() {
-    TweenColor(_enabledColor, _animationDurationShow);
-    if (_hideDelay > 0) {
-        co_await engine::WaitForSeconds{_hideDelay};
+    TweenColor(_parts.enabledColor, _parts.animationDurationShow);
+    if (_parts.hideDelay > 0) {
+        co_await engine::WaitForSeconds{_parts.hideDelay};
         Hide();
     }
 }
 
 void LightBoxView::TweenColor(engine::Color to, float duration) {
     engine::Tweens::Kill(this);
-    auto* renderer = _renderer.Get();
+    auto* renderer = _parts.renderer.Get();
     if (!renderer) return;
     std::shared_ptr<engine::Material> material = renderer->GetMaterial();
     if (!material) return;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <utility>
 #include <vector>
 
 #include "engine/core/Ref.h"
@@ -29,15 +30,21 @@ class LightBoxView : public engine::Component {
     /// The colour the box shows now; black without a renderer.
     engine::Color CurrentColor() const;
 
-    // Set by the template.
-    engine::Ref<engine::MeshRenderer> _renderer;
-    std::vector<ColorEntry> _colors;
-    engine::Color _enabledColor = engine::Color::white();
-    engine::Color _disabledColor = engine::Color::black();
-    float _animationDurationShow = 0.2f;
-    float _animationDurationHide = 0.2f;
-    /// Seconds after which a shown box hides by itself; 0 keeps it lit until Hide.
-    float _hideDelay = 0;
+    /// What the template builds around the view.
+    struct Parts {
+        engine::Ref<engine::MeshRenderer> renderer;
+        std::vector<ColorEntry> colors;
+        engine::Color enabledColor = engine::Color::white();
+        engine::Color disabledColor = engine::Color::black();
+        /// Seconds.
+        float animationDurationShow = 0.2f;
+        float animationDurationHide = 0.2f;
+        /// Seconds after which a shown box hides by itself; 0 keeps it lit until Hide.
+        float hideDelay = 0;
+    };
+    /// Takes the parts whole; the template calls it once, as it builds the box.
+    void Setup(Parts parts) { _parts = std::move(parts); }
+    const Parts& GetParts() const { return _parts; }
 
   protected:
     void Awake() override;
@@ -48,6 +55,7 @@ class LightBoxView : public engine::Component {
     /// Tweens the own material's main colour; filed under this view.
     void TweenColor(engine::Color to, float duration);
 
+    Parts _parts;
     bool _isShown = false;
 };
 

@@ -13,7 +13,7 @@ void PlayerView::Init(Logic::Player* player) {
     Clear();
     _player = player;
     if (!_player) return;
-    _player->SetView(this);
+    _viewLink.Bind(_player->ViewLink());
     _moveSubscription = _player->OnMove.Subscribe(this, [this] { SetIsMove(true); });
     _staySubscription = _player->OnStay.Subscribe(this, [this] { SetIsMove(false); });
     ChoosePlatform();
@@ -59,7 +59,7 @@ void PlayerView::SetPosition(engine::Vector3 position) {
 }
 
 void PlayerView::Clear() {
-    if (PlayerAlive() && _player->View() == this) _player->SetView(nullptr);
+    _viewLink.Reset();
     _moveSubscription.Unsubscribe();
     _staySubscription.Unsubscribe();
     _player = nullptr;

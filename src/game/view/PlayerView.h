@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/core/Event.h"
+#include "engine/core/Link.h"
 #include "engine/core/Ref.h"
 #include "engine/core/anim/Animator.h"
 #include "engine/core/scene/Component.h"
@@ -45,6 +46,7 @@ class PlayerView : public engine::Component, public Logic::IPlayerView {
 
     bool _isMove = false;
     engine::Ref<PlatformView> _currentPlatform;
+    engine::ScopedLink<Logic::IPlayerView> _viewLink{this};
 
   private:
     void ChoosePlatform();

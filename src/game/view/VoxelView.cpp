@@ -56,7 +56,7 @@ void VoxelView::Init(std::shared_ptr<Logic::Voxel> voxel) {
     _countingSubscription =
         _voxel->OnCountingDown.Subscribe(this, [this](bool counting) { OnCountingDown(counting); });
     SetEnabled(_voxel->IsCountingDown());
-    _voxel->SetView(this);
+    _viewLink.Bind(_voxel->ViewLink());
     std::shared_ptr<engine::Material> picked;
     if (_voxel->Config()) picked = RenderMaterials::For(_voxel->Config()->VoxelMaterial(), "Voxel");
     for (size_t i = 0; i < _meshes.size(); ++i) ApplyMaterial(i, picked);
@@ -69,7 +69,7 @@ void VoxelView::Clear() {
     _deadSubscription = {};
     _countingSubscription = {};
     _blinkTweener.Kill();
-    if (_voxel && _voxel->View() == this) _voxel->SetView(nullptr);
+    _viewLink.Reset();
     _voxel.reset();
 }
 

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/core/Event.h"
+#include "engine/core/Link.h"
 #include "engine/core/Ref.h"
 #include "engine/core/tween/Tween.h"
 #include "engine/physics/Collider.h"
@@ -90,6 +91,7 @@ class VoxelView : public PoolingSystem::PoolableObject, public Logic::IVoxelView
     engine::Routine<> ReturnAfter(float seconds);
 
     std::shared_ptr<Logic::Voxel> _voxel;
+    engine::ScopedLink<Logic::IVoxelView> _viewLink{this};
     engine::ScopedSubscription _damagedSubscription;
     engine::ScopedSubscription _deadSubscription;
     engine::ScopedSubscription _countingSubscription;

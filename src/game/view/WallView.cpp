@@ -18,7 +18,7 @@ void WallView::Init(std::shared_ptr<Logic::Wall> wall) {
     tamsel::InjectService::BindFields(this);
     _wall = std::move(wall);
     if (!_wall) return;
-    _wall->SetView(this);
+    _viewLink.Bind(_wall->ViewLink());
     _wall->SetResourcesServive(_resourcesService.Get());
     _deadSubscription =
         _wall->OnDead.Subscribe(this, [this](const std::shared_ptr<Logic::Wall>&) { OnWallDown(); });
@@ -52,7 +52,7 @@ void WallView::OnWallDown() {
 
 void WallView::Clear() {
     _deadSubscription = {};
-    if (_wall && _wall->View() == this) _wall->SetView(nullptr);
+    _viewLink.Reset();
     _wall.reset();
 }
 

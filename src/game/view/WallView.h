@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "engine/core/Event.h"
+#include "engine/core/Link.h"
 #include "engine/core/Ref.h"
 #include "engine/core/scene/Component.h"
 #include "framework/injector/InjectField.h"
@@ -50,6 +51,7 @@ class WallView : public engine::Component, public Logic::IWallView, public tamse
     void OnWallDown();
 
     std::shared_ptr<Logic::Wall> _wall;
+    engine::ScopedLink<Logic::IWallView> _viewLink{this};
     engine::ScopedSubscription _deadSubscription;
     uint64_t _hitSoundFrame = UINT64_MAX;
 };

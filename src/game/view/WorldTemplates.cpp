@@ -265,11 +265,11 @@ engine::Prefab<WeaponView> MakeWeaponTemplate(std::shared_ptr<Configs::WeaponCon
         auto* root = GameObject::Create(name, parent);
         root->SetLayer(GameLayers::PROJECTILE);
         WeaponView* view = AddWeaponView(root, type, tuning);
-        view->_weaponType = type;
-        view->_config = config;
-        view->_bulletPrefab = bullet;
-        view->_bulletSpawn = Child("Spawn", root->GetTransform())->GetTransform();
-        view->_turret = WeaponLooks::BuildTurret(type, root->GetTransform(), tuning);
+        view->Setup({.weaponType = type,
+                     .bulletPrefab = bullet,
+                     .bulletSpawn = Child("Spawn", root->GetTransform())->GetTransform(),
+                     .config = config,
+                     .turret = WeaponLooks::BuildTurret(type, root->GetTransform(), tuning)});
         return view;
     });
 }

@@ -86,18 +86,20 @@ class TextWithIconTest : public UniversalTextTest {
         widget = group->AddComponent<TextWithIcon>();
         auto* iconGo = GameObject::CreateUI("Icon", group->GetTransform());
         iconGo->GetRectTransform()->SetSizeDelta({40, 40});
-        widget->_icon = iconGo->AddComponent<Image>();
+        parts.icon = iconGo->AddComponent<Image>();
         text = Make<Text>("Label", group->GetTransform());
         text->GetComponent<Text>()->SetFontSize(100.0f / 3);  // five letters: 100 wide
-        widget->_text = text;
-        widget->_space = 10;
-        widget->_needCentered = true;
+        parts.text = text;
+        parts.space = 10;
+        parts.needCentered = true;
+        widget->Setup(parts);
     }
     void TearDown() override {
         FontMetrics::SetFontPath("");
         UniversalTextTest::TearDown();
     }
     TextWithIcon* widget = nullptr;
+    TextWithIcon::Parts parts;
     UniversalText* text = nullptr;
 };
 
@@ -105,14 +107,15 @@ TEST_F(TextWithIconTest, TextFirstCentresTheGroup) {
     widget->SetText("abcde");
     EXPECT_NEAR(widget->GetGameObject()->GetRectTransform()->GetRect().width, 150, 1e-3f);
     EXPECT_NEAR(text->RectTransform()->AnchoredPosition().x, -25, 1e-3f);
-    EXPECT_NEAR(widget->_icon->GetRectTransform()->AnchoredPosition().x, 55, 1e-3f);
+    EXPECT_NEAR(parts.icon->GetRectTransform()->AnchoredPosition().x, 55, 1e-3f);
     EXPECT_NEAR(text->RectTransform()->GetRect().width, 100, 1e-3f);
 }
 
 TEST_F(TextWithIconTest, IconFirstMirrorsTheLayout) {
-    widget->_textFirst = false;
+    parts.textFirst = false;
+    widget->Setup(parts);
     widget->SetText("abcde");
-    EXPECT_NEAR(widget->_icon->GetRectTransform()->AnchoredPosition().x, -55, 1e-3f);
+    EXPECT_NEAR(parts.icon->GetRectTransform()->AnchoredPosition().x, -55, 1e-3f);
     EXPECT_NEAR(text->RectTransform()->AnchoredPosition().x, 25, 1e-3f);
 }
 
@@ -121,7 +124,8 @@ TEST_F(TextWithIconTest, ChangedTextIsLaidOutOnTheNextFrame) {
     text->SetValue(std::string("abcdefghij"));  // 200 wide, set behind the widget's back
     Step();
     EXPECT_NEAR(widget->GetGameObject()->GetRectTransform()->GetRect().width, 250, 1e-3f);
-    widget->_needCentered = false;
+    parts.needCentered = false;
+    widget->Setup(parts);
     widget->SetText("a");
     EXPECT_NEAR(widget->GetGameObject()->GetRectTransform()->GetRect().width, 250, 1e-3f);
 }

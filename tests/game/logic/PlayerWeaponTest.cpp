@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Link.h"
 #include "engine/core/Random.h"
 #include "engine/core/scene/GameObject.h"
 #include "game/configs/GameConfig.h"
@@ -127,18 +128,21 @@ TEST_F(WeaponTest, AOneRowWallOrNoWallGivesNullTargetsAndStillOneProjectileWitho
 
 struct FakePlayerView : Logic::IPlayerView {
     engine::Vector3 position;
+    engine::ScopedLink<Logic::IPlayerView> link{this};
     engine::Vector3 GetPosition() const override { return position; }
     void SetPosition(engine::Vector3 p) override { position = p; }
 };
 struct FakeWallView : Logic::IWallView {
     engine::Vector3 position;
+    engine::ScopedLink<Logic::IWallView> link{this};
     engine::Vector3 GetPosition() const override { return position; }
 };
 struct FakeWeaponView : IWeaponView {
     std::shared_ptr<Weapon> bound;
+    engine::ScopedLink<IWeaponView> link{this};
     void Init(std::shared_ptr<Weapon> weapon) override {
         bound = weapon;
-        weapon->SetView(this);
+        link.Bind(weapon->ViewLink());
     }
     engine::Vector3 BulletSpawnPosition() const override { return {1, 2, 3}; }
 };
@@ -150,8 +154,8 @@ class PlayerTest : public testsupport::EngineFixture {
         config->StopDistance = 4;
         config->MoveSpeed = 3;
         wallView.position = {2, 0, 10};
-        wall->SetView(&wallView);
-        player.SetView(&view);
+        wallView.link.Bind(wall->ViewLink());
+        view.link.Bind(player.ViewLink());
         player.OnMove.Subscribe([this] { events.push_back("move"); });
         player.OnStay.Subscribe([this] { events.push_back("stay"); });
     }
@@ -188,7 +192,7 @@ TEST_F(PlayerTest, LandsOnTheWallWhenCloserThanOneStep) {
 }
 
 TEST_F(PlayerTest, WaitsWithoutAWallView) {
-    wall->SetView(nullptr);
+    wallView.link.Reset();
     player.SetWall(wall);
     player.Update(1);
     EXPECT_TRUE(events.empty());

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Link.h"
 #include "engine/core/scene/GameObject.h"
 #include "framework/services/ResourcesService.h"
 #include "game/configs/BaseLevelConfig.h"
@@ -142,11 +143,11 @@ class PooledVoxelView : public Logic::IVoxelView {
   public:
     PooledVoxelView(std::shared_ptr<Voxel> voxel, engine::Transform* transform)
         : _voxel(std::move(voxel)), _transform(transform) {
-        _voxel->SetView(this);
+        _link.Bind(_voxel->ViewLink());
     }
     /// What a view's Clear() does when it is returned to its pool.
     void Clear() {
-        _voxel->SetView(nullptr);
+        _link.Reset();
         _cleared = true;
     }
     engine::Vector3 GetPosition() const override {
@@ -160,6 +161,7 @@ class PooledVoxelView : public Logic::IVoxelView {
 
   private:
     std::shared_ptr<Voxel> _voxel;
+    engine::ScopedLink<Logic::IVoxelView> _link{this};
     engine::Transform* _transform;
     bool _cleared = false;
 };

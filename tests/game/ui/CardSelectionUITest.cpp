@@ -71,7 +71,7 @@ TEST_F(CardSelectionUITest, AChangeReadsAsTheFacesNumberAndTheOneItWillHave) {
         EXPECT_EQ(old, Player()->Dices()[0]->GetEdgeNumber(card->EdgesIndexes()[0]));
         EXPECT_EQ(icon->_newValueText->GetText(), std::to_string(old + value));
         EXPECT_EQ(icon->_arrowText->GetText(), "\xE2\x86\x92");
-        EXPECT_EQ(cell->_weaponTag->_text->GetText(), config->GetDice(card->WeaponType())->Title);
+        EXPECT_EQ(cell->_weaponTag->Text()->GetText(), config->GetDice(card->WeaponType())->Title);
     }
 }
 

@@ -51,12 +51,12 @@ TEST_F(DiceUpgradeUITest, AFaceUpgradePaysTheListedPriceAndShowsTheNextOne) {
     ASSERT_EQ(upgrade->GetGameObject()->Name(), "UpgradeFaceButton");
     ASSERT_EQ(panel->SelectedEdge(), panel->Dice()->Edges()[0].get()) << "the first face starts selected";
     EXPECT_EQ(upgrade->Price(), 10);
-    EXPECT_EQ(upgrade->_priceText->_text->GetText(), "10");
+    EXPECT_EQ(upgrade->_priceText->Text()->GetText(), "10");
 
     Tap("UpgradeFaceButton", panel->GetTransform());
     EXPECT_EQ(resources->GetResourceValue("coin"), 25);
     EXPECT_EQ(upgrade->Price(), 20);
-    EXPECT_EQ(upgrade->_priceText->_text->GetText(), "20");
+    EXPECT_EQ(upgrade->_priceText->Text()->GetText(), "20");
     EXPECT_EQ(panel->Dice()->Edges()[0]->Number(), number + 1);
     EXPECT_EQ(Label(panel->_edgeBtns[0].Get()), std::to_string(number + 1));
     EXPECT_EQ(panel->_diceView->FaceText(0), std::to_string(number + 1));
@@ -86,8 +86,8 @@ TEST_F(DiceUpgradeUITest, AFaceWithNothingLeftToBuyShowsMaxAndTakesNoCoins) {
     ASSERT_EQ(resources->GetResourceValue("coin"), 90);
 
     EXPECT_TRUE(upgrade->IsSoldOut());
-    EXPECT_EQ(upgrade->_priceText->_text->GetText(), "MAX");
-    EXPECT_FALSE(upgrade->_priceText->_icon->GetGameObject()->ActiveSelf()) << "no coin beside MAX";
+    EXPECT_EQ(upgrade->_priceText->Text()->GetText(), "MAX");
+    EXPECT_FALSE(upgrade->_priceText->Icon()->GetGameObject()->ActiveSelf()) << "no coin beside MAX";
     EXPECT_FALSE(upgrade->GetGameObject()->GetComponent<engine::Button>()->IsInteractable());
     upgrade->OnClick();  // even a click that reaches it
     EXPECT_EQ(resources->GetResourceValue("coin"), 90);
@@ -96,8 +96,8 @@ TEST_F(DiceUpgradeUITest, AFaceWithNothingLeftToBuyShowsMaxAndTakesNoCoins) {
     // Another face still for sale shows its price again, coin and all.
     Tap("EdgeButton1", panel->GetTransform());
     EXPECT_FALSE(upgrade->IsSoldOut());
-    EXPECT_EQ(upgrade->_priceText->_text->GetText(), std::to_string(upgrade->Price()));
-    EXPECT_TRUE(upgrade->_priceText->_icon->GetGameObject()->ActiveSelf());
+    EXPECT_EQ(upgrade->_priceText->Text()->GetText(), std::to_string(upgrade->Price()));
+    EXPECT_TRUE(upgrade->_priceText->Icon()->GetGameObject()->ActiveSelf());
     Tap("EdgeButton0", panel->GetTransform());
     EXPECT_TRUE(upgrade->IsSoldOut()) << "and the bought-out face MAX again";
 }
@@ -138,10 +138,10 @@ TEST_F(DiceUpgradeUITest, OnlyUnlockedDiceGetAPage) {
         EXPECT_EQ(shown, c.shown) << c.level;
         EXPECT_EQ(screen->_scrollSnap->PageCount(), static_cast<int>(c.shown.size()));
         EXPECT_EQ(screen->_swipeHint->ActiveSelf(), c.shown.size() > 1) << "swipe only to another page";
-        EXPECT_EQ(screen->_nextDiceTag->_text->GetText(), UI::DiceUpgradeUI::NextDiceText(*config, c.level));
+        EXPECT_EQ(screen->_nextDiceTag->Text()->GetText(), UI::DiceUpgradeUI::NextDiceText(*config, c.level));
         // The page names its dice as the dice's content does.
         auto* first = Panel(c.shown.front());
-        EXPECT_EQ(first->_titleTag->_text->GetText(), config->GetDice(c.shown.front())->Title);
+        EXPECT_EQ(first->_titleTag->Text()->GetText(), config->GetDice(c.shown.front())->Title);
     }
 }
 

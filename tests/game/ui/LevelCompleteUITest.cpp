@@ -79,7 +79,7 @@ TEST_F(LevelCompleteUITest, BanksTheLevelsCoinsOnceAndShowsTheDiceItUnlocks) {
     Settle();
     ASSERT_TRUE(screen->IsShow());
     EXPECT_EQ(screen->RewardCoins(), 40);
-    EXPECT_EQ(screen->_rewardText->_text->GetText(), "40");
+    EXPECT_EQ(screen->_rewardText->Text()->GetText(), "40");
     EXPECT_EQ(resources->GetResourceValue("coin"), 45);
 }
 
@@ -100,7 +100,7 @@ TEST_F(LevelCompleteUITest, TheRewardCountsUpTickingInRealTimeAndLandsWithABurst
         Step(1, DT);
         EXPECT_GE(screen->ShownCoins(), shown) << "at " << seconds << " s";
         shown = screen->ShownCoins();
-        EXPECT_EQ(screen->_rewardText->_text->GetText(), std::to_string(shown));
+        EXPECT_EQ(screen->_rewardText->Text()->GetText(), std::to_string(shown));
         if (shown == 40 && landed < 0) landed = seconds;
         if (screen->_burst->IsPlaying() && burstAt < 0) burstAt = seconds;
     }
@@ -128,7 +128,7 @@ TEST_F(LevelCompleteUITest, ALevelWithoutCoinsShowsZeroWithoutACountOrABurst) {
     EXPECT_FALSE(screen->IsCounting());
     Settle();
     Settle();
-    EXPECT_EQ(screen->_rewardText->_text->GetText(), "0");
+    EXPECT_EQ(screen->_rewardText->Text()->GetText(), "0");
     EXPECT_FALSE(screen->_burst->IsPlaying());
     EXPECT_EQ(Sound::PlayedCount(Sound::COIN), 0);
     EXPECT_EQ(Sound::PlayedCount(Sound::LEVEL_COMPLETE), 1);
@@ -160,7 +160,7 @@ TEST_F(LevelCompleteUITest, ContinueRunsTimeAgainAndReloadsTheStoredTypesSceneOn
         ASSERT_LT(screen->ShownCoins(), 12);
         Tap("ContinueButton");
         Tap("ContinueButton");
-        EXPECT_EQ(screen->_rewardText->_text->GetText(), "12");
+        EXPECT_EQ(screen->_rewardText->Text()->GetText(), "12");
         EXPECT_EQ(resources->GetResourceValue("coin"), 17);
         EXPECT_EQ(engine::Time::TimeScale(), 1) << c.scene;
         EXPECT_EQ(PauseCounter::Count(), 0);

@@ -79,7 +79,7 @@ void Dice::Dispose() {
 
 void Dice::Destroy() {
     if (_view) _view->DestroyView();
-    _view = nullptr;
+    _view.Reset();
     Dispose();
     // A removed dice stands nowhere, so its cell is open to the others again.
     if (_cell) {

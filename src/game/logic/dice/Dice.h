@@ -3,6 +3,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/core/Link.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
 #include "engine/core/math/Vector.h"
@@ -47,12 +48,12 @@ class Dice {
     engine::Vector3 Position() const;
     /// The wait now running or next to run, in seconds.
     float Delay() const { return _delay; }
-    IDiceView* View() const { return _view; }
+    IDiceView* View() const { return _view.Get(); }
     bool IsRunning() const { return _routine.IsRunning(); }
 
-    /// Not owned. The view calls SetView(nullptr) in its Clear() (destroyed or returned to its pool);
+    /// The view binds itself here (engine::ScopedLink) and is unbound when it goes or is pooled;
     /// without a view the dice hops at once and fires with 1 (2 on its own kind of cell).
-    void SetView(IDiceView* view) { _view = view; }
+    engine::BackLink<IDiceView>& ViewLink() { return _view; }
     void SetCurrentWall(std::shared_ptr<Wall> wall) { _currentWall = std::move(wall); }
     void SetShootMethod(ShootMethod shootMethod) { _shootMethod = std::move(shootMethod); }
     /// Takes a random free cell as the first one; without a free cell the dice waits for its next hop.
@@ -86,7 +87,7 @@ class Dice {
     float _delay;
     float _rollDelay = ROLL_DELAY;
     std::shared_ptr<GridCell> _cell;
-    IDiceView* _view = nullptr;
+    engine::BackLink<IDiceView> _view;
     engine::Ref<engine::Component> _mb;
     engine::Coroutine _routine;
     std::shared_ptr<Wall> _currentWall;

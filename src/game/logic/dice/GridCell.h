@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/core/Event.h"
+#include "engine/core/Link.h"
 #include "engine/core/Routine.h"
 #include "engine/core/math/Vector.h"
 #include "game/configs/WeaponType.h"
@@ -45,11 +46,11 @@ class GridCell {
     engine::Vector3 Position() const;
     const std::shared_ptr<Morvane::Weapon>& Weapon() const { return _weapon; }
     const Configs::GridCellConfig& Config() const { return _config; }
-    IGridCellView* View() const { return _view; }
+    IGridCellView* View() const { return _view.Get(); }
 
-    /// Not owned. The view calls SetView(nullptr) in its Clear() (destroyed or returned to its pool);
+    /// The view binds itself here (engine::ScopedLink) and is unbound when it goes or is pooled;
     /// without a view the cell still fires and sells its unlock, and its highlight is skipped.
-    void SetView(IGridCellView* view) { _view = view; }
+    engine::BackLink<IGridCellView>& ViewLink() { return _view; }
     void SetSelected(bool selected);
     void Click();
 
@@ -73,7 +74,7 @@ class GridCell {
     std::shared_ptr<Morvane::Weapon> _weapon;
     bool _isLocked;
     std::string _icon;
-    IGridCellView* _view = nullptr;
+    engine::BackLink<IGridCellView> _view;
 };
 
 }  // namespace Morvane::Logic

@@ -24,7 +24,7 @@ class IDiceView {
     virtual void ShowFired(const std::shared_ptr<DiceEdge>& edge) = 0;
     /// World position of the view's scene object.
     virtual engine::Vector3 Position() const = 0;
-    /// Removes the view's scene object; the view lets go of its dice (Dice::SetView(nullptr)).
+    /// Removes the view's scene object; the view lets go of its dice and unbinds its link.
     virtual void DestroyView() = 0;
 };
 

@@ -61,18 +61,18 @@ void Collect(const FieldController& field, IBlockController* controller,
 }  // namespace
 
 TetrisDiceController::TetrisDiceController(int id, std::shared_ptr<Models::TetrisDiceModel> model,
-                                           std::shared_ptr<Weapon> weapon, ITetrisDiceView* view,
-                                           FieldController* field, engine::Component* host,
-                                           ShootMethod shootMethod,
+                                           std::shared_ptr<Weapon> weapon,
+                                           engine::ScopedLink<ITetrisDiceView>* view, FieldController* field,
+                                           engine::Component* host, ShootMethod shootMethod,
                                            const std::vector<Models::DiceSideStats>* stats)
     : _id(id),
       _model(std::move(model)),
       _weapon(std::move(weapon)),
-      _view(view),
       _field(field),
       _shootMethod(std::move(shootMethod)),
       _host(host) {
     assert(_model && "a Tetris dice needs its kind");
+    if (view) view->Bind(_view);
     _cooldown = _model->AttackCooldown;
     _diceStats = stats ? *stats : _model->StartDiceStats;
     UpdateSides(_diceStats);

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/core/Event.h"
+#include "engine/core/Link.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
 #include "engine/core/scene/Component.h"
@@ -30,10 +31,11 @@ class ITetrisDiceView;
 class TetrisDiceController {
   public:
     /// `id`: the column read. `stats` null: the model's starting sides. Copies the sides, shows them,
-    /// and starts the loop on `host`. `view`, `field` and `host` are not owned.
+    /// and starts the loop on `host`. `view` (the view's end of the link; may be null) is bound
+    /// here; `field` and `host` are not owned.
     TetrisDiceController(int id, std::shared_ptr<Models::TetrisDiceModel> model,
-                         std::shared_ptr<Weapon> weapon, ITetrisDiceView* view, FieldController* field,
-                         engine::Component* host, ShootMethod shootMethod,
+                         std::shared_ptr<Weapon> weapon, engine::ScopedLink<ITetrisDiceView>* view,
+                         FieldController* field, engine::Component* host, ShootMethod shootMethod,
                          const std::vector<Models::DiceSideStats>* stats = nullptr);
     ~TetrisDiceController();
     TetrisDiceController(const TetrisDiceController&) = delete;
@@ -53,8 +55,9 @@ class TetrisDiceController {
     float Cooldown() const { return _cooldown; }
     bool IsRunning() const;
 
-    /// Not owned; the view calls SetView(nullptr) in its Clear(). Without a view the dice jumps at once.
-    void SetView(ITetrisDiceView* view) { _view = view; }
+    /// The view binds itself here (engine::ScopedLink) and is unbound when it goes or is pooled;
+    /// without a view the dice jumps at once.
+    engine::BackLink<ITetrisDiceView>& ViewLink() { return _view; }
     /// The level's front wall, every frame; the loop waits for the first one.
     void SetCurrentWall(std::shared_ptr<Morvane::Logic::Wall> wall) { _currentWall = std::move(wall); }
     /// Adds `value` to every own side with that id and refreshes the labels.
@@ -95,7 +98,7 @@ class TetrisDiceController {
     int _id;
     std::shared_ptr<Models::TetrisDiceModel> _model;
     std::shared_ptr<Weapon> _weapon;
-    ITetrisDiceView* _view;
+    engine::BackLink<ITetrisDiceView> _view;
     FieldController* _field;
     ShootMethod _shootMethod;
     std::vector<Models::DiceSideStats> _diceStats;

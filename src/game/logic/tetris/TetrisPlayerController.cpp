@@ -31,7 +31,7 @@ TetrisPlayerController::~TetrisPlayerController() {
 }
 
 ITetrisPlayerView* TetrisPlayerController::TetrisView() const {
-    return dynamic_cast<ITetrisPlayerView*>(_view);
+    return dynamic_cast<ITetrisPlayerView*>(_view.Get());
 }
 
 std::shared_ptr<Models::TetrisDiceModel> TetrisPlayerController::OfferedModel(

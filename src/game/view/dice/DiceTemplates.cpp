@@ -143,12 +143,12 @@ DiceView* BuildDice(const DiceTuning& tuning, Transform* parent) {
 }
 
 /// The lock label lying on the cell's tile, hidden until the level starts with the cell locked.
-void AddLockLabel(GridCellView* view, Transform* content, const DiceTuning& tuning) {
+engine::MeshRenderer* AddLockLabel(Transform* content, const DiceTuning& tuning) {
     auto* label = AddMesh("LockLabel", content, engine::Mesh::Quad(), Lit(Color::white()), {0, 0.053f, 0},
                           Vector3::one() * (tuning.tileSize * 0.84f), {90, 0, 0});
     label->SetMaterial(engine::Material::Copy(*label->SharedMaterial()));
-    view->_lockLabel = label;
     label->GetGameObject()->SetActive(false);
+    return label;
 }
 
 GridCellView* BuildCell(const DiceTuning& tuning, const std::shared_ptr<engine::Material>& lightMaterial,
@@ -159,32 +159,35 @@ GridCellView* BuildCell(const DiceTuning& tuning, const std::shared_ptr<engine::
     tap->SetIsTrigger(true);
     tap->SetSize({tuning.tileSize, 0.2f, tuning.tileSize});
     auto* view = root->AddComponent<GridCellView>();
+    GridCellView::Parts parts;
     auto* content = GameObject::Create("Content", root->GetTransform())->GetTransform();
-    view->_contentTr = content;
+    parts.contentTr = content;
     const float tile = tuning.tileSize;
-    view->_meshCenter =
+    parts.meshCenter =
         AddMesh("Center", content, engine::Mesh::Cube(), nullptr, {0, 0, 0}, {tile, 0.1f, tile});
-    view->_meshBorder =
+    parts.meshBorder =
         AddMesh("Border", content, BoardMeshes::CornerTile(), nullptr, {0, 0, 0}, {tile, 1, tile});
-    auto* icon = AddMesh("Icon", content, engine::Mesh::Quad(), Unlit(Color::white()), {0, 0.052f, 0},
-                         Vector3::one() * (tile * 0.42f), {90, 0, 0});
-    view->_iconImage = icon;
+    parts.iconImage = AddMesh("Icon", content, engine::Mesh::Quad(), Unlit(Color::white()), {0, 0.052f, 0},
+                              Vector3::one() * (tile * 0.42f), {90, 0, 0});
 
     auto* box = AddMesh("LightBox", root->GetTransform(), engine::Mesh::Cube(), lightMaterial, {0, -0.03f, 0},
                         {tuning.cellSize.x * 0.98f, 0.08f, tuning.cellSize.y * 0.98f});
     auto* light = box->GetGameObject()->AddComponent<LightBoxView>();
-    light->_renderer = box;
-    light->_disabledColor = tuning.lightOffColor;
-    light->_animationDurationShow = tuning.lightShowSeconds;
-    light->_animationDurationHide = tuning.lightHideSeconds;
+    LightBoxView::Parts lightParts;
+    lightParts.renderer = box;
+    lightParts.disabledColor = tuning.lightOffColor;
+    lightParts.animationDurationShow = tuning.lightShowSeconds;
+    lightParts.animationDurationHide = tuning.lightHideSeconds;
     for (WeaponType type : WEAPON_KINDS)
-        light->_colors.push_back({type, WeaponPalette::Of(type), tuning.lightOffColor});
-    view->_lightBox = light;
+        lightParts.colors.push_back({type, WeaponPalette::Of(type), tuning.lightOffColor});
+    light->Setup(std::move(lightParts));
+    parts.lightBox = light;
 
-    view->_lockedMaterial = Lit(tuning.lockedColor);
-    view->_unlockAvailableColor = tuning.unlockAvailableColor;
-    view->_unlockUnavailableColor = tuning.unlockUnavailableColor;
-    AddLockLabel(view, content, tuning);
+    parts.lockedMaterial = Lit(tuning.lockedColor);
+    parts.unlockAvailableColor = tuning.unlockAvailableColor;
+    parts.unlockUnavailableColor = tuning.unlockUnavailableColor;
+    parts.lockLabel = AddLockLabel(content, tuning);
+    view->Setup(std::move(parts));
     return view;
 }
 

@@ -20,7 +20,7 @@ void DiceView::Init(std::shared_ptr<Logic::Dice> dice) {
     Clear();
     _dice = std::move(dice);
     if (!_dice) return;
-    _dice->SetView(this);
+    _viewLink.Bind(_dice->ViewLink());
     _dice->InitStartPosition();
     const engine::Color kind = WeaponPalette::Of(_dice->Config()->WeaponType);
     auto material = RenderMaterials::For(_dice->Config()->Material, "Standard", kind);
@@ -127,7 +127,7 @@ void DiceView::Clear() {
     if (auto* content = _contentTr.Get()) engine::Tweens::Kill(content);
     if (auto* pop = _multiplierPop.Get()) engine::Tweens::Kill(pop);
     _isMoved = false;
-    if (_dice && _dice->View() == this) _dice->SetView(nullptr);
+    _viewLink.Reset();
     _dice = nullptr;
 }
 

@@ -3,6 +3,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/core/Link.h"
 #include "engine/core/Ref.h"
 #include "engine/core/math/Vector.h"
 #include "engine/core/scene/Component.h"
@@ -67,6 +68,7 @@ class DiceView : public engine::Component, public Logic::IDiceView {
 
     bool _isMoved = false;
     std::shared_ptr<Logic::Dice> _dice;
+    engine::ScopedLink<Logic::IDiceView> _viewLink{this};
 };
 
 }  // namespace Morvane::View

@@ -59,9 +59,9 @@ void GridCellView::Init(std::shared_ptr<Logic::GridCell> cell, engine::Vector2In
     _unlockSubscription = _cell->OnUnlock.Subscribe(this, [this](Logic::GridCell&) { Refresh(); });
     _tapSubscription = _cell->OnClick.Subscribe(this, [this] { OnTap(); });
     Refresh();
-    _cell->SetView(this);
+    _viewLink.Bind(_cell->ViewLink());
     RefreshMeshes(index, size);
-    if (auto* box = _lightBox.Get()) box->Init(_cell->WeaponType());
+    if (auto* box = _parts.lightBox.Get()) box->Init(_cell->WeaponType());
 }
 
 void GridCellView::OnTap() {
@@ -73,9 +73,9 @@ void GridCellView::RefreshMeshes(engine::Vector2Int index, engine::Vector2Int si
     const bool firstColumn = index.x == 0, lastColumn = index.x == size.x - 1;
     const bool firstRow = index.y == 0, lastRow = index.y == size.y - 1;
     const bool corner = (firstColumn || lastColumn) && (firstRow || lastRow);
-    SetShown(_meshCenter.Get(), !corner);
-    SetShown(_meshBorder.Get(), corner);
-    if (!corner || !_meshBorder) return;
+    SetShown(_parts.meshCenter.Get(), !corner);
+    SetShown(_parts.meshBorder.Get(), corner);
+    if (!corner || !_parts.meshBorder) return;
     float angle = 0;
     if (firstColumn && firstRow)
         angle = 180;
@@ -83,32 +83,32 @@ void GridCellView::RefreshMeshes(engine::Vector2Int index, engine::Vector2Int si
         angle = -90;
     else if (lastColumn && firstRow)
         angle = 90;
-    _meshBorder->GetTransform()->SetLocalEulerAngles({0, angle, 0});
+    _parts.meshBorder->GetTransform()->SetLocalEulerAngles({0, angle, 0});
 }
 
 void GridCellView::Refresh() {
     if (!_cell) return;
     const bool locked = _isStart && _cell->IsLocked();
-    SetShown(_lockLabel.Get(), locked);
-    SetShown(_iconImage.Get(), !locked);
+    SetShown(_parts.lockLabel.Get(), locked);
+    SetShown(_parts.iconImage.Get(), !locked);
     ShowIcon();
     std::shared_ptr<engine::Material> material =
-        locked ? _lockedMaterial : RenderMaterials::For(_cell->Material(), "Standard", KindColor());
-    for (auto* mesh : {_meshCenter.Get(), _meshBorder.Get()})
+        locked ? _parts.lockedMaterial : RenderMaterials::For(_cell->Material(), "Standard", KindColor());
+    for (auto* mesh : {_parts.meshCenter.Get(), _parts.meshBorder.Get()})
         if (mesh) mesh->SetSharedMaterial(material);
     if (!locked) return;
     const int coins = _resourcesService ? _resourcesService->GetCoinsInLevel() : 0;
-    _priceColor =
-        _cell->Price() <= static_cast<float>(coins) ? _unlockAvailableColor : _unlockUnavailableColor;
+    _priceColor = _cell->Price() <= static_cast<float>(coins) ? _parts.unlockAvailableColor
+                                                              : _parts.unlockUnavailableColor;
     ShowLockLabel();
 }
 
 void GridCellView::ShowLockLabel() {
-    auto* label = _lockLabel.Get();
+    auto* label = _parts.lockLabel.Get();
     const auto& material = label ? label->GetMaterial() : nullptr;
     if (!material) return;
     // Printed on the tile: the locked tile's colour behind, lit as the tile is.
-    engine::Color back = _lockedMaterial ? _lockedMaterial->GetColor() : engine::Color::gray();
+    engine::Color back = _parts.lockedMaterial ? _parts.lockedMaterial->GetColor() : engine::Color::gray();
     back.a = 1;
     material->SetMainTexture(FaceTextures::Lines(
         {{"", LOCK_GLYPH_COLOR, LOCK_GLYPH_HEIGHT, true},
@@ -117,7 +117,7 @@ void GridCellView::ShowLockLabel() {
 }
 
 void GridCellView::ShowIcon() {
-    auto* icon = _iconImage.Get();
+    auto* icon = _parts.iconImage.Get();
     if (!icon) return;
     const engine::Color tile = KindColor();
     const engine::Color back{tile.r * 0.55f, tile.g * 0.55f, tile.b * 0.55f, 1};
@@ -133,13 +133,13 @@ engine::Color GridCellView::KindColor() const {
 
 void GridCellView::SetSelected(bool selected) {
     _isSelected = selected;
-    if (auto* animator = _animator.Get()) animator->SetBool("selected", selected);
-    if (auto* box = _lightBox.Get()) selected ? box->Show() : box->Hide();
+    if (auto* animator = _parts.animator.Get()) animator->SetBool("selected", selected);
+    if (auto* box = _parts.lightBox.Get()) selected ? box->Show() : box->Hide();
 }
 
 engine::Vector3 GridCellView::CenterPosition() const {
     engine::Vector3 centre = GetTransform()->LocalPosition();
-    if (auto* content = _contentTr.Get()) centre = centre + content->LocalPosition();
+    if (auto* content = _parts.contentTr.Get()) centre = centre + content->LocalPosition();
     return centre;
 }
 
@@ -154,7 +154,7 @@ void GridCellView::StartLevel() {
 }
 
 bool GridCellView::IsLockShown() const {
-    auto* label = _lockLabel.Get();
+    auto* label = _parts.lockLabel.Get();
     return label && label->GetGameObject()->ActiveSelf();
 }
 
@@ -170,7 +170,7 @@ void GridCellView::Clear() {
     _resourceSubscription.Reset();
     _unlockSubscription.Reset();
     _tapSubscription.Reset();
-    if (_cell && _cell->View() == this) _cell->SetView(nullptr);
+    _viewLink.Reset();
     _cell = nullptr;
 }
 

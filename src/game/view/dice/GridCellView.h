@@ -1,8 +1,10 @@
 #pragma once
 
 #include <memory>
+#include <utility>
 
 #include "engine/core/Event.h"
+#include "engine/core/Link.h"
 #include "engine/core/Ref.h"
 #include "engine/core/anim/Animator.h"
 #include "engine/core/math/Color.h"
@@ -47,19 +49,24 @@ class GridCellView : public engine::Component, public Logic::IGridCellView, publ
 
     void InjectFields() override;
 
-    // Set by the template.
-    engine::Ref<engine::MeshRenderer> _meshCenter;
-    engine::Ref<engine::MeshRenderer> _meshBorder;
-    engine::Ref<engine::Transform> _contentTr;
-    /// A quad on the tile whose own material shows the weapon's letter.
-    engine::Ref<engine::MeshRenderer> _iconImage;
-    /// A quad on the tile whose own material shows a padlock and the price.
-    engine::Ref<engine::MeshRenderer> _lockLabel;
-    engine::Ref<engine::Animator> _animator;
-    engine::Color _unlockAvailableColor{0.45f, 0.9f, 0.4f, 1};
-    engine::Color _unlockUnavailableColor{0.95f, 0.35f, 0.3f, 1};
-    std::shared_ptr<engine::Material> _lockedMaterial;
-    engine::Ref<LightBoxView> _lightBox;
+    /// What the template builds around the view.
+    struct Parts {
+        engine::Ref<engine::MeshRenderer> meshCenter;
+        engine::Ref<engine::MeshRenderer> meshBorder;
+        engine::Ref<engine::Transform> contentTr;
+        /// A quad on the tile whose own material shows the weapon's letter.
+        engine::Ref<engine::MeshRenderer> iconImage;
+        /// A quad on the tile whose own material shows a padlock and the price.
+        engine::Ref<engine::MeshRenderer> lockLabel;
+        engine::Ref<engine::Animator> animator;
+        engine::Color unlockAvailableColor{0.45f, 0.9f, 0.4f, 1};
+        engine::Color unlockUnavailableColor{0.95f, 0.35f, 0.3f, 1};
+        std::shared_ptr<engine::Material> lockedMaterial;
+        engine::Ref<LightBoxView> lightBox;
+    };
+    /// Takes the parts whole; the template calls it once, before Init.
+    void Setup(Parts parts) { _parts = std::move(parts); }
+    const Parts& GetParts() const { return _parts; }
 
   protected:
     void OnDestroy() override { Clear(); }
@@ -74,8 +81,10 @@ class GridCellView : public engine::Component, public Logic::IGridCellView, publ
     /// The cell's weapon kind's palette colour.
     engine::Color KindColor() const;
 
+    Parts _parts;
     engine::Ref<tamsel::ResourcesService> _resourcesService;
     std::shared_ptr<Logic::GridCell> _cell;
+    engine::ScopedLink<Logic::IGridCellView> _viewLink{this};
     bool _isStart = false;
     bool _isSelected = false;
     engine::Color _priceColor = engine::Color::white();

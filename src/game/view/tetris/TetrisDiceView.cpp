@@ -41,8 +41,8 @@ void TetrisDiceView::Initialize(int id, Logic::FieldController* field,
             if (auto* label = side.SideText.Get()) label->SetBody(kind);
     }
     if (!_controller && _model) {
-        _controller = std::make_shared<Logic::TetrisDiceController>(id, _model, weapon, this, field, host,
-                                                                    std::move(shootMethod), stats);
+        _controller = std::make_shared<Logic::TetrisDiceController>(id, _model, weapon, &_viewLink, field,
+                                                                    host, std::move(shootMethod), stats);
         _shootSubscription = _controller->OnShootStarted.Subscribe(this, [this] { OnShootStarted(); });
         _spawnTextSubscription =
             _controller->OnSpawnText.Subscribe(this, [this](int value) { OnSpawnText(value); });
@@ -161,7 +161,7 @@ void TetrisDiceView::OnSpawnText(int value) {
 void TetrisDiceView::Clear() {
     _shootSubscription.Reset();
     _spawnTextSubscription.Reset();
-    if (_controller) _controller->SetView(nullptr);
+    _viewLink.Reset();
     StopTweens();
 }
 

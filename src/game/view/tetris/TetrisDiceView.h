@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/core/Event.h"
+#include "engine/core/Link.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
 #include "engine/core/scene/Component.h"
@@ -89,6 +90,7 @@ class TetrisDiceView : public engine::Component, public Logic::ITetrisDiceView {
     static engine::Routine<> JumpRoutine(engine::Ref<TetrisDiceView> self, int sideId);
 
     std::shared_ptr<Logic::TetrisDiceController> _controller;
+    engine::ScopedLink<Logic::ITetrisDiceView> _viewLink{this};
     std::shared_ptr<Models::TetrisDiceModel> _model;
     engine::Vector3 _initScale = engine::Vector3::one();
     bool _isJumping = false;

@@ -32,7 +32,7 @@ void TetrisPlayerView::Update() {
 
 void TetrisPlayerView::Init(Morvane::Logic::Player* player) {
     _controller = dynamic_cast<Logic::TetrisPlayerController*>(player);
-    if (player) player->SetView(this);
+    if (player) _viewLink.Bind(player->ViewLink());
     _price->Init(_controller ? _controller->LevelModel() : nullptr);
     _purchaseSubscription = BlockSpawner::OnSpawn.Subscribe(this, [this] { _price->OnSpawn(); });
     if (auto* field = fieldView.Get()) {

@@ -34,7 +34,7 @@ void LaserWeaponView::Awake() {
 }
 
 engine::Vector3 LaserWeaponView::BeamStart() const {
-    return _turret ? _turret->MuzzlePosition() : BulletSpawnPosition();
+    return _parts.turret ? _parts.turret->MuzzlePosition() : BulletSpawnPosition();
 }
 
 void LaserWeaponView::HideBeam() {
@@ -76,7 +76,7 @@ engine::Routine<> LaserWeaponView::ShootRoutine(engine::Ref<LaserWeaponView> sel
     if (self->_bulletView) self->_bulletView->Show();
     // The hum and the turret last as long as the ticks do, unless the beam goes out first.
     const uint32_t hum = engine::Sound::PlayFor(engine::Sound::LASER, BeamSeconds(delay));
-    if (self->_turret) self->_turret->Fire(voxel->Position(), BeamSeconds(delay), true);
+    if (self->_parts.turret) self->_parts.turret->Fire(voxel->Position(), BeamSeconds(delay), true);
     float remaining = SHOT_DURATION;
     for (;;) {
         bool any = false;
@@ -88,7 +88,7 @@ engine::Routine<> LaserWeaponView::ShootRoutine(engine::Ref<LaserWeaponView> sel
                 if (self->_bulletView) self->_bulletView->Refresh(self->BeamStart(), self->_shootPosition);
                 any = true;
             }
-            hits[i].voxel->SetDamage(damage, self->_weaponType);
+            hits[i].voxel->SetDamage(damage, self->_parts.weaponType);
             if (!self) break;
         }
         if (!self || !any) break;
@@ -98,7 +98,7 @@ engine::Routine<> LaserWeaponView::ShootRoutine(engine::Ref<LaserWeaponView> sel
     }
     engine::Sound::Stop(hum);
     if (!self) co_return;
-    if (self->_turret) self->_turret->Sink();
+    if (self->_parts.turret) self->_parts.turret->Sink();
     self->HideBeam();
     self->Free();
 }

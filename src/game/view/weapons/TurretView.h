@@ -32,21 +32,27 @@ class TurretView : public engine::Component {
     engine::Vector3 MuzzlePosition() const;
     bool IsUp() const;
     /// The flash's colour at its heart: the weapon's, gone hot.
-    engine::Color FlashColor() const { return _flashColor; }
+    engine::Color FlashColor() const { return _parts.flashColor; }
 
-    // Set by the template. The pivot carries the turret's meshes and turns; the flash and the
-    // sparks stay under this object so that they outlive a sinking turret.
-    engine::Transform* _pivot = nullptr;
-    engine::Transform* _body = nullptr;
-    engine::Transform* _muzzle = nullptr;
-    engine::ParticleSystem* _flash = nullptr;
-    engine::ParticleSystem* _sparks = nullptr;
-    engine::Color _flashColor = engine::Color::white();
+    /// What the template builds around the view. The pivot carries the turret's meshes and turns;
+    /// the flash and the sparks stay under this object so that they outlive a sinking turret.
+    struct Parts {
+        engine::Transform* pivot = nullptr;
+        engine::Transform* body = nullptr;
+        engine::Transform* muzzle = nullptr;
+        engine::ParticleSystem* flash = nullptr;
+        engine::ParticleSystem* sparks = nullptr;
+        engine::Color flashColor = engine::Color::white();
+    };
+    /// Takes the parts whole; the template calls it once, as it builds the turret.
+    void Setup(const Parts& parts) { _parts = parts; }
+    const Parts& GetParts() const { return _parts; }
 
   protected:
     void Awake() override;
 
   private:
+    Parts _parts;
     void Flash();
     void Lower();
     engine::Routine<> Hold(float seconds, bool glowing);

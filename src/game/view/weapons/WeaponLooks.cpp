@@ -102,20 +102,19 @@ TurretView* BuildTurret(WeaponType type, Transform* parent, const WorldTuning& t
     root->GetTransform()->SetLocalPosition({0, TURRET_FOOT, 0});
     auto* turret = root->AddComponent<TurretView>();
     const Color color = FlashColor(type, tuning);
-    turret->_pivot = engine::GameObject::Create("Pivot", root->GetTransform())->GetTransform();
-    turret->_body = engine::GameObject::Create("Body", turret->_pivot)->GetTransform();
-    Vector3 muzzle = Model(type, turret->_body, color);
-    auto* tip = engine::GameObject::Create("Muzzle", turret->_body)->GetTransform();
-    tip->SetLocalPosition(muzzle);
-    turret->_muzzle = tip;
+    TurretView::Parts parts;
+    parts.pivot = engine::GameObject::Create("Pivot", root->GetTransform())->GetTransform();
+    parts.body = engine::GameObject::Create("Body", parts.pivot)->GetTransform();
+    Vector3 muzzle = Model(type, parts.body, color);
+    parts.muzzle = engine::GameObject::Create("Muzzle", parts.body)->GetTransform();
+    parts.muzzle->SetLocalPosition(muzzle);
     // Glows and tubes cast no shadow worth drawing.
-    for (auto* renderer :
-         turret->_pivot->GetGameObject()->GetComponentsInChildren<engine::MeshRenderer>(true))
+    for (auto* renderer : parts.pivot->GetGameObject()->GetComponentsInChildren<engine::MeshRenderer>(true))
         renderer->SetCastShadows(renderer->SharedMaterial()->Shader() != "Unlit");
 
     // One bright spot three times the turret's size, the weapon's colour gone hot, for a few frames.
     const Color hot = Color::Lerp(color, Color::white(), 0.55f);
-    turret->_flashColor = hot;
+    parts.flashColor = hot;
     auto* flash = Effect("Flash", root->GetTransform(), "sparks");
     flash->StartSpeedMin = flash->StartSpeedMax = 0;
     flash->StartLifetimeMin = flash->StartLifetimeMax = 0.09f;
@@ -126,14 +125,15 @@ TurretView* BuildTurret(WeaponType type, Transform* parent, const WorldTuning& t
     flash->EndColor = Color{color.r, color.g, color.b, 0};
     // A few spots on one another: a fuller glow than one soft spot gives.
     flash->Burst = type == WeaponType::Laser ? 1 : 3;
-    turret->_flash = flash;
+    parts.flash = flash;
     auto* sparks = Effect("Sparks", root->GetTransform(), "sparks");
     sparks->StartColor = color;
     sparks->EndColor = Color{color.r, color.g, color.b, 0};
     sparks->Spread = 25;
     sparks->Burst = type == WeaponType::Rocket ? 14 : 8;
     sparks->StartSize = 0.05f;
-    turret->_sparks = sparks;
+    parts.sparks = sparks;
+    turret->Setup(parts);
     return turret;
 }
 

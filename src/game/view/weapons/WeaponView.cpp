@@ -18,17 +18,17 @@ void WeaponView::Init(std::shared_ptr<Weapon> weapon) {
     if (!_weapon) return;
     _shootSubscription = _weapon->OnShoot.Subscribe(
         this, [this](const std::shared_ptr<Logic::Voxel>& voxel) { OnShoot(voxel); });
-    _weapon->SetView(this);
+    _viewLink.Bind(_weapon->ViewLink());
 }
 
 void WeaponView::Clear() {
     _shootSubscription = {};
-    if (_weapon && _weapon->View() == this) _weapon->SetView(nullptr);
+    _viewLink.Reset();
     _weapon.reset();
 }
 
 engine::Vector3 WeaponView::BulletSpawnPosition() const {
-    return _bulletSpawn ? _bulletSpawn->Position() : GetTransform()->Position();
+    return _parts.bulletSpawn ? _parts.bulletSpawn->Position() : GetTransform()->Position();
 }
 
 const char* WeaponView::SoundOf(WeaponType type) {
@@ -47,17 +47,17 @@ const char* WeaponView::SoundOf(WeaponType type) {
 }
 
 BulletView* WeaponView::Launch(const std::shared_ptr<Logic::Voxel>& voxel) {
-    if (!_weapon || !voxel || !_bulletPrefab) return nullptr;
-    BulletView* bullet = engine::Instantiate(_bulletPrefab);
+    if (!_weapon || !voxel || !_parts.bulletPrefab) return nullptr;
+    BulletView* bullet = engine::Instantiate(_parts.bulletPrefab);
     if (!bullet) return nullptr;
     bullet->Init(_weapon->CurrentParams(), _weapon->Damage(), BulletSpawnPosition(), voxel->Position(),
-                 _weaponType, _weapon->Config());
-    if (const char* sound = SoundOf(_weaponType)) engine::Sound::Play(sound);
-    if (_turret) {
-        _turret->Fire(voxel->Position());
+                 _parts.weaponType, _weapon->Config());
+    if (const char* sound = SoundOf(_parts.weaponType)) engine::Sound::Play(sound);
+    if (_parts.turret) {
+        _parts.turret->Fire(voxel->Position());
         // Only the look starts at the muzzle; the body flies from the spawn point as it always has.
         if (engine::Transform* look = bullet->_view) {
-            look->SetPosition(_turret->MuzzlePosition());
+            look->SetPosition(_parts.turret->MuzzlePosition());
             engine::Tweens::LocalMove(look, engine::Vector3::zero(), MUZZLE_JOIN);
         }
     }

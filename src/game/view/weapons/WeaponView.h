@@ -1,8 +1,10 @@
 #pragma once
 
 #include <memory>
+#include <utility>
 
 #include "engine/core/Event.h"
+#include "engine/core/Link.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
 #include "engine/core/scene/Component.h"
@@ -38,8 +40,8 @@ class WeaponView : public engine::Component, public IWeaponView {
 
     const std::shared_ptr<Weapon>& GetWeapon() const { return _weapon; }
     engine::Vector3 BulletSpawnPosition() const override;
-    const std::shared_ptr<Configs::WeaponConfig>& Config() const { return _config; }
-    WeaponType Type() const { return _weaponType; }
+    const std::shared_ptr<Configs::WeaponConfig>& Config() const { return _parts.config; }
+    WeaponType Type() const { return _parts.weaponType; }
     bool IsFree() const { return _isFree; }
 
     /// The effect name a shot of `type` plays; null for none.
@@ -47,15 +49,22 @@ class WeaponView : public engine::Component, public IWeaponView {
     /// Seconds a projectile's look takes to join its body from the turret's muzzle.
     static constexpr float MUZZLE_JOIN = 0.1f;
 
-    // Set by the template.
-    WeaponType _weaponType = WeaponType::Unknown;
-    engine::Prefab<BulletView> _bulletPrefab;
-    engine::Transform* _bulletSpawn = nullptr;
-    std::shared_ptr<Configs::WeaponConfig> _config;
-    /// Shows the shot; may be absent.
-    TurretView* _turret = nullptr;
+    /// What the template builds around the view.
+    struct Parts {
+        WeaponType weaponType = WeaponType::Unknown;
+        engine::Prefab<BulletView> bulletPrefab;
+        engine::Transform* bulletSpawn = nullptr;
+        std::shared_ptr<Configs::WeaponConfig> config;
+        /// Shows the shot; may be absent.
+        TurretView* turret = nullptr;
+    };
+    /// Takes the parts whole; the template calls it once, before Init.
+    void Setup(Parts parts) { _parts = std::move(parts); }
+    TurretView* Turret() const { return _parts.turret; }
 
   protected:
+    Parts _parts;
+
     void OnDestroy() override { Clear(); }
     /// Launches one projectile at `voxel` and marks the view free.
     virtual void OnShoot(const std::shared_ptr<Logic::Voxel>& voxel);
@@ -70,6 +79,7 @@ class WeaponView : public engine::Component, public IWeaponView {
                                        engine::Vector3 from, std::shared_ptr<Logic::Voxel> voxel);
 
     std::shared_ptr<Weapon> _weapon;
+    engine::ScopedLink<IWeaponView> _viewLink{this};
     engine::ScopedSubscription _shootSubscription;
     bool _isFree = true;
 };

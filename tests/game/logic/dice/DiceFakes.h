@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Link.h"
 #include "engine/core/Routine.h"
 #include "engine/core/Time.h"
 #include "engine/core/math/Vector.h"
@@ -35,17 +36,14 @@ namespace Logic = Morvane::Logic;
 class Host : public engine::Component {};
 
 /// A dice view whose moves take `moveSeconds` of scaled time and whose top face is `topEdge` (none
-/// when empty). Binds itself like the real view: SetView, then InitStartPosition.
+/// when empty). Binds itself like the real view: the link, then InitStartPosition.
 class FakeDiceView : public Logic::IDiceView {
   public:
     explicit FakeDiceView(std::shared_ptr<Logic::Dice> dice, std::optional<int> topEdge = 0,
                           float moveSeconds = 0.7f)
         : topEdge(topEdge), moveSeconds(moveSeconds), _dice(std::move(dice)) {
-        _dice->SetView(this);
+        _link.Bind(_dice->ViewLink());
         _dice->InitStartPosition();
-    }
-    ~FakeDiceView() override {
-        if (_dice && _dice->View() == this) _dice->SetView(nullptr);
     }
 
     void MoveTo(const std::shared_ptr<Logic::GridCell>& cell) override {
@@ -65,7 +63,7 @@ class FakeDiceView : public Logic::IDiceView {
     engine::Vector3 Position() const override { return position; }
     void DestroyView() override {
         destroyed = true;
-        _dice->SetView(nullptr);
+        _link.Reset();
     }
 
     std::optional<int> topEdge;
@@ -84,6 +82,7 @@ class FakeDiceView : public Logic::IDiceView {
 
   private:
     std::shared_ptr<Logic::Dice> _dice;
+    engine::ScopedLink<Logic::IDiceView> _link{this};
     double _moveEnd = 0;
 };
 
@@ -94,6 +93,7 @@ class FakeGridCellView : public Logic::IGridCellView {
 
     bool selected = false;
     engine::Vector3 center;
+    engine::ScopedLink<Logic::IGridCellView> link{this};
 };
 
 /// A shoot method that records each projectile and ends at once.

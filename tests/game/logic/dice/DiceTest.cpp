@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "DiceFakes.h"
+#include "engine/core/Link.h"
 #include "engine/core/Time.h"
 #include "engine/core/scene/GameObject.h"
 #include "framework/services/ResourcesService.h"
@@ -35,7 +36,7 @@ class DiceTest : public testsupport::EngineFixture {
         cellViews.clear();
         for (const auto& cell : grid->Cells()) {
             cellViews.push_back(std::make_unique<FakeGridCellView>());
-            cell->SetView(cellViews.back().get());
+            cellViews.back()->link.Bind(cell->ViewLink());
         }
         return grid;
     }

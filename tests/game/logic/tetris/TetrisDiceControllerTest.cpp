@@ -5,10 +5,12 @@
 #include <algorithm>
 #include <limits>
 #include <memory>
+#include <optional>
 #include <set>
 #include <vector>
 
 #include "TetrisFakes.h"
+#include "engine/core/Link.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/core/scene/GameObject.h"
@@ -40,8 +42,9 @@ class TetrisDiceTest : public testsupport::EngineFixture {
         model = DiceKind(WeaponType::Laser, std::move(sides));
         model->ShootDuration = shootDuration;
         model->AttackCooldown = cooldown;
-        auto dice = std::make_unique<TetrisDiceController>(column, model, weapon, withView ? &view : nullptr,
-                                                           field.controller.get(), host, shots.Method());
+        auto dice =
+            std::make_unique<TetrisDiceController>(column, model, weapon, withView ? &view->link : nullptr,
+                                                   field.controller.get(), host, shots.Method());
         dice->OnSpawnText.Subscribe([this](int value) { popups.push_back(value); });
         dice->OnShootStarted.Subscribe([this] { shootStarts.push_back(engine::Time::TimeSinceStart()); });
         return dice;
@@ -53,7 +56,7 @@ class TetrisDiceTest : public testsupport::EngineFixture {
     std::shared_ptr<Morvane::Weapon> weapon;
     std::shared_ptr<Models::TetrisDiceModel> model;
     FakeField field;
-    FakeDiceView view;
+    std::optional<FakeDiceView> view{std::in_place};
     dicefakes::ShotRecorder shots;
     std::vector<int> popups;
     std::vector<double> shootStarts;
@@ -66,17 +69,17 @@ TEST_F(TetrisDiceTest, WaitsForAWallThenJumpsCountsItsChainAndFiresWithTheTotal)
     FakeBlock* bottom = field.Put(Shape(3), 1, 1);
     auto dice = MakeDice();
     EXPECT_EQ(dice->CurrentSideID(), 0);
-    EXPECT_EQ(view.texts.size(), 6u) << "every side shows its value from the start";
+    EXPECT_EQ(view->texts.size(), 6u) << "every side shows its value from the start";
 
     StepSeconds(1.0f);
-    EXPECT_TRUE(view.jumps.empty()) << "no wall, no jump";
+    EXPECT_TRUE(view->jumps.empty()) << "no wall, no jump";
     dice->SetCurrentWall(MakeWall());
     StepSeconds(1.8f);
-    ASSERT_EQ(view.jumps.size(), 1u);
-    const double jump = view.jumpTimes[0];
+    ASSERT_EQ(view->jumps.size(), 1u);
+    const double jump = view->jumpTimes[0];
     EXPECT_NEAR(jump, 1.0, 2 * FRAME);
 
-    const double landed = jump + view.jumpSeconds;
+    const double landed = jump + view->jumpSeconds;
     ASSERT_EQ(bottom->pulses.size(), 1u);
     ASSERT_EQ(middle->pulses.size(), 1u);
     ASSERT_EQ(head->pulses.size(), 1u);
@@ -84,7 +87,7 @@ TEST_F(TetrisDiceTest, WaitsForAWallThenJumpsCountsItsChainAndFiresWithTheTotal)
     EXPECT_NEAR(middle->pulses[0], landed + 0.1, FRAME);
     EXPECT_NEAR(head->pulses[0], landed + 0.2, FRAME);
     EXPECT_EQ(popups, (std::vector{5}));
-    EXPECT_EQ(view.texts[dice->CurrentSideID()], "7");
+    EXPECT_EQ(view->texts[dice->CurrentSideID()], "7");
     ASSERT_EQ(shots.shots.size(), 1u);
     EXPECT_EQ(shots.shots[0].diceNumber, 7);
     EXPECT_NEAR(shots.shots[0].time, landed + 0.3 + 0.1 + 0.75, 2 * FRAME);
@@ -93,11 +96,11 @@ TEST_F(TetrisDiceTest, WaitsForAWallThenJumpsCountsItsChainAndFiresWithTheTotal)
 
     // Rest: the shot's 0.3 s and the cooldown of 1 s; the next jump wipes the total.
     StepSeconds(1.0f);
-    EXPECT_EQ(view.jumps.size(), 1u);
+    EXPECT_EQ(view->jumps.size(), 1u);
     StepSeconds(0.4f);
-    ASSERT_EQ(view.jumps.size(), 2u);
-    EXPECT_NEAR(view.jumpTimes[1], shots.shots[0].time + 1.3, 2 * FRAME);
-    EXPECT_EQ(view.texts[view.jumps[0]], "2");
+    ASSERT_EQ(view->jumps.size(), 2u);
+    EXPECT_NEAR(view->jumpTimes[1], shots.shots[0].time + 1.3, 2 * FRAME);
+    EXPECT_EQ(view->texts[view->jumps[0]], "2");
 }
 
 TEST_F(TetrisDiceTest, WithoutAChainTheBareSideFiresAtOnce) {
@@ -120,7 +123,7 @@ TEST_F(TetrisDiceTest, WithoutAChainTheBareSideFiresAtOnce) {
         engine::Engine::Reset();
         host = engine::GameObject::Create("Host")->AddComponent<Host>();
         field = FakeField();
-        view = FakeDiceView();
+        view.emplace();
         shots.shots.clear();
         popups.clear();
         FakeCover cover;
@@ -131,7 +134,7 @@ TEST_F(TetrisDiceTest, WithoutAChainTheBareSideFiresAtOnce) {
         StepSeconds(2.0f);
         ASSERT_FALSE(shots.shots.empty());
         EXPECT_EQ(shots.shots[0].diceNumber, c.fired);
-        const double landed = view.jumpTimes[0] + view.jumpSeconds;
+        const double landed = view->jumpTimes[0] + view->jumpSeconds;
         EXPECT_NEAR(shots.shots[0].time, landed + (c.waits ? 0.2 + 0.75 : 0.0), 2 * FRAME);
         EXPECT_TRUE(popups.empty());
     }
@@ -188,7 +191,7 @@ TEST_F(TetrisDiceTest, ABlockTakenAwayDuringTheCountIsNeitherPulsedNorCounted) {
     FakeBlock* bottom = field.Put(Shape(3), 1, 2);
     auto dice = MakeDice();
     dice->SetCurrentWall(MakeWall());
-    StepSeconds(0.05f + view.jumpSeconds);
+    StepSeconds(0.05f + view->jumpSeconds);
     ASSERT_EQ(bottom->pulses.size(), 1u);
     field.Remove(head);  // picked up before its pulse
     StepSeconds(1.2f);
@@ -214,23 +217,23 @@ TEST_F(TetrisDiceTest, JumpsAlwaysLeaveTheirSideAndNeverHangOnADegenerateDice) {
         SCOPED_TRACE(c.name);
         engine::Engine::Reset();
         host = engine::GameObject::Create("Host")->AddComponent<Host>();
-        view = FakeDiceView();
-        view.jumpSeconds = 0.01f;
+        view.emplace();
+        view->jumpSeconds = 0.01f;
         shots.shots.clear();
         shootDuration = 0;
         cooldown = 0;
         auto dice = MakeDice(1, c.sides);
         dice->SetCurrentWall(MakeWall());
         Step(400);
-        ASSERT_GE(view.jumps.size(), 50u);
-        EXPECT_GE(shots.shots.size() + 1, view.jumps.size()) << "every jump ends in a shot";
+        ASSERT_GE(view->jumps.size(), 50u);
+        EXPECT_GE(shots.shots.size() + 1, view->jumps.size()) << "every jump ends in a shot";
         const bool canLeave = c.landed.size() > 1 || *c.landed.begin() != 0;
         if (canLeave) {
-            EXPECT_NE(view.jumps[0], 0) << "the first jump leaves the start side";
+            EXPECT_NE(view->jumps[0], 0) << "the first jump leaves the start side";
         }
-        for (size_t i = 1; i < view.jumps.size() && c.landed.size() > 1; ++i)
-            ASSERT_NE(view.jumps[i], view.jumps[i - 1]) << "jump " << i;
-        EXPECT_EQ(std::set<int>(view.jumps.begin(), view.jumps.end()), c.landed);
+        for (size_t i = 1; i < view->jumps.size() && c.landed.size() > 1; ++i)
+            ASSERT_NE(view->jumps[i], view->jumps[i - 1]) << "jump " << i;
+        EXPECT_EQ(std::set<int>(view->jumps.begin(), view->jumps.end()), c.landed);
     }
 }
 
@@ -238,7 +241,7 @@ TEST_F(TetrisDiceTest, CardsAndUpgradesChangeSidesAndCooldown) {
     auto dice = MakeDice(1, Sides({1, 2, 3, 4, 5, 6}));
     dice->UpgradeStats(3, 2);
     EXPECT_EQ(dice->GetSideValue(3), 6);
-    EXPECT_EQ(view.texts[3], "6") << "shown at once";
+    EXPECT_EQ(view->texts[3], "6") << "shown at once";
     EXPECT_EQ(model->StartDiceStats[3].Value, 4) << "the kind's values never change";
     EXPECT_EQ(dice->GetSideValue(9), 0);
 
@@ -268,7 +271,7 @@ TEST_F(TetrisDiceTest, SidesAndChainsNearIntsEndFireWithItsEndInsteadOfWrapping)
     dice->SetCurrentWall(MakeWall());
     StepSeconds(3.0f);
     ASSERT_EQ(shots.shots.size(), 1u);
-    EXPECT_EQ(view.texts[dice->CurrentSideID()], std::to_string(std::numeric_limits<int>::max()));
+    EXPECT_EQ(view->texts[dice->CurrentSideID()], std::to_string(std::numeric_limits<int>::max()));
     EXPECT_EQ(shots.shots[0].diceNumber, 40) << "the weapon's last row";
 }
 
@@ -278,15 +281,15 @@ TEST_F(TetrisDiceTest, ACooldownCardShortensTheRestAfterTheShot) {
     dice->SetCurrentWall(MakeWall());
     StepSeconds(3.0f);
     ASSERT_GE(shots.shots.size(), 2u);
-    ASSERT_GE(view.jumpTimes.size(), 2u);
-    EXPECT_NEAR(view.jumpTimes[1] - shots.shots[0].time, 0.3 + 0.8, 2 * FRAME);
+    ASSERT_GE(view->jumpTimes.size(), 2u);
+    EXPECT_NEAR(view->jumpTimes[1] - shots.shots[0].time, 0.3 + 0.8, 2 * FRAME);
 }
 
 TEST_F(TetrisDiceTest, PausedTimeStopsTheLoopAndDisposeEndsIt) {
     auto dice = MakeDice();
     dice->SetCurrentWall(MakeWall());
     StepSeconds(0.1f);
-    ASSERT_EQ(view.jumps.size(), 1u);
+    ASSERT_EQ(view->jumps.size(), 1u);
     engine::Time::SetTimeScale(0);
     StepSeconds(5.0f);
     EXPECT_TRUE(shots.shots.empty());
@@ -294,13 +297,13 @@ TEST_F(TetrisDiceTest, PausedTimeStopsTheLoopAndDisposeEndsIt) {
     StepSeconds(0.6f);
     EXPECT_EQ(shots.shots.size(), 1u);
 
-    const int stops = view.tweenStops;
+    const int stops = view->tweenStops;
     dice->Dispose();
     EXPECT_FALSE(dice->IsRunning());
     EXPECT_EQ(dice->CurrentSideID(), 0);
-    EXPECT_GT(view.tweenStops, stops);
+    EXPECT_GT(view->tweenStops, stops);
     StepSeconds(3.0f);
-    EXPECT_EQ(view.jumps.size(), 1u);
+    EXPECT_EQ(view->jumps.size(), 1u);
     EXPECT_EQ(shots.shots.size(), 1u);
 }
 
@@ -313,12 +316,12 @@ TEST_F(TetrisDiceTest, ADiceGoneDuringItsShotTouchesNothingAfterwards) {
         dice.reset();  // the shot ended the level and the level its dice
         return dicefakes::ShotRecorder::Done();
     };
-    dice =
-        std::make_unique<TetrisDiceController>(1, model, weapon, &view, field.controller.get(), host, ending);
+    dice = std::make_unique<TetrisDiceController>(1, model, weapon, &view->link, field.controller.get(), host,
+                                                  ending);
     dice->SetCurrentWall(MakeWall());
     StepSeconds(3.0f);
     EXPECT_EQ(dice, nullptr);
-    EXPECT_EQ(view.jumps.size(), 1u);
+    EXPECT_EQ(view->jumps.size(), 1u);
 }
 
 TEST_F(TetrisDiceTest, WithoutAViewItJumpsAtOnce) {

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Link.h"
 #include "engine/core/Time.h"
 #include "engine/core/math/Vector.h"
 #include "engine/core/scene/Component.h"
@@ -118,6 +119,7 @@ class FakeDiceView : public Logic::ITetrisDiceView {
     std::vector<int> jumps;
     std::vector<double> jumpTimes;
     int tweenStops = 0;
+    engine::ScopedLink<Logic::ITetrisDiceView> link{this};
 
   private:
     double _jumpEnd = 0;
@@ -161,7 +163,7 @@ class FakePlayerView : public Morvane::Logic::IPlayerView, public Logic::ITetris
         auto& view = diceViews.emplace_back(std::make_unique<FakeDiceView>());
         auto weapon = std::make_shared<Morvane::Weapon>(nullptr);
         return std::make_shared<Logic::TetrisDiceController>(columns[static_cast<size_t>(created++)], model,
-                                                             weapon, view.get(), _field, _host, nullptr);
+                                                             weapon, &view->link, _field, _host, nullptr);
     }
     const Models::TetrisConfig* Config() const override { return &config; }
     bool HasWeaponView(Morvane::WeaponType weaponType) const override {
@@ -173,6 +175,7 @@ class FakePlayerView : public Morvane::Logic::IPlayerView, public Logic::ITetris
     std::vector<int> columns{0, 1, 2};
     int created = 0;
     std::vector<std::unique_ptr<FakeDiceView>> diceViews;
+    engine::ScopedLink<Morvane::Logic::IPlayerView> link{this};
 
   private:
     engine::Component* _host;

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "TetrisFakes.h"
+#include "engine/core/Link.h"
 #include "engine/core/Random.h"
 #include "engine/core/assets/AssetDatabase.h"
 #include "engine/core/scene/GameObject.h"
@@ -69,7 +70,7 @@ class TetrisRulesTest : public testsupport::StoreFixture {
             rules.CreatePlayer(game, std::make_shared<Morvane::Configs::TetrisLevelModel>(), upgrades, host);
         player.reset(dynamic_cast<TetrisPlayerController*>(made.release()));
         player->RefreshAvailableDicesForLevel(1);
-        player->SetView(view.get());
+        view->link.Bind(player->ViewLink());
         for (WeaponType type : dice) player->AddDice(view->config.GetDiceModel(type));
         return *player;
     }

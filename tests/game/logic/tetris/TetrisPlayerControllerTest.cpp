@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "TetrisFakes.h"
+#include "engine/core/Link.h"
 #include "engine/core/scene/GameObject.h"
 #include "framework/save/SaveService.h"
 #include "game/configs/GameConfig.h"
@@ -55,7 +56,7 @@ class TetrisPlayerTest : public testsupport::StoreFixture {
     std::unique_ptr<TetrisPlayerController> MakePlayer(bool bindView = true) {
         auto player = std::make_unique<TetrisPlayerController>(game, level, upgrades);
         player->RefreshAvailableDicesForLevel(1);
-        if (bindView) player->SetView(view.get());
+        if (bindView) view->link.Bind(player->ViewLink());
         return player;
     }
     std::shared_ptr<Models::TetrisDiceModel> Kind(WeaponType type) { return view->config.GetDiceModel(type); }

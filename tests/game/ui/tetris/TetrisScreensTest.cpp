@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/core/Link.h"
 #include "engine/core/Screen.h"
 #include "engine/core/audio/Sound.h"
 #include "engine/core/scene/Camera.h"
@@ -70,7 +71,7 @@ class TetrisScreensTest : public testsupport::StoreFixture {
         machine = std::make_unique<tetrisfakes::FakePlayerView>(host, field.controller.get());
         machine->config = *gameService->GetTetrisConfig();
         machine->weaponViews = std::move(weaponViews);
-        Player()->SetView(machine.get());
+        machine->link.Bind(Player()->ViewLink());
 
         auto* cameraGo = engine::GameObject::Create("Camera");
         cameraGo->SetTag("MainCamera");
@@ -87,7 +88,7 @@ class TetrisScreensTest : public testsupport::StoreFixture {
         Settle();
     }
     void TearDown() override {
-        if (auto* level = Level()) level->Player()->SetView(nullptr);
+        if (machine) machine->link.Reset();
         StoreFixture::TearDown();
     }
     Morvane::Logic::Level* Level() const {

@@ -271,12 +271,12 @@ TEST_F(DiceViewTest, TheDiceAndTheCellsShowTheirWeaponsPaletteColour) {
     MakeGridView(laserGrid);
     auto* cell = dynamic_cast<View::GridCellView*>(laserGrid->Cells()[1]->View());
     ASSERT_NE(cell, nullptr);
-    EXPECT_EQ(cell->_meshCenter->SharedMaterial()->GetColor(), View::WeaponPalette::FALLBACK);
+    EXPECT_EQ(cell->GetParts().meshCenter->SharedMaterial()->GetColor(), View::WeaponPalette::FALLBACK);
     cell = dynamic_cast<View::GridCellView*>(laserGrid->Cells()[0]->View());
-    EXPECT_EQ(cell->_meshBorder->SharedMaterial()->GetColor(), laser);
+    EXPECT_EQ(cell->GetParts().meshBorder->SharedMaterial()->GetColor(), laser);
     cell->SetSelected(true);
     StepSeconds(0.3f);
-    EXPECT_EQ(cell->_lightBox->CurrentColor(), laser);
+    EXPECT_EQ(cell->GetParts().lightBox->CurrentColor(), laser);
 }
 
 // Thrown over several seeds to near and far cells, a dice hops low over the board and comes to rest on

@@ -65,18 +65,19 @@ TEST_F(GridViewTest, CornersShowTheBorderMeshTurnedOutwards) {
     for (auto c : {Case{0, true, 180}, Case{2, true, 90}, Case{6, true, -90}, Case{8, true, 0},
                    Case{4, false, 0}, Case{1, false, 0}, Case{5, false, 0}}) {
         View::GridCellView* cell = view->Cells()[size_t(c.cell)];
-        EXPECT_EQ(cell->_meshBorder->GetGameObject()->ActiveSelf(), c.corner) << c.cell;
-        EXPECT_EQ(cell->_meshCenter->GetGameObject()->ActiveSelf(), !c.corner) << c.cell;
+        EXPECT_EQ(cell->GetParts().meshBorder->GetGameObject()->ActiveSelf(), c.corner) << c.cell;
+        EXPECT_EQ(cell->GetParts().meshCenter->GetGameObject()->ActiveSelf(), !c.corner) << c.cell;
         if (!c.corner) continue;
         const Vector3 expected = engine::Quaternion::Euler(0, c.angle, 0) * Vector3::forward();
-        const Vector3 actual = cell->_meshBorder->GetTransform()->LocalRotation() * Vector3::forward();
+        const Vector3 actual =
+            cell->GetParts().meshBorder->GetTransform()->LocalRotation() * Vector3::forward();
         EXPECT_NEAR((expected - actual).magnitude(), 0, 1e-4f) << c.cell;
     }
 }
 
 // Whether the label's texture shows ink within a byte's step of `color` somewhere.
 bool Inked(View::GridCellView* cell, engine::Color color) {
-    const auto& texture = cell->_lockLabel->GetMaterial()->MainTexture();
+    const auto& texture = cell->GetParts().lockLabel->GetMaterial()->MainTexture();
     for (int y = 0; y < texture->Height(); ++y)
         for (int x = 0; x < texture->Width(); ++x) {
             const engine::Color32 p = texture->GetPixel(x, y);
@@ -95,31 +96,31 @@ TEST_F(GridViewTest, TheLockShowsAfterStartAndItsPriceColourFollowsTheLevelCoins
     View::GridCellView* open = view->Cells()[1];
     Step();
     EXPECT_FALSE(locked->IsLockShown()) << "no lock before the level starts";
-    EXPECT_TRUE(locked->_iconImage->GetGameObject()->ActiveSelf());
+    EXPECT_TRUE(locked->GetParts().iconImage->GetGameObject()->ActiveSelf());
 
     grid->Start();
     EXPECT_TRUE(locked->IsLockShown());
-    EXPECT_FALSE(locked->_iconImage->GetGameObject()->ActiveSelf());
+    EXPECT_FALSE(locked->GetParts().iconImage->GetGameObject()->ActiveSelf());
     EXPECT_FALSE(open->IsLockShown());
-    EXPECT_EQ(locked->_meshCenter->SharedMaterial(), locked->_lockedMaterial);
-    EXPECT_EQ(locked->PriceColor(), locked->_unlockUnavailableColor);
-    EXPECT_TRUE(Inked(locked, locked->_unlockUnavailableColor));
+    EXPECT_EQ(locked->GetParts().meshCenter->SharedMaterial(), locked->GetParts().lockedMaterial);
+    EXPECT_EQ(locked->PriceColor(), locked->GetParts().unlockUnavailableColor);
+    EXPECT_TRUE(Inked(locked, locked->GetParts().unlockUnavailableColor));
 
     resources->SetResource(ResourcesService::CoinInLevelKey, 49, false);
-    EXPECT_EQ(locked->PriceColor(), locked->_unlockUnavailableColor);
+    EXPECT_EQ(locked->PriceColor(), locked->GetParts().unlockUnavailableColor);
     grid->Cells()[0]->Click();
     EXPECT_TRUE(grid->Cells()[0]->IsLocked()) << "a tap short of coins opens nothing";
     resources->ChangeResource(ResourcesService::CoinInLevelKey, 1);
-    EXPECT_EQ(locked->PriceColor(), locked->_unlockAvailableColor);
-    EXPECT_TRUE(Inked(locked, locked->_unlockAvailableColor));
-    EXPECT_FALSE(Inked(locked, locked->_unlockUnavailableColor));
+    EXPECT_EQ(locked->PriceColor(), locked->GetParts().unlockAvailableColor);
+    EXPECT_TRUE(Inked(locked, locked->GetParts().unlockAvailableColor));
+    EXPECT_FALSE(Inked(locked, locked->GetParts().unlockUnavailableColor));
 
     // A tap on the cell buys it with the level's coins; an open cell's tap buys nothing.
     grid->Cells()[0]->Click();
     EXPECT_FALSE(grid->Cells()[0]->IsLocked());
     EXPECT_EQ(resources->GetCoinsInLevel(), 0);
     EXPECT_FALSE(locked->IsLockShown());
-    EXPECT_NE(locked->_meshCenter->SharedMaterial(), locked->_lockedMaterial);
+    EXPECT_NE(locked->GetParts().meshCenter->SharedMaterial(), locked->GetParts().lockedMaterial);
     resources->SetResource(ResourcesService::CoinInLevelKey, 80, false);
     grid->Cells()[1]->Click();
     EXPECT_EQ(resources->GetCoinsInLevel(), 80);
@@ -135,7 +136,7 @@ TEST_F(GridViewTest, EveryLockLiesOnItsOwnTileOfTheLargestGrid) {
     grid->Start();
     for (View::GridCellView* cell : view->Cells()) {
         ASSERT_TRUE(cell->IsLockShown());
-        auto* label = cell->_lockLabel.Get();
+        auto* label = cell->GetParts().lockLabel.Get();
         EXPECT_EQ(label->GetGameObject()->GetComponentInParent<engine::Canvas>(), nullptr)
             << "not on a screen";
         const Vector3 centre = cell->WorldCenterPosition();
@@ -150,22 +151,22 @@ TEST_F(GridViewTest, EveryLockLiesOnItsOwnTileOfTheLargestGrid) {
 
 TEST_F(GridViewTest, SelectionLightsOnlyThatCellsOwnBox) {
     View::GridView* view = MakeGridView(MakeLogicGrid(2, 1, {{WeaponType::Laser}, {WeaponType::Saw}}));
-    View::LightBoxView* first = view->Cells()[0]->_lightBox;
-    View::LightBoxView* second = view->Cells()[1]->_lightBox;
-    const auto sharedBefore = second->_renderer->SharedMaterial()->GetColor();
-    ASSERT_NE(first->_renderer->SharedMaterial(), second->_renderer->SharedMaterial());
+    View::LightBoxView* first = view->Cells()[0]->GetParts().lightBox;
+    View::LightBoxView* second = view->Cells()[1]->GetParts().lightBox;
+    const auto sharedBefore = second->GetParts().renderer->SharedMaterial()->GetColor();
+    ASSERT_NE(first->GetParts().renderer->SharedMaterial(), second->GetParts().renderer->SharedMaterial());
 
     view->Cells()[0]->SetSelected(true);
     StepSeconds(0.5f);
     EXPECT_TRUE(first->IsShown());
-    ExpectColor(first->CurrentColor(), first->_enabledColor);
+    ExpectColor(first->CurrentColor(), first->GetParts().enabledColor);
     ExpectColor(second->CurrentColor(), sharedBefore);  // the other box keeps its colour
-    EXPECT_TRUE(first->_renderer->HasOwnMaterial());
+    EXPECT_TRUE(first->GetParts().renderer->HasOwnMaterial());
 
     view->Cells()[0]->SetSelected(false);
     StepSeconds(0.5f);
     EXPECT_FALSE(first->IsShown());
-    ExpectColor(first->CurrentColor(), first->_disabledColor);
+    ExpectColor(first->CurrentColor(), first->GetParts().disabledColor);
 }
 
 TEST_F(GridViewTest, DestroyedViewsLetGoOfTheirCells) {

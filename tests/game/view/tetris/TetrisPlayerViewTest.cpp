@@ -67,8 +67,10 @@ class TetrisPlayerViewTest : public fieldtest::FieldFixture {
         for (WeaponType type : {WeaponType::Machinegun, WeaponType::Saw}) {
             auto* weaponGo = engine::GameObject::Create("Weapon", go->GetTransform());
             auto* weapon = weaponGo->AddComponent<RecordingWeaponView>();
-            weapon->_weaponType = type;
-            weapon->_config = dicefakes::MakeWeapon(type);
+            Morvane::View::WeaponView::Parts parts;
+            parts.weaponType = type;
+            parts.config = dicefakes::MakeWeapon(type);
+            weapon->Setup(std::move(parts));
             weaponGo->SetActive(false);
             made->weapons[type] = weapon;
         }

@@ -3,6 +3,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/core/Link.h"
 #include "engine/core/Random.h"
 #include "engine/core/assets/AssetDatabase.h"
 #include "engine/core/scene/GameObject.h"
@@ -58,7 +59,7 @@ TEST_F(DiceLevelWorldTest, FirstLevelFallsToTheRealWeaponsAndPaysEveryVoxel) {
     auto* player = dynamic_cast<Logic::DicePlayer*>(level->Player());
     ASSERT_NE(player, nullptr);
     testsupport::FakePlayerView playerView;
-    player->SetView(&playerView);
+    playerView.link.Bind(player->ViewLink());
     std::vector<std::unique_ptr<testsupport::FakeDiceView>> diceViews;
     player->OnAddedDice.Subscribe([&](const std::shared_ptr<Logic::Dice>& dice) {
         diceViews.push_back(std::make_unique<testsupport::FakeDiceView>(dice));

@@ -89,7 +89,7 @@ TEST_P(LaserTickTest, ShotTicksForAboutASecondAndIsBusyUntilItEnds) {
     // Drawn from the turret's muzzle to just before the struck face.
     engine::Vector3 along = (voxel->Position() - laser->BeamStart()).normalized();
     EXPECT_NEAR(laser->_bulletView->Finish().z, -0.5f - along.z * View::LaserBulletView::SURFACE_GAP, 1e-3f);
-    EXPECT_TRUE(laser->_turret->IsUp());
+    EXPECT_TRUE(laser->Turret()->IsUp());
     StepFor(c.duration - 0.06f);
     EXPECT_FALSE(laser->IsFree());
     StepFor(0.1f);
@@ -97,7 +97,7 @@ TEST_P(LaserTickTest, ShotTicksForAboutASecondAndIsBusyUntilItEnds) {
     EXPECT_FALSE(laser->_bulletView->IsShown());
     EXPECT_FLOAT_EQ(100 - voxel->Health(), static_cast<float>(c.ticks));
     StepFor(View::TurretView::SINK_SECONDS + 0.05f);
-    EXPECT_FALSE(laser->_turret->IsUp());
+    EXPECT_FALSE(laser->Turret()->IsUp());
 }
 
 INSTANTIATE_TEST_SUITE_P(Delays, LaserTickTest,
@@ -209,27 +209,28 @@ TEST_F(WeaponViewsTest, EachKindsOwnTurretRisesAimedFlashesInItsColourAndSinksAf
         auto weapon = std::make_shared<Weapon>(c.config);
         auto* view = Make<WeaponView>(c.config);
         view->Init(weapon);
-        View::TurretView* turret = view->_turret;
+        View::TurretView* turret = view->Turret();
         ASSERT_NE(turret, nullptr);
         EXPECT_FALSE(turret->IsUp());
         std::string shape;
         for (auto* mesh :
-             turret->_pivot->GetGameObject()->GetComponentsInChildren<engine::MeshRenderer>(true))
+             turret->GetParts().pivot->GetGameObject()->GetComponentsInChildren<engine::MeshRenderer>(true))
             shape += mesh->GetGameObject()->Name() + " ";
         shapes.insert(shape);
 
         host->StartCoroutine(view->Shoot(weapon, {2, 0, -5}, target));
         EXPECT_TRUE(turret->IsUp());
-        engine::Vector3 toward = target->Position() - turret->_pivot->Position();
+        engine::Vector3 toward = target->Position() - turret->GetParts().pivot->Position();
         toward.y = 0;
-        EXPECT_GT(engine::Vector3::Dot(turret->_pivot->Forward(), toward.normalized()), 0.999f);
-        ASSERT_EQ(turret->_flash->ParticleCount(), turret->_flash->Burst);
-        EXPECT_LT(
-            engine::Vector3::Distance(turret->_flash->Particles()[0].position, turret->MuzzlePosition()),
-            View::TurretView::FLASH_AHEAD + 1e-3f);
-        EXPECT_EQ(turret->_flash->StartColor, engine::Color::Lerp(c.flash, engine::Color::white(), 0.55f));
-        EXPECT_EQ(turret->_sparks->StartColor, c.flash);
-        EXPECT_GT(turret->_sparks->ParticleCount(), 0);
+        EXPECT_GT(engine::Vector3::Dot(turret->GetParts().pivot->Forward(), toward.normalized()), 0.999f);
+        ASSERT_EQ(turret->GetParts().flash->ParticleCount(), turret->GetParts().flash->Burst);
+        EXPECT_LT(engine::Vector3::Distance(turret->GetParts().flash->Particles()[0].position,
+                                            turret->MuzzlePosition()),
+                  View::TurretView::FLASH_AHEAD + 1e-3f);
+        EXPECT_EQ(turret->GetParts().flash->StartColor,
+                  engine::Color::Lerp(c.flash, engine::Color::white(), 0.55f));
+        EXPECT_EQ(turret->GetParts().sparks->StartColor, c.flash);
+        EXPECT_GT(turret->GetParts().sparks->ParticleCount(), 0);
         // The turret stands on the firing dice: above the shot's start.
         EXPECT_GT(turret->MuzzlePosition().y, 0.4f);
 
@@ -253,7 +254,7 @@ TEST_F(WeaponViewsTest, AProjectileIsSeenLeavingTheMuzzleWhileItsBodyStartsAtThe
     ASSERT_EQ(flying.size(), 1u);
     View::BulletView* bullet = flying[0];
     EXPECT_LT(engine::Vector3::Distance(bullet->GetTransform()->Position(), from), 1e-4f);
-    EXPECT_LT(engine::Vector3::Distance(bullet->_view->Position(), view->_turret->MuzzlePosition()), 1e-4f);
+    EXPECT_LT(engine::Vector3::Distance(bullet->_view->Position(), view->Turret()->MuzzlePosition()), 1e-4f);
     StepFor(WeaponView::MUZZLE_JOIN + 0.02f);
     EXPECT_LT(engine::Vector3::Distance(bullet->_view->Position(), bullet->GetTransform()->Position()),
               1e-4f);
