@@ -1,17 +1,19 @@
 """scripts/check-layers judged on a small tree with one include of each kind."""
 
-import importlib.machinery
-import importlib.util
 import os
+import sys
 import tempfile
+import types
 import unittest
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 SCRIPT = os.path.join(HERE, "..", "..", "scripts", "check-layers")
-loader = importlib.machinery.SourceFileLoader("check_layers", SCRIPT)
-spec = importlib.util.spec_from_loader("check_layers", loader)
-check_layers = importlib.util.module_from_spec(spec)
-loader.exec_module(check_layers)
+# The script has no .py suffix, so it is loaded by hand as a module of its own.
+check_layers = types.ModuleType("check_layers")
+check_layers.__file__ = SCRIPT
+sys.modules["check_layers"] = check_layers
+with open(SCRIPT, encoding="utf-8") as source:
+    exec(compile(source.read(), SCRIPT, "exec"), check_layers.__dict__)
 
 # path: the headers it includes
 TREE = {
